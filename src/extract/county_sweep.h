@@ -1,0 +1,69 @@
+// The county sweep: for every county ID from 1 to 3077 the award query, a master
+// lookup for each credited contact, and one line of the extract file
+// "Varlo Pemdu.txt" in the logbook's folder.
+//
+// The sweep owns the window's form variables of the run (cntyid, CM and the
+// fifteen slot variables) and speaks to the window only through SweepDisplay, so
+// that it needs no widgets.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace extract {
+
+class ExtractFile;
+
+// What the sweep shows and asks of the window.
+class SweepDisplay {
+ public:
+  virtual ~SweepDisplay() = default;
+  virtual void SetVersionCaption(const QString& caption) = 0;   // Label2
+  virtual void SetCountCaption(const QString& caption) = 0;     // Recordcnt
+  virtual void ShowCount() = 0;                                 // Recordcnt visible
+  virtual void SetOutputCaption(const QString& caption) = 0;    // Cmdoutname
+  virtual void ShowOutput() = 0;                                // Cmdoutname visible
+  virtual void ShowFinish() = 0;                                // Cmdfinish visible
+  // Handles every pending window event; rethrows a failure that a handler run
+  // inside it (File > Open) ended with.
+  virtual void ProcessPendingEvents() = 0;
+  // True once the user has closed the window: the sweep stops and writes no file.
+  virtual bool StopRequested() const = 0;
+};
+
+class CountySweep {
+ public:
+  explicit CountySweep(SweepDisplay& display);
+  ~CountySweep();
+  CountySweep(const CountySweep&) = delete;
+  CountySweep& operator=(const CountySweep&) = delete;
+
+  // Opens the extract file and sweeps the counties; returns with the file still
+  // open, or early when the window was closed (Stopped()). Throws on failure; an
+  // unfinished extract file never replaces an earlier one.
+  void ExtractCounties();
+  // Shows the finish state and closes the extract file, which only now takes the
+  // name "Varlo Pemdu.txt".
+  void CloseExtractFile();
+
+  bool Stopped() const { return stopped_; }
+  qint16 CountyId() const { return cntyid; }
+
+ private:
+  void WriteCountyLine();
+  void OpenExtractFile();
+  void ReadSlots();
+  void ResolveSlot(const QString& qso, QString& call, QString& date);
+
+  SweepDisplay& display_;
+  std::unique_ptr<ExtractFile> extract_file_;
+  bool stopped_ = false;
+
+  QString pemduqso1, pemduqso2, pemduqso3, pemduqso4, pemduqso5;
+  QString pemducall1, pemdudate1, pemducall2, pemdudate2, pemducall3, pemdudate3, pemducall4,
+      pemdudate4, pemducall5, pemdudate5;
+  qint16 cntyid = 0;
+  QString CM;
+};
+
+}  // namespace extract

@@ -1,0 +1,74 @@
+// The engine's entry point: a Jet 4.0 database file opened read-only.
+//
+// Opening checks the header page (Jet 4.0 only), unmasks it and checks the
+// database password. Nothing is written, no lock file is made, and nothing is
+// kept between two Database objects: each one opens the file anew, which is what
+// the logbook layer does for every query.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jet/error.h"
+#include "jet/value.h"
+
+namespace jet {
+
+struct HeaderInfo {
+  std::uint16_t code_page = 0;
+  std::uint16_t sort_order = 0;   // LCID, 1033 for "General"
+  std::uint8_t sort_version = 0;
+  DateTime creation_date;
+  std::uint32_t database_key = 0;  // non-zero: pages are RC4-encrypted
+  bool has_password = false;
+};
+
+struct ResultColumn {
+  std::u16string name;  // as the table defines it
+  ColumnType type;
+};
+
+// A query's result, fetched whole: rows[i][j] is column j of row i.
+struct Result {
+  std::vector<ResultColumn> columns;
+  std::vector<std::vector<Value>> rows;
+  // Name of the index the lookup used; empty when the table was scanned.
+  std::u16string index_used;
+};
+
+// How a query finds its rows. Tests force a scan to check lookups against it.
+enum class Access { Best, Scan };
+
+class Database {
+ public:
+  // Opens the file read-only. A protected database takes its exact password;
+  // one without a password opens with any. Throws jet::Error.
+  static Database open(const std::filesystem::path& path, std::u16string_view password);
+
+  Database(Database&&) noexcept;
+  Database& operator=(Database&&) noexcept;
+  ~Database();
+
+  const HeaderInfo& header() const;
+
+  // Names of the user tables, in catalog order.
+  std::vector<std::u16string> user_tables() const;
+
+  // Runs one SELECT statement (see jet/sql.h for what it accepts). The one
+  // placeholder "?" takes `parameter`, which is compared as a value of its
+  // column's type and never enters the SQL text. Throws jet::Error.
+  Result execute(std::u16string_view sql, const std::optional<std::u16string>& parameter = {},
+                 Access access = Access::Best);
+
+ private:
+  struct Impl;
+  explicit Database(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace jet

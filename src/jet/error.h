@@ -1,0 +1,16 @@
+// Errors of the Jet engine. Every failure is reported as a jet::Error whose message
+// names what failed and where: the file, the page, the table, the column or the
+// statement. The engine never reports a half-right result.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace jet {
+
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace jet

@@ -1,0 +1,91 @@
+// Access to the logbook database: the module Common with its one query helper
+// OpenRecordset and the globals it reads, over the engine in src/jet.
+//
+// Every call builds the logbook's path and the connection string anew from the
+// values of that moment, opens a connection of its own and replaces the caller's
+// recordset. Nothing is pooled, cached or kept open between calls.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "logbook/field_value.h"
+
+namespace logbook {
+
+class Recordset;
+
+// One field of the current row, read by name.
+class Field {
+ public:
+  Field(QString name, FieldValue value) : name_(std::move(name)), value_(std::move(value)) {}
+  const QString& Name() const { return name_; }
+  const FieldValue& Value() const { return value_; }
+
+ private:
+  QString name_;
+  FieldValue value_;
+};
+
+// A variable that refers to one recordset or to none. It is the only way to reach
+// a recordset: when OpenRecordset replaces it, the old recordset is gone, so its
+// fields can no longer be read.
+class RecordsetVariable {
+ public:
+  RecordsetVariable();
+  ~RecordsetVariable();
+  RecordsetVariable(const RecordsetVariable&) = delete;
+  RecordsetVariable& operator=(const RecordsetVariable&) = delete;
+
+  bool RefersToRecordset() const;
+
+  // The exact number of rows of the result. Throws when there is no open recordset.
+  std::int32_t RecordCount() const;
+
+  // The field of that name in the current row (the first). Throws an error that
+  // names the field when the result has no such field or no current row.
+  Field Fields(const QString& name) const;
+
+ private:
+  friend std::int32_t OpenRecordsetInto(RecordsetVariable&, const QString&, const std::optional<QString>&);
+  std::unique_ptr<Recordset> recordset_;
+};
+
+// Failures of the logbook layer and of the engine beneath it.
+class DatabaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Implementation hook of OpenRecordset; call OpenRecordset.
+std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
+                               const std::optional<QString>& parameter);
+
+}  // namespace logbook
+
+namespace Common {
+
+// The logbook's folder, ending with "/", and the operator's call sign; set by the
+// database choice, read at every query.
+extern QString DataFolder;
+extern QString CallSign;
+
+// The one shared recordset variable that every query fills.
+extern logbook::RecordsetVariable QueryRecordset;
+
+// The database password setting, read at every call; empty text until set.
+void SetDatabasePassword(const QString& password);
+QString DatabasePassword();
+
+// Runs one statement and leaves its result in `recordset`. Returns the number of
+// rows, or 0 for a statement beginning with INSERT, DELETE or UPDATE. Throws
+// logbook::DatabaseError.
+inline std::int32_t OpenRecordset(logbook::RecordsetVariable& recordset, const QString& sql,
+                                  const std::optional<QString>& parameter = std::nullopt) {
+  return logbook::OpenRecordsetInto(recordset, sql, parameter);
+}
+
+}  // namespace Common

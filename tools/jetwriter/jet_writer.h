@@ -1,0 +1,97 @@
+// Writes real Jet 4.0 database files (4096-byte pages) for the test suite, the
+// benchmarks and the demo logbook. Never linked into the program.
+//
+// The same description always gives the same bytes. A file is written under a
+// temporary name and renamed into place, so a failed write leaves nothing behind.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace jetwriter {
+
+class WriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class Type { LongInteger, Integer, Byte, YesNo, Double, Currency, DateTime, Text, Memo };
+
+struct Column {
+  std::string name;          // UTF-8
+  Type type = Type::LongInteger;
+  int text_length = 255;     // Text only: the most characters a value may hold (1..255)
+  bool required = false;     // a required column refuses Null
+};
+
+struct Index {
+  std::string name;          // Access calls its primary key "PrimaryKey"
+  std::string column;        // the one key column
+  bool primary_key = false;  // unique, required
+  bool unique = false;
+  bool descending = false;
+};
+
+struct Null {
+  friend bool operator==(Null, Null) = default;
+};
+struct Currency {
+  std::int64_t ten_thousandths = 0;  // 1.5 is 15000
+  friend bool operator==(const Currency&, const Currency&) = default;
+};
+struct DateTime {
+  double days = 0;  // since 1899-12-30, as Jet stores it
+  friend bool operator==(const DateTime&, const DateTime&) = default;
+};
+
+// Whole numbers for LongInteger, Integer and Byte; bool for YesNo; UTF-8 text for
+// Text and Memo.
+using Cell = std::variant<Null, std::int64_t, double, bool, Currency, DateTime, std::string>;
+using Row = std::vector<Cell>;
+
+struct Table {
+  std::string name;
+  std::vector<Column> columns;
+  std::vector<Index> indexes;
+  std::vector<Row> rows;
+  // For large tables: when set, rows come from here instead, `generated_rows` of them.
+  std::function<void(std::size_t row_number, Row& row)> generate;
+  std::size_t generated_rows = 0;
+};
+
+struct Description {
+  std::string password;                  // empty: no database password (UTF-8, at most 20 characters)
+  DateTime creation_date{44568.68088};   // fixed unless given, so output is reproducible
+  std::vector<Table> tables;
+};
+
+// The Date/Time value of a calendar date and time of day.
+DateTime date_time(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+// Writes `description` to `path`. Throws WriteError naming the table, column and
+// row of a value that does not fit, a duplicate key in a unique index, and so on.
+void write_database(const Description& description, const std::filesystem::path& path);
+
+// A realistic logbook "Rovudi Zoridi - CALL.mdb" (see make-logbook --help).
+struct LogbookOptions {
+  std::string call = "QZ7AB";
+  std::string password;
+  std::uint64_t seed = 1;
+  std::size_t qsos = 20000;
+  std::size_t credited = 8000;
+};
+Description make_logbook(const LogbookOptions& options);
+std::string logbook_file_name(std::string_view call);  // "Rovudi Zoridi - " + call + ".mdb"
+
+// Parses the text description that `make-logbook --from` reads. Throws WriteError
+// naming the line.
+Description parse_description(std::string_view text);
+
+}  // namespace jetwriter
