@@ -1,0 +1,56 @@
+// Small helpers the test suites share: where the sample files and the oracles
+// live, temporary folders, and running a command to read what it prints.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace test_support {
+
+// The Access-made sample files (shared/samples, see its SOURCES.md).
+std::filesystem::path samples_dir();
+std::filesystem::path sample(const std::string& name);   // samples_dir()/jet4/name
+// The folder of the build's programs: make-logbook, logbook-query, varlo-pemdu.
+std::filesystem::path build_dir();
+
+// A fresh folder, removed with everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct CommandResult {
+  int exit_status = -1;  // -1 when the command did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs argv[0] with the arguments (no shell), feeding `input` to its standard input.
+// `environment` entries "NAME=value" are added to the current environment.
+CommandResult run_command(const std::vector<std::string>& argv, const std::string& input = {},
+                          const std::vector<std::string>& environment = {});
+
+// The file as the npm package mdb-reader reads it, through tests/oracle/dump-mdb.mjs
+// (format described there). Throws std::runtime_error when the oracle fails.
+nlohmann::json mdb_reader_dump(const std::filesystem::path& file,
+                               const std::vector<std::string>& tables = {});
+
+// mdb-export's CSV of one table, run with LC_ALL=C, -0 NULL and the date format
+// "%Y-%m-%d %H:%M:%S" for dates and Date/Time columns.
+CommandResult mdb_export(const std::filesystem::path& file, const std::string& table);
+
+// Reads a whole file as bytes.
+std::string read_file(const std::filesystem::path& file);
+
+}  // namespace test_support
