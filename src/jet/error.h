@@ -13,4 +13,10 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The database password was wrong or missing.
+class PasswordError : public Error {
+ public:
+  using Error::Error;
+};
+
 }  // namespace jet

@@ -60,6 +60,12 @@ class DatabaseError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The logbook refused the database password (wrong, or missing).
+class PasswordRefusedError : public DatabaseError {
+ public:
+  using DatabaseError::DatabaseError;
+};
+
 // Implementation hook of OpenRecordset; call OpenRecordset.
 std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
                                const std::optional<QString>& parameter);
