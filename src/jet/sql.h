@@ -25,7 +25,7 @@ struct ColumnRef {
 struct Literal {
   enum class Kind { WholeNumber, Fraction, Text, Placeholder };
   Kind kind = Kind::Placeholder;
-  std::u16string text;  // the number's digits as written, or the unquoted text
+  std::u16string text;  // the number as written ("-17", "2.50"), or the unquoted text
 };
 
 struct Condition {

@@ -1,0 +1,428 @@
+// The engine's SQL: a tokenizer and a recursive-descent parser for the one
+// statement form the program runs (see jet/sql.h).
+//
+// The grammar is deliberately small. Rather than failing with a bare "syntax
+// error", the parser recognises the common SQL it does not support (joins,
+// ORDER BY, OR, other comparisons, functions, data-changing statements) and
+// names it, so the message tells the reader what to change.
+#include "jet/sql.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace jet::sql {
+namespace {
+
+// ---------------------------------------------------------------- text helpers
+
+std::string to_utf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;  // a lone surrogate cannot be written as UTF-8
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+char16_t ascii_upper(char16_t c) { return (c >= u'a' && c <= u'z') ? c - u'a' + u'A' : c; }
+
+// Names match as Jet matches them: without regard to case. Only ASCII letters
+// are folded here; that is enough to tie a qualifier to its FROM table.
+bool same_name(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
+  }
+  return true;
+}
+
+bool is_blank(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f' || c == u'\v';
+}
+bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
+// Bare names: ASCII letters, digits and "_", and any non-ASCII character (so
+// accented names work); they cannot start with a digit.
+bool is_name_start(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c >= 0x80;
+}
+bool is_name_part(char16_t c) { return is_name_start(c) || is_digit(c); }
+
+// Long statements are cut in messages; a message should stay readable.
+constexpr std::size_t kShownStatementLength = 1000;
+
+// ---------------------------------------------------------------- tokens
+
+struct Token {
+  enum class Kind { End, Word, Bracketed, Number, Text, Symbol };
+  Kind kind = Kind::End;
+  std::u16string text;  // the word, the name without brackets, the digits, the unquoted text, the symbol
+};
+
+class SyntaxError {
+ public:
+  explicit SyntaxError(std::string what) : what_(std::move(what)) {}
+  const std::string& what() const { return what_; }
+
+ private:
+  std::string what_;
+};
+
+std::vector<Token> tokenize(std::u16string_view sql) {
+  std::vector<Token> tokens;
+  std::size_t i = 0;
+  while (i < sql.size()) {
+    const char16_t c = sql[i];
+    if (is_blank(c)) {
+      ++i;
+    } else if (c == u'[') {
+      const std::size_t close = sql.find(u']', i + 1);
+      if (close == std::u16string_view::npos) {
+        throw SyntaxError("Unterminated bracketed name \"" + to_utf8(sql.substr(i, 40)) + "\"");
+      }
+      if (close == i + 1) throw SyntaxError("Empty bracketed name \"[]\"");
+      tokens.push_back({Token::Kind::Bracketed, std::u16string(sql.substr(i + 1, close - i - 1))});
+      i = close + 1;
+    } else if (c == u'\'') {
+      std::u16string text;
+      std::size_t j = i + 1;
+      bool closed = false;
+      while (j < sql.size()) {
+        if (sql[j] == u'\'') {
+          if (j + 1 < sql.size() && sql[j + 1] == u'\'') {
+            text += u'\'';
+            j += 2;
+            continue;
+          }
+          closed = true;
+          ++j;
+          break;
+        }
+        text += sql[j++];
+      }
+      if (!closed) {
+        throw SyntaxError("Unterminated quoted text \"" + to_utf8(sql.substr(i, 40)) + "\"");
+      }
+      tokens.push_back({Token::Kind::Text, std::move(text)});
+      i = j;
+    } else if (is_digit(c)) {
+      std::size_t j = i;
+      while (j < sql.size() && is_digit(sql[j])) ++j;
+      if (j + 1 < sql.size() && sql[j] == u'.' && is_digit(sql[j + 1])) {
+        ++j;
+        while (j < sql.size() && is_digit(sql[j])) ++j;
+      }
+      tokens.push_back({Token::Kind::Number, std::u16string(sql.substr(i, j - i))});
+      i = j;
+    } else if (is_name_start(c)) {
+      std::size_t j = i;
+      while (j < sql.size() && is_name_part(sql[j])) ++j;
+      tokens.push_back({Token::Kind::Word, std::u16string(sql.substr(i, j - i))});
+      i = j;
+    } else {
+      // Two-character comparisons are kept whole so that a message can name them.
+      std::u16string symbol(1, c);
+      if (i + 1 < sql.size()) {
+        const std::u16string_view pair = sql.substr(i, 2);
+        if (pair == u"<>" || pair == u"<=" || pair == u">=" || pair == u"!=") symbol = pair;
+      }
+      tokens.push_back({Token::Kind::Symbol, symbol});
+      i += symbol.size();
+    }
+  }
+  tokens.push_back({Token::Kind::End, {}});
+  return tokens;
+}
+
+bool is_keyword(const Token& token, std::u16string_view keyword) {
+  return token.kind == Token::Kind::Word && same_name(token.text, keyword);
+}
+bool is_symbol(const Token& token, std::u16string_view symbol) {
+  return token.kind == Token::Kind::Symbol && token.text == symbol;
+}
+
+std::string describe(const Token& token) {
+  switch (token.kind) {
+    case Token::Kind::End: return "the end of the statement";
+    case Token::Kind::Word: return "\"" + to_utf8(token.text) + "\"";
+    case Token::Kind::Bracketed: return "\"[" + to_utf8(token.text) + "]\"";
+    case Token::Kind::Number: return "the number " + to_utf8(token.text);
+    case Token::Kind::Text: return "the text '" + to_utf8(token.text) + "'";
+    case Token::Kind::Symbol: return "\"" + to_utf8(token.text) + "\"";
+  }
+  return {};
+}
+
+// SQL the engine does not run, named as the reader knows it.
+std::optional<std::string> unsupported_feature(const Token& token) {
+  struct Entry {
+    std::u16string_view word;
+    const char* feature;
+  };
+  static constexpr Entry kWords[] = {
+      {u"INSERT", "INSERT"},       {u"UPDATE", "UPDATE"},         {u"DELETE", "DELETE"},
+      {u"DROP", "DROP"},           {u"CREATE", "CREATE"},         {u"ALTER", "ALTER"},
+      {u"GRANT", "GRANT"},         {u"REVOKE", "REVOKE"},         {u"EXEC", "EXEC"},
+      {u"EXECUTE", "EXECUTE"},     {u"TRANSFORM", "TRANSFORM"},   {u"PARAMETERS", "PARAMETERS"},
+      {u"PROCEDURE", "PROCEDURE"}, {u"INTO", "SELECT INTO"},      {u"JOIN", "JOIN"},
+      {u"INNER", "JOIN"},          {u"LEFT", "JOIN"},             {u"RIGHT", "JOIN"},
+      {u"OUTER", "JOIN"},          {u"FULL", "JOIN"},             {u"CROSS", "JOIN"},
+      {u"ON", "JOIN"},             {u"ORDER", "ORDER BY"},        {u"GROUP", "GROUP BY"},
+      {u"HAVING", "HAVING"},       {u"UNION", "UNION"},           {u"DISTINCT", "DISTINCT"},
+      {u"DISTINCTROW", "DISTINCTROW"}, {u"TOP", "TOP"},           {u"ALL", "ALL"},
+      {u"AS", "AS (aliases)"},     {u"OR", "OR"},                 {u"XOR", "XOR"},
+      {u"NOT", "NOT"},             {u"LIKE", "LIKE"},             {u"IN", "IN"},
+      {u"BETWEEN", "BETWEEN"},     {u"IS", "IS"},                 {u"NULL", "NULL"},
+      {u"EXISTS", "EXISTS"},       {u"LIMIT", "LIMIT"},           {u"WITH", "WITH"},
+      {u"VALUES", "VALUES"},       {u"SET", "SET"},               {u"BY", "BY"},
+      {u"MOD", "MOD"},             {u"TRUE", "TRUE"},             {u"FALSE", "FALSE"},
+  };
+  if (token.kind == Token::Kind::Word) {
+    for (const Entry& entry : kWords) {
+      if (same_name(token.text, entry.word)) return std::string(entry.feature);
+    }
+    return std::nullopt;
+  }
+  if (token.kind != Token::Kind::Symbol) return std::nullopt;
+  const std::string symbol = to_utf8(token.text);
+  if (symbol == "<" || symbol == ">" || symbol == "<>" || symbol == "<=" || symbol == ">=" ||
+      symbol == "!=") {
+    return "The comparison \"" + symbol + "\" (only \"=\")";
+  }
+  if (symbol == "(" || symbol == ")") return std::string("Parentheses and functions");
+  if (symbol == "+" || symbol == "-" || symbol == "/" || symbol == "&" || symbol == "\\" ||
+      symbol == "^") {
+    return "The operator \"" + symbol + "\"";
+  }
+  if (symbol == "\"") return std::string("Double-quoted text (quote text with ')");
+  if (symbol == "#") return std::string("A date literal (#...#)");
+  if (symbol == "!") return std::string("The \"!\" qualifier");
+  if (symbol == "@" || symbol == ":") return std::string("Named parameters (use the one \"?\")");
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------- parser
+
+bool is_reserved(const Token& token) {
+  static constexpr std::u16string_view kClauses[] = {u"SELECT", u"FROM", u"WHERE", u"AND"};
+  for (std::u16string_view word : kClauses) {
+    if (is_keyword(token, word)) return true;
+  }
+  return unsupported_feature(token).has_value();
+}
+
+class Parser {
+ public:
+  explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+
+  SelectStatement statement() {
+    SelectStatement result;
+    if (peek().kind == Token::Kind::End) throw SyntaxError("Empty SQL statement");
+    if (!is_keyword(peek(), u"SELECT")) {
+      if (auto feature = unsupported_feature(peek())) {
+        throw SyntaxError(*feature + " is not supported (the database is only read with SELECT)");
+      }
+      throw SyntaxError("Expected SELECT at the start but found " + describe(peek()));
+    }
+    next();
+    select_list(result);
+    expect_keyword(u"FROM", "after the column list");
+    result.table = table_name();
+    if (is_keyword(peek(), u"WHERE")) {
+      next();
+      conditions(result);
+    }
+    if (is_symbol(peek(), u";")) next();
+    if (peek().kind != Token::Kind::End) {
+      if (!tokens_.empty() && pos_ > 0 && is_symbol(tokens_[pos_ - 1], u";")) {
+        throw SyntaxError("A second statement is not supported");
+      }
+      unexpected("at the end of the statement");
+    }
+    check_qualifiers(result);
+    return result;
+  }
+
+ private:
+  const Token& peek(std::size_t ahead = 0) const {
+    const std::size_t at = pos_ + ahead;
+    return at < tokens_.size() ? tokens_[at] : tokens_.back();
+  }
+  const Token& next() {
+    const Token& token = peek();
+    if (pos_ + 1 < tokens_.size()) ++pos_;
+    return token;
+  }
+
+  [[noreturn]] void unexpected(const std::string& where) const {
+    if (auto feature = unsupported_feature(peek())) throw SyntaxError(*feature + " is not supported");
+    throw SyntaxError("Unexpected " + describe(peek()) + " " + where);
+  }
+
+  void expect_keyword(std::u16string_view keyword, const std::string& where) {
+    if (!is_keyword(peek(), keyword)) {
+      if (auto feature = unsupported_feature(peek())) {
+        throw SyntaxError(*feature + " is not supported");
+      }
+      throw SyntaxError("Expected " + to_utf8(keyword) + " " + where + " but found " +
+                        describe(peek()));
+    }
+    next();
+  }
+
+  // A name: bare (not a keyword) or in brackets.
+  std::optional<std::u16string> maybe_name() {
+    const Token& token = peek();
+    if (token.kind == Token::Kind::Bracketed) return next().text;
+    if (token.kind == Token::Kind::Word && !is_reserved(token)) return next().text;
+    return std::nullopt;
+  }
+
+  ColumnRef column_ref(const std::string& where) {
+    auto first = maybe_name();
+    if (!first) {
+      if (auto feature = unsupported_feature(peek())) throw SyntaxError(*feature + " is not supported");
+      throw SyntaxError("Expected a column name " + where + " but found " + describe(peek()));
+    }
+    if (is_symbol(peek(), u"(")) {
+      throw SyntaxError("Functions (" + to_utf8(*first) + ") are not supported");
+    }
+    if (!is_symbol(peek(), u".") && !is_symbol(peek(), u"!")) return {{}, std::move(*first)};
+    if (is_symbol(peek(), u"!")) throw SyntaxError("The \"!\" qualifier is not supported (use \".\")");
+    next();
+    if (is_symbol(peek(), u"*")) throw SyntaxError("A qualified \"*\" is not supported (use \"*\")");
+    auto second = maybe_name();
+    if (!second) {
+      throw SyntaxError("Expected a column name after \"" + to_utf8(*first) + ".\" but found " +
+                        describe(peek()));
+    }
+    if (is_symbol(peek(), u".")) throw SyntaxError("Names with more than one qualifier are not supported");
+    return {std::move(*first), std::move(*second)};
+  }
+
+  void select_list(SelectStatement& result) {
+    if (is_symbol(peek(), u"*")) {
+      next();
+      result.all_columns = true;
+      if (is_symbol(peek(), u",")) throw SyntaxError("\"*\" together with other columns is not supported");
+      return;
+    }
+    for (;;) {
+      result.columns.push_back(column_ref("after SELECT"));
+      if (!is_symbol(peek(), u",")) break;
+      next();
+      if (is_symbol(peek(), u"*")) throw SyntaxError("\"*\" together with other columns is not supported");
+    }
+  }
+
+  std::u16string table_name() {
+    auto name = maybe_name();
+    if (!name) {
+      if (auto feature = unsupported_feature(peek())) throw SyntaxError(*feature + " is not supported");
+      throw SyntaxError("Expected a table name after FROM but found " + describe(peek()));
+    }
+    if (is_symbol(peek(), u".")) throw SyntaxError("A qualified table name is not supported");
+    if (is_symbol(peek(), u",")) throw SyntaxError("More than one table (a join) is not supported");
+    if (is_symbol(peek(), u"(")) throw SyntaxError("Parentheses and functions are not supported");
+    if (peek().kind == Token::Kind::Word && !is_reserved(peek())) {
+      throw SyntaxError("A table alias (" + to_utf8(peek().text) + ") is not supported");
+    }
+    return std::move(*name);
+  }
+
+  void conditions(SelectStatement& result) {
+    for (;;) {
+      Condition condition;
+      condition.column = column_ref("in the WHERE condition");
+      if (!is_symbol(peek(), u"=")) unexpected("after the column in the WHERE condition");
+      next();
+      condition.value = literal(result);
+      result.conditions.push_back(std::move(condition));
+      if (!is_keyword(peek(), u"AND")) break;
+      next();
+    }
+  }
+
+  Literal literal(SelectStatement& result) {
+    const Token& token = peek();
+    if (is_symbol(token, u"?")) {
+      next();
+      if (++result.placeholder_count > 1) {
+        throw SyntaxError("More than one placeholder \"?\" is not supported");
+      }
+      return {Literal::Kind::Placeholder, {}};
+    }
+    if (token.kind == Token::Kind::Text) return {Literal::Kind::Text, next().text};
+    std::u16string sign;
+    if (is_symbol(token, u"-") && peek(1).kind == Token::Kind::Number) {
+      next();
+      sign = u"-";
+    }
+    if (peek().kind == Token::Kind::Number) {
+      std::u16string digits = sign + next().text;
+      const bool fraction = digits.find(u'.') != std::u16string::npos;
+      return {fraction ? Literal::Kind::Fraction : Literal::Kind::WholeNumber, std::move(digits)};
+    }
+    if (peek().kind == Token::Kind::Bracketed ||
+        (peek().kind == Token::Kind::Word && !is_reserved(peek()))) {
+      throw SyntaxError("Comparing a column with a column (" + describe(peek()) + ") is not supported");
+    }
+    if (auto feature = unsupported_feature(peek())) throw SyntaxError(*feature + " is not supported");
+    throw SyntaxError("Expected a value after \"=\" but found " + describe(peek()));
+  }
+
+  static void check_qualifier(const ColumnRef& column, const std::u16string& table) {
+    if (!column.table.empty() && !same_name(column.table, table)) {
+      throw SyntaxError("The column [" + to_utf8(column.table) + "].[" + to_utf8(column.column) +
+                        "] names a table other than the FROM table [" + to_utf8(table) + "]");
+    }
+  }
+  static void check_qualifiers(const SelectStatement& statement) {
+    for (const ColumnRef& column : statement.columns) check_qualifier(column, statement.table);
+    for (const Condition& condition : statement.conditions) {
+      check_qualifier(condition.column, statement.table);
+    }
+  }
+
+  std::vector<Token> tokens_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+SelectStatement parse(std::u16string_view text) {
+  try {
+    return Parser(tokenize(text)).statement();
+  } catch (const SyntaxError& error) {
+    std::string shown = to_utf8(text.substr(0, kShownStatementLength));
+    if (text.size() > kShownStatementLength) shown += "...";
+    throw Error(error.what() + " in the SQL statement \"" + shown + "\"");
+  }
+}
+
+}  // namespace jet::sql
