@@ -1,0 +1,258 @@
+// Builds the main window as designed. The design is in twips, measured from
+// each control's container; fraQSO's children are placed from the frame's
+// outer corner, which is exactly a Qt child widget's coordinate origin, so
+// plain setGeometry on unmanaged children reproduces the design. The design's
+// fonts "MS Sans Serif" and "Accent" are mapped to installed faces of the same
+// size, weight and slant through Qt's font substitution table.
+#include "ui/main_window_layout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QRect>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QToolTip>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace ui {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;  // 1440 twips to the inch at 96 dpi
+
+consteval int Px(int twips) {
+  // A design value that is no whole number of pixels would be a typo.
+  if (twips % kTwipsPerPixel != 0) throw "twips value is not a whole pixel";
+  return twips / kTwipsPerPixel;
+}
+
+consteval QRect Twips(int left, int top, int width, int height) {
+  return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+constexpr int kClientWidth = Px(9780);
+constexpr int kClientHeight = Px(8130);
+
+const char* const kDesignSans = "MS Sans Serif";
+const char* const kDesignAccent = "Accent";
+
+// Installed substitutes, best first (Debian: fonts-liberation2,
+// fonts-urw-base35, fonts-dejavu-core). Liberation Sans has the plain sans
+// shapes and all four styles; URW Gothic is a distinctive display face with an
+// upright regular ("Book") style, as the sign-off asks for.
+void InstallFontSubstitutes() {
+  QFont::insertSubstitutions(kDesignSans, {"Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
+  QFont::insertSubstitutions(kDesignAccent, {"URW Gothic", "Liberation Sans", "DejaVu Sans"});
+}
+
+QFont DesignFont(const char* family, qreal points, QFont::Weight weight, bool italic) {
+  QFont font;
+  font.setFamily(QString::fromLatin1(family));
+  font.setPointSizeF(points);
+  font.setWeight(weight);
+  font.setItalic(italic);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  return font;
+}
+
+// The window's font: the classic dialog font in regular weight. It is set on
+// the client area (so the menu bar keeps the desktop's menu font) and on each
+// control that has no font of its own, so that it never inherits the frame's
+// bold caption font.
+QFont WindowFont() { return DesignFont(kDesignSans, 8.25, QFont::Normal, false); }
+
+// Colours, taken from the application palette (which follows the desktop's
+// settings). Qt has no role for the active title bar; QPalette::Highlight of
+// the active group is the usual stand-in and follows the desktop's accent
+// colour. The frame's colour reaches its children through palette
+// inheritance, so the push buttons and the version label get the standard
+// background back explicitly.
+void ApplyColours(QGroupBox& frame, QLabel& versionLabel,
+                  std::initializer_list<QPushButton*> buttons) {
+  const QPalette system = QApplication::palette();
+
+  QPalette framePalette = frame.palette();
+  framePalette.setColor(QPalette::Window, system.color(QPalette::Active, QPalette::Highlight));
+  frame.setPalette(framePalette);
+  frame.setAutoFillBackground(true);
+
+  auto standardWindow = [&system](QWidget& widget) {
+    QPalette palette = widget.palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setBrush(group, QPalette::Window, system.brush(group, QPalette::Window));
+    }
+    widget.setPalette(palette);
+  };
+  // The standard label background is the dialog (button-face) colour,
+  // QPalette::Window.
+  standardWindow(versionLabel);
+  versionLabel.setAutoFillBackground(true);
+  for (QPushButton* button : buttons) standardWindow(*button);
+}
+
+// Re-applies the colours when the desktop's palette changes, as the design's
+// system-colour reference does. Owned by the frame.
+class PaletteFollower : public QObject {
+ public:
+  PaletteFollower(QGroupBox& frame, QLabel& versionLabel, std::vector<QPushButton*> buttons)
+      : QObject(&frame), frame_(frame), versionLabel_(versionLabel), buttons_(std::move(buttons)) {
+    frame.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &frame_ && event->type() == QEvent::ApplicationPaletteChange) {
+      ApplyColours(frame_, versionLabel_, {buttons_[0], buttons_[1], buttons_[2]});
+    }
+    return false;
+  }
+
+ private:
+  QGroupBox& frame_;
+  QLabel& versionLabel_;
+  std::vector<QPushButton*> buttons_;
+};
+
+QLabel* MakeLabel(const QString& caption, const QRect& geometry, const QFont& font,
+                  QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setTextFormat(Qt::PlainText);  // a caption is text, never markup
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setGeometry(geometry);
+  label->setFont(font);
+  return label;
+}
+
+QPushButton* MakeButton(const QString& caption, const QRect& geometry, const QFont& font,
+                        QWidget* parent) {
+  auto* button = new CaptionButton(caption, parent);
+  button->setGeometry(geometry);
+  button->setFont(font);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QString EscapeAmpersands(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+
+}  // namespace
+
+CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+QString CaptionButton::shownCaption() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  // Half a button margin on each side, so that the text does not touch the bevel.
+  const int available =
+      contents.width() - style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+  return fontMetrics().elidedText(text(), Qt::ElideMiddle, available);
+}
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text = EscapeAmpersands(shownCaption());
+  painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+bool CaptionButton::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Shortcut:
+      return true;  // an "&" in a caption is no access key
+    case QEvent::ToolTip: {
+      const auto* help = static_cast<QHelpEvent*>(event);
+      if (shownCaption() != text()) {
+        QToolTip::showText(help->globalPos(), text(), this);
+      } else {
+        QToolTip::hideText();
+      }
+      return true;
+    }
+    default:
+      return QPushButton::event(event);
+  }
+}
+
+MainWindowControls BuildMainWindow(QMainWindow& window) {
+  InstallFontSubstitutes();
+  MainWindowControls c;
+
+  window.setWindowTitle(QStringLiteral("Varlo Pemdu Main Form"));
+
+  // The menu stays in the window, as designed, even where a desktop offers a
+  // global menu bar. Captions without "&" have no access keys.
+  QMenuBar* bar = window.menuBar();
+  bar->setNativeMenuBar(false);
+  c.mnuFile = bar->addMenu(QStringLiteral("File"));
+  c.mnuFile->setObjectName(QStringLiteral("mnuFile"));
+  c.mnuFileOpen = c.mnuFile->addAction(QStringLiteral("Open"));
+  c.mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
+
+  c.clientArea = new QWidget(&window);
+  c.clientArea->setObjectName(QStringLiteral("clientArea"));
+  c.clientArea->setFont(WindowFont());
+  window.setCentralWidget(c.clientArea);
+
+  const QFont windowFont = WindowFont();
+
+  c.fraQSO = new QGroupBox(QStringLiteral("VARLO PEMDU"), c.clientArea);
+  c.fraQSO->setObjectName(QStringLiteral("fraQSO"));
+  c.fraQSO->setGeometry(Twips(0, 0, 7815, 4815));
+  c.fraQSO->setFont(DesignFont(kDesignSans, 8.25, QFont::Bold, false));
+  c.fraQSO->setFocusPolicy(Qt::NoFocus);
+
+  // Created in the design's order.
+  c.Cmdfinish = MakeButton(QStringLiteral("The Varlo Pemdu file can be found in:"),
+                           Twips(840, 2280, 6855, 615), windowFont, c.fraQSO);
+  c.Cmdfinish->setObjectName(QStringLiteral("Cmdfinish"));
+
+  c.Cmdoutname = MakeButton(QStringLiteral("testingggggg"), Twips(840, 3000, 6855, 735),
+                            DesignFont(kDesignSans, 9.75, QFont::Bold, false), c.fraQSO);
+  c.Cmdoutname->setObjectName(QStringLiteral("Cmdoutname"));
+
+  c.Cmdcall = MakeButton(QString(), Twips(2640, 1440, 3375, 495),
+                         DesignFont(kDesignSans, 13.5, QFont::Bold, false), c.fraQSO);
+  c.Cmdcall->setObjectName(QStringLiteral("Cmdcall"));
+
+  c.Label2 = MakeLabel(QStringLiteral("ver 1.0"), Twips(360, 4440, 735, 255), windowFont, c.fraQSO);
+  c.Label2->setObjectName(QStringLiteral("Label2"));
+
+  c.Label1 = MakeLabel(QStringLiteral("de QX9ZZ"), Twips(6480, 4440, 1095, 375),
+                       DesignFont(kDesignAccent, 8.25, QFont::Normal, false), c.fraQSO);
+  c.Label1->setObjectName(QStringLiteral("Label1"));
+
+  c.Recordcnt = MakeLabel(QStringLiteral("rlg"), Twips(2880, 3840, 2775, 375),
+                          DesignFont(kDesignSans, 12, QFont::Bold, true), c.fraQSO);
+  c.Recordcnt->setObjectName(QStringLiteral("Recordcnt"));
+
+  ApplyColours(*c.fraQSO, *c.Label2, {c.Cmdcall, c.Cmdoutname, c.Cmdfinish});
+  new PaletteFollower(*c.fraQSO, *c.Label2, {c.Cmdcall, c.Cmdoutname, c.Cmdfinish});
+
+  QWidget::setTabOrder(c.Cmdcall, c.Cmdoutname);
+  QWidget::setTabOrder(c.Cmdoutname, c.Cmdfinish);
+
+  // Until a logbook is chosen only the title, the menu and an empty client
+  // area show; the placeholder caption of Cmdoutname is replaced before the
+  // button is ever made visible.
+  c.Cmdoutname->setVisible(false);
+  c.fraQSO->setVisible(false);
+
+  window.resize(kClientWidth, kClientHeight + bar->sizeHint().height());
+  return c;
+}
+
+}  // namespace ui
