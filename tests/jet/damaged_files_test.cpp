@@ -1,0 +1,379 @@
+// Files the engine must refuse: databases of other versions, and damaged copies of
+// Access-made Jet 4.0 files (cut short, pages zeroed, wrong page types, offsets
+// and page numbers that point outside the page or the file, loops).
+//
+// Each file is read the way a user of the engine would read it: open, list the
+// tables, read every table whole and make an index lookup. Every attempt runs in
+// a child process with a time limit, so a crash or a hang shows as a failed case
+// naming the file, instead of taking the whole test program down.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "jet/database.h"
+#include "jet/error.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kPageSize = 4096;
+constexpr unsigned kTimeLimitSeconds = 30;
+
+// ------------------------------------------------------------ reading a file
+
+struct Outcome {
+  enum class Kind { Read, Refused, OtherException, Died };
+  Kind kind = Kind::Died;
+  std::string message;
+};
+
+std::string describe(const Outcome& outcome) {
+  switch (outcome.kind) {
+    case Outcome::Kind::Read: return "read without an error";
+    case Outcome::Kind::Refused: return "refused: " + outcome.message;
+    case Outcome::Kind::OtherException: return "threw something other than jet::Error: " + outcome.message;
+    case Outcome::Kind::Died: return "the reading process died: " + outcome.message;
+  }
+  return {};
+}
+
+// Everything a reader of the file may do; throws what the engine throws.
+void read_everything(const fs::path& file, const std::u16string& lookup) {
+  jet::Database db = jet::Database::open(file, u"");
+  for (const std::u16string& table : db.user_tables()) {
+    db.execute(u"SELECT * FROM [" + table + u"]");
+  }
+  if (!lookup.empty()) db.execute(lookup);
+}
+
+// Runs read_everything in a child process and reports how it ended.
+Outcome read_in_child(const fs::path& file, const std::u16string& lookup) {
+  int fds[2];
+  if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  std::fflush(nullptr);  // nothing buffered may be printed twice
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    ::close(fds[0]);
+    ::alarm(kTimeLimitSeconds);
+    std::string report;
+    try {
+      read_everything(file, lookup);
+      report = "R";
+    } catch (const jet::Error& e) {
+      report = std::string("E") + e.what();
+    } catch (const std::exception& e) {
+      report = std::string("X") + e.what();
+    } catch (...) {
+      report = "Xan exception of unknown type";
+    }
+    for (std::size_t done = 0; done < report.size();) {
+      const ssize_t written = ::write(fds[1], report.data() + done, report.size() - done);
+      if (written <= 0) break;
+      done += static_cast<std::size_t>(written);
+    }
+    ::close(fds[1]);
+    std::exit(0);  // exit, not _exit: a leak checker runs at exit
+  }
+  ::close(fds[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) != 0;) {
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    report.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fds[0]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  Outcome outcome;
+  if (WIFSIGNALED(status)) {
+    outcome.message = WTERMSIG(status) == SIGALRM
+                          ? "no answer within " + std::to_string(kTimeLimitSeconds) + " s (a hang?)"
+                          : "killed by signal " + std::to_string(WTERMSIG(status));
+  } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    outcome.message = "exit status " + std::to_string(WEXITSTATUS(status)) + " (see the sanitizer report)";
+  } else if (report.empty()) {
+    outcome.message = "no report from the reading process";
+  } else {
+    outcome.kind = report[0] == 'R'   ? Outcome::Kind::Read
+                   : report[0] == 'E' ? Outcome::Kind::Refused
+                                      : Outcome::Kind::OtherException;
+    outcome.message = report.substr(1);
+  }
+  return outcome;
+}
+
+bool contains_ignoring_case(const std::string& text, const std::string& part) {
+  auto lower = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+  };
+  return lower(text).find(lower(part)) != std::string::npos;
+}
+
+// The file must be refused with a jet::Error that names it and holds one of the
+// fragments (any message will do when none is given).
+void expect_refused(const fs::path& file, const std::u16string& lookup,
+                    const std::vector<std::string>& fragments) {
+  const Outcome outcome = read_in_child(file, lookup);
+  ASSERT_EQ(outcome.kind, Outcome::Kind::Refused) << describe(outcome);
+  EXPECT_TRUE(contains_ignoring_case(outcome.message, file.filename().string()))
+      << "the message does not name the file: " << outcome.message;
+  if (fragments.empty()) return;
+  const bool found = std::any_of(fragments.begin(), fragments.end(), [&](const std::string& f) {
+    return contains_ignoring_case(outcome.message, f);
+  });
+  std::string wanted;
+  for (const auto& f : fragments) wanted += (wanted.empty() ? "\"" : " or \"") + f + "\"";
+  EXPECT_TRUE(found) << "the message does not say " << wanted << ": " << outcome.message;
+}
+
+// ------------------------------------------------------------ damaging a copy
+
+using Bytes = std::string;
+
+void write_file(const fs::path& file, const Bytes& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+// Offset of a page, after checking that the page is what the case expects there,
+// so a case cannot silently damage the wrong page.
+std::size_t page_at(const Bytes& bytes, std::uint32_t page, std::uint8_t expected_type) {
+  const std::size_t at = page * kPageSize;
+  if (at + kPageSize > bytes.size() || static_cast<std::uint8_t>(bytes[at]) != expected_type) {
+    throw std::logic_error("page " + std::to_string(page) + " is not of type " +
+                           std::to_string(expected_type) + " in the sample");
+  }
+  return at;
+}
+
+void put_u16(Bytes& bytes, std::size_t at, std::uint16_t value) {
+  bytes[at] = static_cast<char>(value & 0xFF);
+  bytes[at + 1] = static_cast<char>(value >> 8);
+}
+void put_u24(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 3; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+void put_u32(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+void put_u32_be(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * (3 - i))) & 0xFF);
+}
+void zero_page(Bytes& bytes, std::size_t at) { std::fill_n(bytes.begin() + static_cast<long>(at), kPageSize, '\0'); }
+
+// Page types (byte 0 of a page).
+constexpr std::uint8_t kData = 0x01, kTableDefinition = 0x02, kIndexNode = 0x03, kIndexLeaf = 0x04;
+
+// Two Access-made samples and what the cases below know of their pages.
+//
+// indexTest: table "Table1" has its definition on page 24, its rows on data
+// page 62 (row 0 ends the page; its only variable column's offset is at 4091 and
+// the end of its variable data at 4089) and its indexes on leaf pages 26, 28,
+// 38, 39, 45 and 58; the catalog's definition is on page 2, its rows on page 14.
+const char* const kIndexTest = "jackcess-V2000-indexTestV2000.mdb";
+const std::u16string kIndexTestLookup = u"SELECT * FROM [Table1] WHERE [id] = 1";
+// compIndexTest: "Table1" (definition on page 15, 512 rows) has a descending
+// index on CD_AGENTE whose root, node page 29, holds one entry (13 bytes from
+// 0x1E0, its child page in the last 4) and a tail pointer at 0x14.
+const char* const kCompIndexTest = "jackcess-V2000-compIndexTestV2000.mdb";
+const std::u16string kCompIndexTestLookup = u"SELECT * FROM [Table1] WHERE [CD_AGENTE] = 19";
+
+const std::vector<std::string> kOutsideTheFile = {"beyond", "outside", "past the end", "end of the file"};
+
+struct DamageCase {
+  std::string name;
+  const char* sample;
+  std::function<void(Bytes&)> damage;
+  std::vector<std::string> fragments;  // the message holds one of these
+};
+
+std::vector<DamageCase> damage_cases() {
+  return {
+      {"cut in the middle of a page", kIndexTest, [](Bytes& b) { b.resize(20 * kPageSize + 1000); },
+       {"whole number", "truncated"}},
+      {"cut after the header page", kIndexTest, [](Bytes& b) { b.resize(kPageSize); }, {}},
+      {"cut before the catalog's rows", kIndexTest, [](Bytes& b) { b.resize(4 * kPageSize); }, kOutsideTheFile},
+      {"cut before a table's rows", kIndexTest, [](Bytes& b) { b.resize(40 * kPageSize); }, kOutsideTheFile},
+      {"header page zeroed", kIndexTest, [](Bytes& b) { zero_page(b, 0); }, {"not a Jet"}},
+      {"catalog definition zeroed", kIndexTest, [](Bytes& b) { zero_page(b, page_at(b, 2, kTableDefinition)); },
+       {"page 2", "definition 2"}},
+      {"catalog definition with a data page's type", kIndexTest,
+       [](Bytes& b) { b[page_at(b, 2, kTableDefinition)] = kData; }, {"page 2", "definition 2"}},
+      {"catalog rows with an index page's type", kIndexTest,
+       [](Bytes& b) { b[page_at(b, 14, kData)] = kIndexLeaf; }, {"page 14"}},
+      {"catalog row offset outside the page", kIndexTest,
+       [](Bytes& b) { put_u16(b, page_at(b, 14, kData) + 0x0E, 0x1FFF); }, {"page 14"}},
+      {"table definition zeroed", kIndexTest, [](Bytes& b) { zero_page(b, page_at(b, 24, kTableDefinition)); },
+       {"page 24", "definition 24"}},
+      {"table definition with an index page's type", kIndexTest,
+       [](Bytes& b) { b[page_at(b, 24, kTableDefinition)] = kIndexLeaf; }, {"page 24", "definition 24"}},
+      {"table definition with more columns than it holds", kIndexTest,
+       [](Bytes& b) {
+         const std::size_t at = page_at(b, 24, kTableDefinition);
+         put_u16(b, at + 0x29, 0x7FFF);
+         put_u16(b, at + 0x2D, 0x7FFF);
+       },
+       {"page 24", "definition 24"}},
+      {"table definition continued on itself", kIndexTest,
+       [](Bytes& b) { put_u32(b, page_at(b, 24, kTableDefinition) + 0x04, 24); }, {"24"}},
+      {"table definition's row map on a page beyond the file", kIndexTest,
+       [](Bytes& b) { put_u24(b, page_at(b, 24, kTableDefinition) + 0x38, 0xFFFFFF); },
+       kOutsideTheFile},
+      {"data page zeroed", kIndexTest, [](Bytes& b) { zero_page(b, page_at(b, 62, kData)); }, {"page 62"}},
+      {"data page with a definition's type", kIndexTest,
+       [](Bytes& b) { b[page_at(b, 62, kData)] = kTableDefinition; }, {"page 62"}},
+      {"data page owned by another table", kIndexTest,
+       [](Bytes& b) { put_u32(b, page_at(b, 62, kData) + 0x04, 27); }, {"page 62"}},
+      {"row offset outside the page", kIndexTest,
+       [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0E + 2, 0x1FFF); }, {"page 62"}},
+      {"row count past the end of the page", kIndexTest,
+       [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0C, 0xFFFF); }, {"page 62"}},
+      {"row starting after the row before it", kIndexTest,
+       [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0E + 2, 0x0FF0); }, {"page 62"}},
+      {"variable column outside the row", kIndexTest,
+       [](Bytes& b) {
+         const std::size_t at = page_at(b, 62, kData);
+         put_u16(b, at + 4089, 0xFFF0);
+         put_u16(b, at + 4091, 0xFFE0);
+       },
+       {"page 62"}},
+      {"index leaves with a data page's type", kIndexTest,
+       [](Bytes& b) {
+         for (std::uint32_t page : {26u, 28u, 38u, 39u, 45u, 58u}) b[page_at(b, page, kIndexLeaf)] = kData;
+       },
+       {"page 26", "page 28"}},
+      {"index leaves with a prefix longer than the page", kIndexTest,
+       [](Bytes& b) {
+         for (std::uint32_t page : {26u, 28u, 38u, 39u, 45u, 58u}) put_u16(b, page_at(b, page, kIndexLeaf) + 0x18, 0xFFFF);
+       },
+       {"page 26", "page 28"}},
+      {"index root with a data page's type", kCompIndexTest,
+       [](Bytes& b) { b[page_at(b, 29, kIndexNode)] = kData; }, {"page 29"}},
+      {"index root zeroed", kCompIndexTest, [](Bytes& b) { zero_page(b, page_at(b, 29, kIndexNode)); }, {"page 29"}},
+      {"index root whose children are itself", kCompIndexTest,
+       [](Bytes& b) {
+         const std::size_t at = page_at(b, 29, kIndexNode);
+         put_u32_be(b, at + 0x1E0 + 9, 29);
+         put_u32(b, at + 0x14, 29);
+       },
+       {"29"}},
+      {"index root whose child lies beyond the file", kCompIndexTest,
+       [](Bytes& b) {
+         const std::size_t at = page_at(b, 29, kIndexNode);
+         put_u32_be(b, at + 0x1E0 + 9, 0x00FFFFF0);
+         put_u32(b, at + 0x14, 0x00FFFFF1);
+       },
+       kOutsideTheFile},
+      {"index root whose entries run past the page", kCompIndexTest,
+       [](Bytes& b) {
+         // The only entry-end mark moves to the last bit of the bitmap.
+         const std::size_t at = page_at(b, 29, kIndexNode);
+         std::fill_n(b.begin() + static_cast<long>(at + 0x1B), 0x1E0 - 0x1B, '\0');
+         b[at + 0x1DF] = static_cast<char>(0x80);
+       },
+       {"page 29"}},
+  };
+}
+
+class DamagedFiles : public ::testing::Test {
+ protected:
+  test_support::TempDir temp_;
+};
+
+TEST_F(DamagedFiles, UndamagedCopiesReadThrough) {
+  // Without this, a reader that refused everything would pass the cases below.
+  for (const auto& [sample, lookup] :
+       {std::pair{kIndexTest, kIndexTestLookup}, std::pair{kCompIndexTest, kCompIndexTestLookup}}) {
+    SCOPED_TRACE(sample);
+    const fs::path copy = temp_ / sample;
+    write_file(copy, test_support::read_file(test_support::sample(sample)));
+    const Outcome outcome = read_in_child(copy, lookup);
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Read) << describe(outcome);
+  }
+}
+
+TEST_F(DamagedFiles, DamagedCopiesAreRefused) {
+  const Bytes index_test = test_support::read_file(test_support::sample(kIndexTest));
+  const Bytes comp_index_test = test_support::read_file(test_support::sample(kCompIndexTest));
+  int number = 0;
+  for (const DamageCase& c : damage_cases()) {
+    SCOPED_TRACE(c.name + " (" + c.sample + ")");
+    const bool index_sample = std::string(c.sample) == kIndexTest;
+    Bytes bytes = index_sample ? index_test : comp_index_test;
+    c.damage(bytes);
+    const fs::path copy = temp_ / ("damaged-" + std::to_string(++number) + ".mdb");
+    write_file(copy, bytes);
+    expect_refused(copy, index_sample ? kIndexTestLookup : kCompIndexTestLookup, c.fragments);
+  }
+}
+
+TEST_F(DamagedFiles, WhatIsNoDatabaseIsRefused) {
+  const fs::path empty = temp_ / "empty.mdb";
+  write_file(empty, {});
+  expect_refused(empty, {}, {"empty"});
+
+  const fs::path folder = temp_ / "folder.mdb";
+  fs::create_directory(folder);
+  expect_refused(folder, {}, {"folder", "directory"});
+
+  const fs::path missing = temp_ / "missing.mdb";
+  expect_refused(missing, {}, {"No such file"});
+
+  std::mt19937 generator(20261222);
+  for (std::size_t pages : {1u, 8u}) {
+    Bytes noise(pages * kPageSize, '\0');
+    for (char& byte : noise) byte = static_cast<char>(generator());
+    const fs::path file = temp_ / ("noise-" + std::to_string(pages) + ".mdb");
+    write_file(file, noise);
+    expect_refused(file, {}, {"not a Jet"});
+  }
+
+  // A plain-text file, the most likely wrong choice of a user.
+  const fs::path text = temp_ / "notes.mdb";
+  write_file(text, Bytes(3 * kPageSize, 'x'));
+  expect_refused(text, {}, {"not a Jet"});
+}
+
+TEST_F(DamagedFiles, OtherDatabaseVersionsAreRefused) {
+  const struct {
+    const char* file;
+    const char* fragment;
+  } cases[] = {
+      {"jackcess-V1997-testV1997.mdb", "Jet 3"},
+      {"mdbreader-V1997-test.mdb", "Jet 3"},
+      {"mdbreader-V2010-test.accdb", "Access 2007"},
+      {"mdbreader-V2010-with-password.accdb", "Access 2007"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path copy = temp_ / c.file;
+    write_file(copy, test_support::read_file(test_support::samples_dir() / "not-jet4" / c.file));
+    expect_refused(copy, {}, {c.fragment});
+  }
+}
+
+}  // namespace
