@@ -1,0 +1,218 @@
+// Row layout (Jet 4): column count, fixed area, variable data, then from the end:
+// null mask, variable-entry count, the variable offsets in reverse, and the end
+// of the data. A table without variable columns keeps only count, fixed area and
+// null mask. A null-mask bit of 1 means "not Null"; Yes/No columns keep their
+// value in that bit and have no bytes of their own.
+#include "row_encoder.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "format_constants.h"
+#include "text_encoding.h"
+
+namespace jetwriter {
+
+using namespace format;
+
+namespace {
+
+constexpr std::uint32_t kMaxLongValueBytes = 0xFFFFFF;
+
+const char* cell_kind(const Cell& cell) {
+  switch (cell.index()) {
+    case 0: return "Null";
+    case 1: return "a whole number";
+    case 2: return "a Double";
+    case 3: return "a Yes/No value";
+    case 4: return "a Currency value";
+    case 5: return "a Date/Time value";
+    default: return "text";
+  }
+}
+
+const char* expected_kind(std::uint8_t code) {
+  switch (code) {
+    case kTypeLong: case kTypeInteger: case kTypeByte: return "a whole number";
+    case kTypeBool: return "true or false";
+    case kTypeDouble: return "a number";
+    case kTypeCurrency: return "a Currency value";
+    case kTypeDateTime: return "a Date/Time value";
+    default: return "text";
+  }
+}
+
+}  // namespace
+
+std::string cell_context(const TableLayout& layout, std::size_t row_number, std::size_t column) {
+  return "table \"" + layout.name + "\", row " + std::to_string(row_number + 1) + ", column \"" +
+         layout.columns[column].name + "\"";
+}
+
+RowEncoder::RowEncoder(const TableLayout& layout, PageStore& store) : layout_(layout) {
+  for (const auto& column : layout.columns) {
+    long_values_.push_back(column.is_long_value() ? std::make_unique<RowPages>(store, RowPages::kLongValueOwner)
+                                                  : nullptr);
+  }
+}
+
+const std::vector<std::uint32_t>& RowEncoder::long_value_pages(std::size_t column) const {
+  static const std::vector<std::uint32_t> none;
+  return long_values_.at(column) ? long_values_[column]->pages() : none;
+}
+
+Bytes RowEncoder::store_long_value(std::size_t column, const Bytes& data) {
+  // The 12-byte header: stored length (3 bytes), kind, pointer to the first row.
+  Bytes header(12, 0);
+  put_u24(header.data(), static_cast<std::uint32_t>(data.size()));
+  if (data.size() <= kLongValueInlineMax) {
+    header[3] = 0x80;
+    append(header, data);
+    return header;
+  }
+  RowPages& pages = *long_values_[column];
+  if (data.size() <= kLongValueChunk) {
+    header[3] = 0x40;
+    put_u32(header.data() + 4, pages.place(data).packed());
+    return header;
+  }
+  // A chain: each row is a pointer to the next row (0 at the end), then a chunk.
+  // Written last chunk first, so that each row knows where its successor is.
+  const std::size_t chunks = (data.size() + kLongValueChunk - 1) / kLongValueChunk;
+  std::uint32_t next = 0;
+  for (std::size_t k = chunks; k-- > 0;) {
+    const std::size_t begin = k * kLongValueChunk;
+    const std::size_t end = std::min(data.size(), begin + kLongValueChunk);
+    Bytes row(4, 0);
+    put_u32(row.data(), next);
+    row.insert(row.end(), data.begin() + static_cast<std::ptrdiff_t>(begin), data.begin() + static_cast<std::ptrdiff_t>(end));
+    next = pages.place(row).packed();
+  }
+  header[3] = 0x00;
+  put_u32(header.data() + 4, next);
+  return header;
+}
+
+Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
+  const auto& columns = layout_.columns;
+  if (row.size() != columns.size()) {
+    throw WriteError("table \"" + layout_.name + "\", row " + std::to_string(row_number + 1) + ": " +
+                     std::to_string(row.size()) + " values for " + std::to_string(columns.size()) + " columns");
+  }
+  Bytes fixed(layout_.fixed_size, 0);
+  std::vector<Bytes> variable(layout_.variable_count);
+  Bytes null_mask((columns.size() + 7) / 8, 0);
+
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const ColumnLayout& column = columns[i];
+    const Cell& cell = row[i];
+    auto fail = [&](const std::string& why) { throw WriteError(cell_context(layout_, row_number, i) + ": " + why); };
+    auto set_present = [&] { null_mask[column.number / 8] |= static_cast<std::uint8_t>(1u << (column.number % 8)); };
+
+    if (std::holds_alternative<Null>(cell)) {
+      if (column.is_bool()) fail("a Yes/No column cannot hold Null");
+      if (column.required) fail("the column is required and cannot hold Null");
+      continue;
+    }
+    auto mismatch = [&] { fail(std::string("expects ") + expected_kind(column.type_code) + ", not " + cell_kind(cell)); };
+    std::uint8_t* at = fixed.data() + column.fixed_offset;
+    switch (column.type_code) {
+      case kTypeBool: {
+        if (!std::holds_alternative<bool>(cell)) mismatch();
+        if (std::get<bool>(cell)) set_present();
+        continue;  // the bit is the value
+      }
+      case kTypeLong: case kTypeInteger: case kTypeByte: {
+        if (!std::holds_alternative<std::int64_t>(cell)) mismatch();
+        const std::int64_t v = std::get<std::int64_t>(cell);
+        const std::int64_t low = column.type_code == kTypeLong ? INT32_MIN : column.type_code == kTypeInteger ? INT16_MIN : 0;
+        const std::int64_t high = column.type_code == kTypeLong ? INT32_MAX : column.type_code == kTypeInteger ? INT16_MAX : 255;
+        if (v < low || v > high) {
+          fail(std::to_string(v) + " does not fit (" + std::to_string(low) + ".." + std::to_string(high) + ")");
+        }
+        const auto bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
+        if (column.type_code == kTypeLong) put_u32(at, bits);
+        else if (column.type_code == kTypeInteger) put_u16(at, bits & 0xFFFF);
+        else put_u8(at, bits & 0xFF);
+        break;
+      }
+      case kTypeDouble: {
+        double v = 0;
+        if (std::holds_alternative<double>(cell)) v = std::get<double>(cell);
+        else if (std::holds_alternative<std::int64_t>(cell)) v = static_cast<double>(std::get<std::int64_t>(cell));
+        else mismatch();
+        if (!std::isfinite(v)) fail("a Double must be a finite number");
+        put_f64(at, v);
+        break;
+      }
+      case kTypeDateTime: {
+        double v = 0;
+        if (std::holds_alternative<DateTime>(cell)) v = std::get<DateTime>(cell).days;
+        else if (std::holds_alternative<double>(cell)) v = std::get<double>(cell);
+        else mismatch();
+        // Access's own range: 100-01-01 .. 9999-12-31.
+        if (!std::isfinite(v) || v < -657434.0 || v >= 2958466.0) fail("date is outside the years 100 to 9999");
+        put_f64(at, v);
+        break;
+      }
+      case kTypeCurrency: {
+        if (!std::holds_alternative<Currency>(cell)) mismatch();
+        put_u64(at, static_cast<std::uint64_t>(std::get<Currency>(cell).ten_thousandths));
+        break;
+      }
+      case kTypeText: case kTypeMemo: {
+        if (!std::holds_alternative<std::string>(cell)) mismatch();
+        const std::u16string text = utf8_to_utf16(std::get<std::string>(cell), cell_context(layout_, row_number, i));
+        if (column.type_code == kTypeText && text.size() > static_cast<std::size_t>(column.text_characters)) {
+          fail("text of " + std::to_string(text.size()) + " characters is longer than the column's " +
+               std::to_string(column.text_characters));
+        }
+        Bytes stored;
+        try {
+          stored = encode_jet_text(text);
+        } catch (const WriteError& error) {
+          fail(error.what());
+        }
+        if (column.type_code == kTypeMemo) {
+          if (stored.size() > kMaxLongValueBytes) fail("Memo value is too long");
+          variable[column.var_index] = store_long_value(i, stored);
+        } else {
+          variable[column.var_index] = std::move(stored);
+        }
+        break;
+      }
+      default:
+        fail("this column can only hold Null");
+    }
+    set_present();
+  }
+
+  Bytes out;
+  append_u16(out, static_cast<unsigned>(columns.size()));
+  append(out, fixed);
+  if (layout_.variable_count > 0) {
+    std::vector<std::uint16_t> offsets;
+    for (const auto& value : variable) {
+      offsets.push_back(static_cast<std::uint16_t>(out.size()));
+      append(out, value);
+    }
+    const std::size_t data_end = out.size();
+    // Offsets are counted from the row start, so the row must stay below 64 KiB;
+    // the page limit below is far tighter.
+    if (data_end + 2 * offsets.size() + 4 + null_mask.size() <= kMaxRowSize) {
+      append_u16(out, static_cast<unsigned>(data_end));
+      for (std::size_t k = offsets.size(); k-- > 0;) append_u16(out, offsets[k]);
+      append_u16(out, static_cast<unsigned>(offsets.size()));
+    } else {
+      out.resize(kMaxRowSize + 1);
+    }
+  }
+  append(out, null_mask);
+  if (out.size() > kMaxRowSize) {
+    throw WriteError("table \"" + layout_.name + "\", row " + std::to_string(row_number + 1) +
+                     ": the row is longer than the " + std::to_string(kMaxRowSize) + " bytes a data page holds");
+  }
+  return out;
+}
+
+}  // namespace jetwriter

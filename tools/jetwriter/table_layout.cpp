@@ -1,0 +1,155 @@
+// Assigns column numbers, fixed offsets and variable-column indexes in column
+// order, as Access does, and checks that names and lengths fit the format.
+#include "table_layout.h"
+
+#include <algorithm>
+#include <set>
+
+#include "format_constants.h"
+#include "text_encoding.h"
+
+namespace jetwriter {
+
+using namespace format;
+
+bool ColumnLayout::is_fixed() const {
+  switch (type_code) {
+    case kTypeText: case kTypeMemo: case kTypeBinary: case kTypeOle: return false;
+    default: return true;
+  }
+}
+bool ColumnLayout::is_bool() const { return type_code == kTypeBool; }
+bool ColumnLayout::is_long_value() const { return type_code == kTypeMemo || type_code == kTypeOle; }
+
+std::uint8_t type_code(Type type) {
+  switch (type) {
+    case Type::LongInteger: return kTypeLong;
+    case Type::Integer: return kTypeInteger;
+    case Type::Byte: return kTypeByte;
+    case Type::YesNo: return kTypeBool;
+    case Type::Double: return kTypeDouble;
+    case Type::Currency: return kTypeCurrency;
+    case Type::DateTime: return kTypeDateTime;
+    case Type::Text: return kTypeText;
+    case Type::Memo: return kTypeMemo;
+  }
+  return 0;
+}
+
+const char* type_name(Type type) {
+  switch (type) {
+    case Type::LongInteger: return "Long Integer";
+    case Type::Integer: return "Integer";
+    case Type::Byte: return "Byte";
+    case Type::YesNo: return "Yes/No";
+    case Type::Double: return "Double";
+    case Type::Currency: return "Currency";
+    case Type::DateTime: return "Date/Time";
+    case Type::Text: return "Text";
+    case Type::Memo: return "Memo";
+  }
+  return "?";
+}
+
+namespace {
+
+std::uint16_t fixed_length(std::uint8_t code) {
+  switch (code) {
+    case kTypeBool: case kTypeByte: return 1;
+    case kTypeInteger: return 2;
+    case kTypeLong: return 4;
+    case kTypeCurrency: case kTypeDouble: case kTypeDateTime: return 8;
+    default: return 0;
+  }
+}
+
+std::u16string checked_name(const std::string& name, const std::string& what) {
+  if (name.empty()) throw WriteError(what + " has an empty name");
+  std::u16string name16 = utf8_to_utf16(name, what);
+  if (name16.size() > 64) throw WriteError(what + ": name is longer than 64 characters");
+  return name16;
+}
+
+std::u16string folded(const std::u16string& name) {
+  std::u16string out = name;
+  for (auto& unit : out) {
+    if (unit >= u'a' && unit <= u'z') unit = static_cast<char16_t>(unit - u'a' + u'A');
+  }
+  return out;
+}
+
+void assign_places(TableLayout& layout, bool system) {
+  std::uint16_t fixed_offset = 0;
+  std::uint16_t var_index = 0;
+  for (auto& column : layout.columns) {
+    if (column.is_fixed()) {
+      column.flags = system ? 0x13 : 0x03;
+      if (!column.is_bool()) {
+        column.fixed_offset = fixed_offset;
+        fixed_offset = static_cast<std::uint16_t>(fixed_offset + column.length);
+      }
+    } else {
+      column.flags = system ? 0x12 : 0x02;
+      column.var_index = var_index++;
+      if (column.type_code == kTypeText || column.type_code == kTypeMemo) column.extended_flags = 0x01;
+    }
+  }
+  layout.fixed_size = fixed_offset;
+  layout.variable_count = var_index;
+}
+
+}  // namespace
+
+TableLayout lay_out_user_table(const Table& table) {
+  TableLayout layout;
+  layout.name = table.name;
+  layout.name16 = checked_name(table.name, "table");
+  const std::string where = "table \"" + table.name + "\"";
+  if (table.columns.empty()) throw WriteError(where + " has no columns");
+  if (table.columns.size() > 255) throw WriteError(where + " has more than 255 columns");
+  std::set<std::u16string> seen;
+  for (std::size_t i = 0; i < table.columns.size(); ++i) {
+    const Column& column = table.columns[i];
+    const std::string what = where + ", column \"" + column.name + "\"";
+    ColumnLayout out;
+    out.name = column.name;
+    out.name16 = checked_name(column.name, what);
+    if (!seen.insert(folded(out.name16)).second) throw WriteError(what + " is defined twice");
+    out.type_code = type_code(column.type);
+    out.number = static_cast<std::uint16_t>(i);
+    out.required = column.required;
+    if (column.type == Type::Text) {
+      if (column.text_length < 1 || column.text_length > 255) {
+        throw WriteError(what + ": Text length " + std::to_string(column.text_length) + " is not within 1..255");
+      }
+      out.text_characters = column.text_length;
+      out.length = static_cast<std::uint16_t>(2 * column.text_length);
+    } else {
+      out.length = fixed_length(out.type_code);
+    }
+    layout.columns.push_back(std::move(out));
+  }
+  assign_places(layout, false);
+  return layout;
+}
+
+TableLayout lay_out_system_table(const std::string& name, const std::vector<RawColumn>& columns) {
+  TableLayout layout;
+  layout.name = name;
+  layout.name16 = utf8_to_utf16(name, "table");
+  layout.system = true;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    ColumnLayout out;
+    out.name = columns[i].name;
+    out.name16 = utf8_to_utf16(columns[i].name, "column");
+    out.type_code = columns[i].type_code;
+    out.number = static_cast<std::uint16_t>(i);
+    out.length = columns[i].length;
+    if (out.type_code == kTypeText) out.text_characters = out.length / 2;
+    layout.columns.push_back(std::move(out));
+  }
+  assign_places(layout, true);
+  return layout;
+}
+
+}  // namespace jetwriter

@@ -1,0 +1,21 @@
+// Text as Jet stores it: UTF-16LE, or the compressed form (FF FE, then one byte
+// per character) when every character fits in one byte.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "byte_io.h"
+
+namespace jetwriter {
+
+// Converts UTF-8 to UTF-16; throws WriteError("<what>: ...") on malformed input.
+std::u16string utf8_to_utf16(std::string_view text, const std::string& what);
+
+// The stored bytes of a Text or Memo value.
+Bytes encode_jet_text(const std::u16string& text);
+
+// Plain UTF-16LE bytes (names in table definitions are never compressed).
+Bytes utf16le(const std::u16string& text);
+
+}  // namespace jetwriter
