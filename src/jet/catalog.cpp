@@ -1,0 +1,61 @@
+// Reading the catalog: a scan of MSysObjects for its Id, Name, Type and Flags.
+//
+// A user table is an object of type 1 whose flags carry neither the system bit
+// (0x80000000) nor the alternate system bit (0x00000002). Its Id's low 24 bits
+// are the page of its definition.
+#include "jet/catalog.h"
+
+#include "jet/field_decoding.h"
+#include "jet/table_definition.h"
+#include "jet/table_scan.h"
+#include "jet/text.h"
+
+namespace jet {
+namespace {
+
+constexpr std::uint32_t kCatalogPage = 2;
+constexpr int kTableObject = 1;
+constexpr std::uint32_t kSystemFlags = 0x80000002u;
+
+template <typename T>
+std::optional<T> number_of(const Value& value) {
+  if (const auto* number = std::get_if<T>(&value)) return *number;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Catalog Catalog::read(const PageFile& file) {
+  const TableDefinition objects = read_table_definition(file, kCatalogPage, u"MSysObjects");
+  const ColumnDefinition* id = objects.find_column(u"Id");
+  const ColumnDefinition* name = objects.find_column(u"Name");
+  const ColumnDefinition* type = objects.find_column(u"Type");
+  const ColumnDefinition* flags = objects.find_column(u"Flags");
+  if (!id || !name || !type || !flags || id->type != ColumnType::LongInteger || name->type != ColumnType::Text ||
+      type->type != ColumnType::Integer || flags->type != ColumnType::LongInteger) {
+    file.fail("the system catalog lacks its columns Id, Name, Type and Flags");
+  }
+  Catalog catalog;
+  scan_table(file, objects, [&](const RowView& row) {
+    const auto object_type = number_of<std::int16_t>(read_value(file, objects, *type, row));
+    const auto object_flags = number_of<std::int32_t>(read_value(file, objects, *flags, row));
+    if (!object_type || (*object_type & 0x7F) != kTableObject) return;
+    if (object_flags && (static_cast<std::uint32_t>(*object_flags) & kSystemFlags) != 0) return;
+    const auto object_id = number_of<std::int32_t>(read_value(file, objects, *id, row));
+    auto object_name = read_value(file, objects, *name, row);
+    auto* text = std::get_if<std::u16string>(&object_name);
+    if (!object_id || !text) return;
+    catalog.user_tables_.push_back(
+        CatalogTable{std::move(*text), static_cast<std::uint32_t>(*object_id) & 0x00FFFFFFu});
+  });
+  return catalog;
+}
+
+const CatalogTable* Catalog::find(std::u16string_view name) const {
+  for (const auto& table : user_tables_) {
+    if (equal_ignoring_case(table.name, name)) return &table;
+  }
+  return nullptr;
+}
+
+}  // namespace jet

@@ -1,0 +1,31 @@
+// The system catalog (the table MSysObjects, whose definition is always on page 2):
+// the objects of the database, of which the engine needs the user tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "jet/page_file.h"
+
+namespace jet {
+
+struct CatalogTable {
+  std::u16string name;
+  std::uint32_t definition_page = 0;
+};
+
+class Catalog {
+ public:
+  static Catalog read(const PageFile& file);
+
+  // User tables in catalog order.
+  const std::vector<CatalogTable>& user_tables() const { return user_tables_; }
+  // The user table named `name` without regard to case, or nullptr.
+  const CatalogTable* find(std::u16string_view name) const;
+
+ private:
+  std::vector<CatalogTable> user_tables_;
+};
+
+}  // namespace jet

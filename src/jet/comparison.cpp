@@ -1,0 +1,167 @@
+// Parsing a condition's value as a number of the column's type, and equality.
+#include "jet/comparison.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "jet/text.h"
+
+namespace jet {
+namespace {
+
+// A decimal number as written: sign, whole digits, fraction digits, exponent.
+struct DecimalText {
+  bool negative = false;
+  std::string whole;     // without leading zeros
+  std::string fraction;  // without trailing zeros
+  bool has_exponent = false;
+  double value = 0;
+};
+
+bool is_blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+std::optional<DecimalText> parse_decimal(std::u16string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  DecimalText number;
+  std::string plain;  // for from_chars, which takes no '+'
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+    number.negative = text[i] == u'-';
+    if (number.negative) plain.push_back('-');
+    ++i;
+  }
+  std::size_t digits = 0;
+  for (; i < text.size() && is_digit(text[i]); ++i, ++digits) {
+    plain.push_back(static_cast<char>(text[i]));
+    if (!number.whole.empty() || text[i] != u'0') number.whole.push_back(static_cast<char>(text[i]));
+  }
+  if (i < text.size() && text[i] == u'.') {
+    plain.push_back('.');
+    for (++i; i < text.size() && is_digit(text[i]); ++i, ++digits) {
+      plain.push_back(static_cast<char>(text[i]));
+      number.fraction.push_back(static_cast<char>(text[i]));
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  while (!number.fraction.empty() && number.fraction.back() == '0') number.fraction.pop_back();
+  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+    number.has_exponent = true;
+    plain.push_back('e');
+    ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) plain.push_back(static_cast<char>(text[i++]));
+    std::size_t exponent_digits = 0;
+    for (; i < text.size() && is_digit(text[i]); ++i, ++exponent_digits) plain.push_back(static_cast<char>(text[i]));
+    if (exponent_digits == 0) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), number.value);
+  if (result.ec == std::errc::result_out_of_range) {
+    number.value = number.negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  } else if (result.ec != std::errc()) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// The whole number the text denotes, when it denotes one that fits in int64.
+std::optional<std::int64_t> whole_value(const DecimalText& number) {
+  if (number.has_exponent) {
+    const double v = number.value;
+    if (!std::isfinite(v) || v != std::trunc(v) || std::fabs(v) >= 9.2e18) return std::nullopt;
+    return static_cast<std::int64_t>(v);
+  }
+  if (!number.fraction.empty() || number.whole.size() > 18) return std::nullopt;
+  std::int64_t v = 0;
+  for (char digit : number.whole) v = v * 10 + (digit - '0');
+  return number.negative ? -v : v;
+}
+
+// The value in ten-thousandths, when the text denotes an exact Currency amount.
+std::optional<std::int64_t> currency_value(const DecimalText& number) {
+  if (number.has_exponent) {
+    const double v = number.value * 10000.0;
+    if (!std::isfinite(v) || v != std::trunc(v) || std::fabs(v) >= 9.2e18) return std::nullopt;
+    return static_cast<std::int64_t>(v);
+  }
+  if (number.fraction.size() > 4 || number.whole.size() > 14) return std::nullopt;
+  std::int64_t v = 0;
+  for (char digit : number.whole) v = v * 10 + (digit - '0');
+  std::string fraction = number.fraction;
+  fraction.resize(4, '0');
+  for (char digit : fraction) v = v * 10 + (digit - '0');
+  return number.negative ? -v : v;
+}
+
+template <typename T>
+Target whole_target(const ColumnDefinition& column, const DecimalText& number) {
+  Target target{&column, true, Null{}};
+  if (const auto v = whole_value(number);
+      v && *v >= std::numeric_limits<T>::min() && *v <= std::numeric_limits<T>::max()) {
+    target.matches_nothing = false;
+    target.value = static_cast<T>(*v);
+  }
+  return target;
+}
+
+}  // namespace
+
+Target make_target(const TableDefinition& table, const ColumnDefinition& column, std::u16string_view text) {
+  switch (column.type) {
+    case ColumnType::Text:
+    case ColumnType::Memo:
+      return Target{&column, false, std::u16string(text)};
+    case ColumnType::Binary:
+    case ColumnType::Ole:
+    case ColumnType::Guid:
+    case ColumnType::Numeric:
+      throw Error("Cannot compare column '" + to_utf8(column.name) + "' of table '" + to_utf8(table.name) +
+                  "': conditions on a " + std::string(type_name(column.type)) + " column are not supported");
+    default:
+      break;
+  }
+  const auto number = parse_decimal(text);
+  if (!number) {
+    throw Error("Type mismatch: column '" + to_utf8(column.name) + "' of table '" + to_utf8(table.name) + "' is " +
+                std::string(type_name(column.type)) + ", and '" + to_utf8(text) + "' is not a number");
+  }
+  switch (column.type) {
+    case ColumnType::Boolean:
+      return Target{&column, false, number->value != 0};
+    case ColumnType::Byte:
+      return whole_target<std::uint8_t>(column, *number);
+    case ColumnType::Integer:
+      return whole_target<std::int16_t>(column, *number);
+    case ColumnType::LongInteger:
+      return whole_target<std::int32_t>(column, *number);
+    case ColumnType::Currency:
+      if (const auto v = currency_value(*number)) return Target{&column, false, Currency{*v}};
+      return Target{&column, true, Null{}};
+    case ColumnType::Single: {
+      // Compared as stored: "1.1" finds the Single nearest to 1.1.
+      const auto narrow = static_cast<float>(number->value);
+      return Target{&column, !std::isfinite(narrow), narrow};
+    }
+    case ColumnType::Double:
+      return Target{&column, !std::isfinite(number->value), number->value};
+    case ColumnType::DateTime:
+      return Target{&column, !std::isfinite(number->value), DateTime{number->value}};
+    default:
+      break;
+  }
+  return Target{&column, true, Null{}};
+}
+
+bool matches(const Target& target, const Value& value) {
+  if (target.matches_nothing || is_null(value)) return false;
+  if (const auto* text = std::get_if<std::u16string>(&value)) {
+    const auto* wanted = std::get_if<std::u16string>(&target.value);
+    return wanted && equal_ignoring_case(*text, *wanted);
+  }
+  return value == target.value;
+}
+
+}  // namespace jet

@@ -1,0 +1,49 @@
+// Database: opening (header, password, catalog) and running statements.
+#include "jet/database.h"
+
+#include "jet/catalog.h"
+#include "jet/header.h"
+#include "jet/page_file.h"
+#include "jet/query.h"
+#include "jet/sql.h"
+
+namespace jet {
+
+struct Database::Impl {
+  explicit Impl(const std::filesystem::path& path) : file(path) {}
+  PageFile file;
+  HeaderPage header;
+  std::optional<Catalog> catalog;
+
+  const Catalog& tables() {
+    if (!catalog) catalog = Catalog::read(file);
+    return *catalog;
+  }
+};
+
+Database::Database(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
+
+Database Database::open(const std::filesystem::path& path, std::u16string_view password) {
+  auto impl = std::make_unique<Impl>(path);
+  impl->header = read_header(impl->file);
+  check_password(impl->header, password, impl->file.name());
+  return Database(std::move(impl));
+}
+
+const HeaderInfo& Database::header() const { return impl_->header.info; }
+
+std::vector<std::u16string> Database::user_tables() const {
+  std::vector<std::u16string> names;
+  for (const auto& table : impl_->tables().user_tables()) names.push_back(table.name);
+  return names;
+}
+
+Result Database::execute(std::u16string_view sql, const std::optional<std::u16string>& parameter, Access access) {
+  const sql::SelectStatement statement = sql::parse(sql);
+  return run_select(impl_->file, impl_->tables(), statement, parameter, access);
+}
+
+}  // namespace jet

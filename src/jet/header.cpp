@@ -1,0 +1,104 @@
+// Reading the header page: the file's kind, the masked region and the password.
+//
+// The region 0x18..0x97 is XORed with an RC4 keystream of the fixed key C7 DA 39 6B.
+// The password inside it is masked a second time with the creation date's day count.
+#include "jet/header.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "jet/rc4.h"
+#include "jet/text.h"
+
+namespace jet {
+namespace {
+
+constexpr std::size_t kMaskedStart = 0x18;
+constexpr std::size_t kMaskedLength = 128;
+constexpr std::size_t kCodePage = 0x3C;
+constexpr std::size_t kDatabaseKey = 0x3E;
+constexpr std::size_t kPassword = 0x42;
+constexpr std::size_t kPasswordLength = 40;
+constexpr std::size_t kSortOrder = 0x6E;
+constexpr std::size_t kSortVersion = 0x71;
+constexpr std::size_t kCreationDate = 0x72;
+
+constexpr char kJetEngine[] = "Standard Jet DB";
+constexpr char kAceEngine[] = "Standard ACE DB";
+
+bool has_engine_name(const std::vector<std::uint8_t>& start, const char* name) {
+  return start.size() >= 0x14 && std::memcmp(start.data() + 4, name, std::strlen(name) + 1) == 0;
+}
+
+}  // namespace
+
+HeaderPage read_header(PageFile& file) {
+  const std::string& name = file.name();
+  const std::vector<std::uint8_t> start = file.read_start(kPageSize);
+  const bool magic = start.size() >= 0x15 && start[0] == 0x00 && start[1] == 0x01 && start[2] == 0x00 &&
+                     start[3] == 0x00;
+  if (!magic) throw Error("'" + name + "' is not a Jet database (no Jet header at its start)");
+  if (has_engine_name(start, kAceEngine)) {
+    throw Error("'" + name + "' is an Access 2007 or later database (ACCDB); only Jet 4.0 files (.mdb) are supported");
+  }
+  if (!has_engine_name(start, kJetEngine)) {
+    throw Error("'" + name + "' is not a Jet 4.0 database (unknown engine name in its header)");
+  }
+  const std::uint8_t version = start[0x14];
+  if (version == 0x00) {
+    throw Error("'" + name + "' is a Jet 3 database (Access 97); only Jet 4.0 databases are supported");
+  }
+  if (version != 0x01) {
+    throw Error("'" + name + "' is an Access 2007 or later database (version " + std::to_string(version) +
+                "); only Jet 4.0 databases are supported");
+  }
+  file.require_whole_pages();
+
+  PageBuffer page;
+  std::memcpy(page.data(), start.data(), kPageSize);
+  static constexpr std::array<std::uint8_t, 4> kMaskKey = {0xC7, 0xDA, 0x39, 0x6B};
+  rc4_apply(kMaskKey, std::span(page).subspan(kMaskedStart, kMaskedLength));
+  const CheckedBytes bytes(page, Origin{&name, 0});
+
+  HeaderPage header;
+  header.info.code_page = bytes.u16(kCodePage);
+  header.info.database_key = bytes.u32(kDatabaseKey);
+  header.info.sort_order = bytes.u16(kSortOrder);
+  header.info.sort_version = bytes.u8(kSortVersion);
+  const std::uint64_t date_bits = bytes.u64(kCreationDate);
+  double days;
+  std::memcpy(&days, &date_bits, sizeof days);
+  header.info.creation_date = DateTime{days};
+
+  // The password bytes are XORed with the creation date's whole days as int32 LE.
+  const double whole_days = std::isfinite(days) ? std::trunc(days) : 0.0;
+  const auto day_count = (whole_days >= -2147483648.0 && whole_days <= 2147483647.0)
+                             ? static_cast<std::uint32_t>(static_cast<std::int32_t>(whole_days))
+                             : 0u;
+  std::array<std::uint8_t, kPasswordLength> plain{};
+  bool all_zero = true;
+  for (std::size_t i = 0; i < kPasswordLength; ++i) {
+    const std::uint8_t stored = bytes.u8(kPassword + i);
+    if (stored != 0) all_zero = false;
+    plain[i] = static_cast<std::uint8_t>(stored ^ (day_count >> (8 * (i % 4))));
+  }
+  if (!all_zero) {
+    std::u16string password = decode_utf16le(plain);
+    if (auto end = password.find(u'\0'); end != std::u16string::npos) password.resize(end);
+    header.password = std::move(password);
+  }
+  header.info.has_password = !header.password.empty();
+  file.set_database_key(header.info.database_key);
+  return header;
+}
+
+void check_password(const HeaderPage& header, std::u16string_view given, const std::string& file_name) {
+  if (!header.info.has_password || given == header.password) return;
+  if (given.empty()) {
+    throw PasswordError("The database '" + file_name + "' is protected by a password, and none was given");
+  }
+  throw PasswordError("Wrong password for the database '" + file_name + "' (the password is case-sensitive)");
+}
+
+}  // namespace jet

@@ -1,0 +1,24 @@
+// The header page (page 0): what kind of file this is, its RC4-masked settings
+// (code page, sort order, creation date, database key) and the database password.
+#pragma once
+
+#include <string>
+
+#include "jet/database.h"
+#include "jet/page_file.h"
+
+namespace jet {
+
+struct HeaderPage {
+  HeaderInfo info;
+  std::u16string password;  // empty when the database has none
+};
+
+// Checks that the file is a Jet 4.0 database and reads its header page. Refuses
+// Jet 3, Access 2007 and later, and anything that is no Jet database, naming the file.
+HeaderPage read_header(PageFile& file);
+
+// Throws PasswordError unless `given` opens a database with this header.
+void check_password(const HeaderPage& header, std::u16string_view given, const std::string& file_name);
+
+}  // namespace jet

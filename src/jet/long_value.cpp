@@ -1,0 +1,60 @@
+// Reading long values in their three forms.
+#include "jet/long_value.h"
+
+#include <set>
+#include <utility>
+
+#include "jet/row_location.h"
+
+namespace jet {
+namespace {
+
+constexpr std::size_t kHeaderSize = 12;
+constexpr std::uint8_t kInline = 0x80;
+constexpr std::uint8_t kSingleRow = 0x40;
+constexpr std::uint8_t kChain = 0x00;
+constexpr std::size_t kChainLinkSize = 4;
+
+}  // namespace
+
+std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedBytes& field, const std::string& what) {
+  if (field.size() == 0) return {};
+  if (field.size() < kHeaderSize) field.fail("the long value of " + what + " is shorter than its header");
+  const std::size_t length = field.u24(0);
+  const std::uint8_t form = field.u8(3);
+  std::vector<std::uint8_t> value;
+  const auto append = [&](const CheckedBytes& bytes) {
+    value.insert(value.end(), bytes.raw().begin(), bytes.raw().end());
+  };
+  if (form == kInline) {
+    if (length > field.size() - kHeaderSize) field.fail("the inline value of " + what + " is longer than its field");
+    append(field.sub(kHeaderSize, length));
+    return value;
+  }
+  std::uint8_t row = field.u8(4);
+  std::uint32_t page = field.u24(5);
+  if (form == kSingleRow) {
+    const auto located = locate_row(file, page, row);
+    if (!located) field.fail("the value of " + what + " points at a deleted row");
+    if (length > located->bytes.size()) field.fail("the value of " + what + " is longer than its long-value row");
+    append(located->bytes.sub(0, length));
+    return value;
+  }
+  if (form != kChain) field.fail("the value of " + what + " has the unknown long-value form " + std::to_string(form));
+  std::set<std::pair<std::uint32_t, std::uint8_t>> seen;
+  value.reserve(length);
+  while (value.size() < length) {
+    if (page == 0) field.fail("the chain of " + what + " ends before its length of " + std::to_string(length));
+    if (!seen.emplace(page, row).second) field.fail("the chain of " + what + " loops");
+    const auto located = locate_row(file, page, row);
+    if (!located) field.fail("the chain of " + what + " passes a deleted row");
+    const CheckedBytes& link = located->bytes;
+    row = link.u8(0);
+    page = link.u24(1);
+    const std::size_t chunk = std::min(link.size() - std::min(link.size(), kChainLinkSize), length - value.size());
+    append(link.sub(kChainLinkSize, chunk));
+  }
+  return value;
+}
+
+}  // namespace jet

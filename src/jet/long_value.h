@@ -1,0 +1,16 @@
+// Memo and OLE values: a 12-byte header in the row, then the bytes inline, in one
+// row of a long-value (LVAL) page, or in a chain of such rows.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "jet/page_file.h"
+
+namespace jet {
+
+// The stored bytes of a long value whose row field is `field`; `what` names the
+// column for error messages.
+std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedBytes& field, const std::string& what);
+
+}  // namespace jet

@@ -1,0 +1,118 @@
+// Page reads with pread, page decryption and the small page cache.
+#include "jet/page_file.h"
+
+#include <cerrno>
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "jet/rc4.h"
+
+namespace jet {
+namespace {
+
+// Enough for the catalog, a table definition and an index path; a scan of a large
+// table passes through without keeping its data pages.
+constexpr std::size_t kCachedPages = 128;
+
+}  // namespace
+
+PageFile::PageFile(const std::filesystem::path& path) : name_(path.string()) {
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) {
+    int error = errno;
+    throw Error("Cannot open the database '" + name_ + "': " + std::strerror(error));
+  }
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) {
+    int error = errno;
+    ::close(fd_);
+    throw Error("Cannot read the database '" + name_ + "': " + std::strerror(error));
+  }
+  std::string problem;
+  if (S_ISDIR(status.st_mode)) {
+    problem = "'" + name_ + "' is a folder, not a database file";
+  } else if (!S_ISREG(status.st_mode)) {
+    problem = "'" + name_ + "' is not a regular file";
+  } else if (status.st_size == 0) {
+    problem = "'" + name_ + "' is empty, not a Jet 4.0 database";
+  }
+  if (!problem.empty()) {
+    ::close(fd_);
+    throw Error(problem);
+  }
+  size_ = static_cast<std::uint64_t>(status.st_size);
+}
+
+std::vector<std::uint8_t> PageFile::read_start(std::size_t length) const {
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min<std::uint64_t>(length, size_)));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+void PageFile::require_whole_pages() {
+  if (size_ < kPageSize * 3 || size_ % kPageSize != 0) {
+    throw Error("'" + name_ + "' is not a complete Jet 4.0 database: its size of " + std::to_string(size_) +
+                " bytes is not a whole number of 4096-byte pages (a truncated file?)");
+  }
+  if (size_ / kPageSize > 0xFFFFFF) throw Error("'" + name_ + "' is too large for a Jet 4.0 database");
+  page_count_ = static_cast<std::uint32_t>(size_ / kPageSize);
+}
+
+PageFile::~PageFile() { ::close(fd_); }
+
+void PageFile::fail(const std::string& what) const {
+  throw Error("Damaged database '" + name_ + "': " + what);
+}
+
+Page PageFile::read(std::uint32_t number) const {
+  if (auto found = cache_.find(number); found != cache_.end()) return Page(number, found->second, &name_);
+  if (number >= page_count_) {
+    fail("page " + std::to_string(number) + " lies beyond the end of the file (" +
+         std::to_string(page_count_) + " pages)");
+  }
+  auto buffer = std::make_shared<PageBuffer>();
+  std::size_t done = 0;
+  const off_t start = static_cast<off_t>(number) * static_cast<off_t>(kPageSize);
+  while (done < kPageSize) {
+    ssize_t got = ::pread(fd_, buffer->data() + done, kPageSize - done, start + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      int error = got < 0 ? errno : 0;
+      fail("cannot read page " + std::to_string(number) +
+           (error ? std::string(": ") + std::strerror(error) : std::string(": the file ends early")));
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  if (key_ != 0 && number != 0) {
+    const std::uint32_t page_key = key_ ^ number;
+    const std::uint8_t key_bytes[4] = {static_cast<std::uint8_t>(page_key), static_cast<std::uint8_t>(page_key >> 8),
+                                       static_cast<std::uint8_t>(page_key >> 16),
+                                       static_cast<std::uint8_t>(page_key >> 24)};
+    rc4_apply(key_bytes, *buffer);
+  }
+  if (cache_.size() >= kCachedPages) cache_.clear();
+  cache_.emplace(number, buffer);
+  return Page(number, std::move(buffer), &name_);
+}
+
+Page PageFile::read(std::uint32_t number, PageType expected, const char* purpose) const {
+  Page page = read(number);
+  if (page.type() != expected) {
+    fail("page " + std::to_string(number) + ", read as " + purpose + ", has page type " +
+         std::to_string(static_cast<int>(page.type())) + " instead of " +
+         std::to_string(static_cast<int>(expected)));
+  }
+  return page;
+}
+
+}  // namespace jet

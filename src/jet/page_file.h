@@ -1,0 +1,90 @@
+// The database file as a sequence of 4096-byte pages, read on demand.
+//
+// The file is opened read-only and read with pread, one page at a time, so opening
+// costs the same whatever the file's size. Pages of an encrypted database are
+// decrypted as they are read. Recently read pages are kept for the life of the
+// object, since a query reads the catalog, a table definition and an index path
+// that often share pages.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "jet/checked_bytes.h"
+
+namespace jet {
+
+inline constexpr std::size_t kPageSize = 4096;
+
+// Page types, byte 0 of each page.
+enum class PageType : std::uint8_t {
+  Header = 0x00,
+  Data = 0x01,
+  TableDefinition = 0x02,
+  IndexNode = 0x03,
+  IndexLeaf = 0x04,
+  UsageBitmap = 0x05,
+};
+
+using PageBuffer = std::array<std::uint8_t, kPageSize>;
+
+// One page: its bytes and its number. Cheap to copy (the bytes are shared).
+class Page {
+ public:
+  Page(std::uint32_t number, std::shared_ptr<const PageBuffer> buffer, const std::string* file)
+      : number_(number), buffer_(std::move(buffer)), file_(file) {}
+  std::uint32_t number() const { return number_; }
+  CheckedBytes bytes() const { return CheckedBytes(*buffer_, Origin{file_, number_}); }
+  PageType type() const { return static_cast<PageType>((*buffer_)[0]); }
+
+ private:
+  std::uint32_t number_;
+  std::shared_ptr<const PageBuffer> buffer_;
+  const std::string* file_;
+};
+
+class PageFile {
+ public:
+  // Opens `path` read-only and checks that it is a regular file of whole pages.
+  explicit PageFile(const std::filesystem::path& path);
+  PageFile(const PageFile&) = delete;
+  PageFile& operator=(const PageFile&) = delete;
+  ~PageFile();
+
+  const std::string& name() const { return name_; }
+  std::uint64_t size() const { return size_; }
+
+  // The first `length` bytes of the file (fewer if it is shorter), undecrypted:
+  // enough to tell what kind of file it is before trusting its pages.
+  std::vector<std::uint8_t> read_start(std::size_t length) const;
+  // Refuses a file that is not a whole number of pages; until this is called no
+  // page can be read.
+  void require_whole_pages();
+
+  std::uint32_t page_count() const { return page_count_; }
+
+  // Pages after page 0 are RC4-decrypted with this key when it is not zero.
+  void set_database_key(std::uint32_t key) { key_ = key; }
+
+  // Reads page `number`; throws a jet::Error naming the file when it does not exist.
+  Page read(std::uint32_t number) const;
+  // Reads page `number` and checks its type; `purpose` names what it was read for.
+  Page read(std::uint32_t number, PageType expected, const char* purpose) const;
+
+  [[noreturn]] void fail(const std::string& what) const;
+
+ private:
+  std::string name_;
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+  std::uint32_t page_count_ = 0;
+  std::uint32_t key_ = 0;
+  mutable std::unordered_map<std::uint32_t, std::shared_ptr<const PageBuffer>> cache_;
+};
+
+}  // namespace jet

@@ -1,0 +1,63 @@
+// Row slots and overflow pointers.
+#include "jet/row_location.h"
+
+namespace jet {
+namespace {
+
+constexpr std::size_t kRowCountOffset = 0x0C;
+constexpr std::size_t kRowTable = 0x0E;
+constexpr std::uint16_t kOffsetMask = 0x1FFF;
+constexpr std::uint16_t kDeletedFlag = 0x8000;
+constexpr std::uint16_t kOverflowFlag = 0x4000;
+// Overflow rows point at other rows; a chain longer than this is a damaged file.
+constexpr int kMaxOverflowHops = 8;
+
+}  // namespace
+
+std::uint16_t row_count(const Page& page) { return page.bytes().u16(kRowCountOffset); }
+
+RowSlot row_slot(const Page& page, std::uint16_t row) {
+  const CheckedBytes bytes = page.bytes();
+  const std::uint16_t count = row_count(page);
+  if (row >= count) {
+    bytes.fail("row " + std::to_string(row) + " does not exist (the page holds " + std::to_string(count) + " rows)");
+  }
+  const std::uint16_t word = bytes.u16(kRowTable + 2 * static_cast<std::size_t>(row));
+  RowSlot slot;
+  slot.start = word & kOffsetMask;
+  slot.end = row == 0 ? static_cast<std::uint16_t>(kPageSize)
+                      : static_cast<std::uint16_t>(bytes.u16(kRowTable + 2 * static_cast<std::size_t>(row - 1)) & kOffsetMask);
+  slot.deleted = (word & kDeletedFlag) != 0;
+  slot.overflow = (word & kOverflowFlag) != 0;
+  if (!slot.deleted) {
+    const std::size_t table_end = kRowTable + 2 * static_cast<std::size_t>(count);
+    if (slot.start < table_end || slot.end > kPageSize || slot.start > slot.end) {
+      bytes.fail("row " + std::to_string(row) + " has the impossible bounds " + std::to_string(slot.start) + ".." +
+                 std::to_string(slot.end));
+    }
+  }
+  return slot;
+}
+
+std::optional<LocatedRow> resolve_row(const PageFile& file, const Page& page, const RowSlot& slot) {
+  if (slot.deleted) return std::nullopt;
+  Page current = page;
+  RowSlot current_slot = slot;
+  for (int hop = 0; hop <= kMaxOverflowHops; ++hop) {
+    CheckedBytes bytes = row_bytes(current, current_slot);
+    if (!current_slot.overflow) return LocatedRow{current, bytes};
+    const std::uint8_t target_row = bytes.u8(0);
+    const std::uint32_t target_page = bytes.u24(1);
+    current = file.read(target_page, PageType::Data, "the target of an overflow row");
+    current_slot = row_slot(current, target_row);
+    if (current_slot.deleted) return std::nullopt;
+  }
+  page.bytes().fail("overflow rows point at each other in a loop");
+}
+
+std::optional<LocatedRow> locate_row(const PageFile& file, std::uint32_t page_number, std::uint8_t row) {
+  const Page page = file.read(page_number, PageType::Data, "a data page");
+  return resolve_row(file, page, row_slot(page, row));
+}
+
+}  // namespace jet

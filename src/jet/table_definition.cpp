@@ -1,0 +1,128 @@
+// Reading a table definition.
+//
+// The definition is one byte stream: the first page whole, then bytes 8.. of each
+// continuation page. It is assembled first and then parsed with bounds checks, so
+// a field that straddles two pages needs no special case.
+#include "jet/table_definition.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "jet/text.h"
+
+namespace jet {
+namespace {
+
+constexpr std::size_t kRowCount = 0x10;
+constexpr std::size_t kVarColumnCount = 0x2B;
+constexpr std::size_t kColumnCount = 0x2D;
+constexpr std::size_t kLogicalIndexCount = 0x2F;
+constexpr std::size_t kRealIndexCount = 0x33;
+constexpr std::size_t kOwnedPagesMap = 0x37;
+constexpr std::size_t kBlocksStart = 0x3F;
+constexpr std::size_t kRealIndexCountBlock = 12;
+constexpr std::size_t kColumnBlock = 25;
+constexpr std::size_t kRealIndexBlock = 52;
+constexpr std::size_t kLogicalIndexBlock = 28;
+constexpr std::size_t kContinuationHeader = 8;
+// More than any table can have; guards against counts in a damaged page.
+constexpr std::uint32_t kMaxColumns = 4096;
+constexpr std::uint32_t kMaxIndexes = 1024;
+
+std::vector<std::uint8_t> assemble(const PageFile& file, std::uint32_t first_page, const std::string& table) {
+  std::vector<std::uint8_t> stream;
+  std::unordered_set<std::uint32_t> seen;
+  std::uint32_t page_number = first_page;
+  bool first = true;
+  while (page_number != 0 || first) {
+    if (!seen.insert(page_number).second) {
+      file.fail("the definition of table '" + table + "' loops back to page " + std::to_string(page_number));
+    }
+    const Page page = file.read(page_number, PageType::TableDefinition, "a table definition");
+    const auto bytes = page.bytes().raw();
+    const std::size_t skip = first ? 0 : kContinuationHeader;
+    stream.insert(stream.end(), bytes.begin() + static_cast<std::ptrdiff_t>(skip), bytes.end());
+    page_number = page.bytes().u32(4);
+    first = false;
+  }
+  return stream;
+}
+
+// Reads a u16-length-prefixed UTF-16LE name at `offset`, advancing it.
+std::u16string read_name(const CheckedBytes& bytes, std::size_t& offset) {
+  const std::uint16_t length = bytes.u16(offset);
+  const CheckedBytes name = bytes.sub(offset + 2, length);
+  offset += 2 + length;
+  return decode_utf16le(name.raw());
+}
+
+}  // namespace
+
+const ColumnDefinition* TableDefinition::find_column(std::u16string_view column_name) const {
+  for (const auto& column : columns) {
+    if (equal_ignoring_case(column.name, column_name)) return &column;
+  }
+  return nullptr;
+}
+
+TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, std::u16string name) {
+  const std::string table = to_utf8(name);
+  const std::vector<std::uint8_t> stream = assemble(file, page, table);
+  const CheckedBytes bytes(stream, Origin{&file.name(), page, "table definition on page"});
+
+  TableDefinition definition;
+  definition.name = std::move(name);
+  definition.page = page;
+  definition.stored_row_count = bytes.u32(kRowCount);
+  definition.var_column_count = bytes.u16(kVarColumnCount);
+  const std::uint16_t column_count = bytes.u16(kColumnCount);
+  const std::uint32_t logical_count = bytes.u32(kLogicalIndexCount);
+  const std::uint32_t real_count = bytes.u32(kRealIndexCount);
+  definition.owned_pages = RowPointer::from(bytes.u32(kOwnedPagesMap));
+  if (column_count > kMaxColumns || logical_count > kMaxIndexes || real_count > kMaxIndexes) {
+    bytes.fail("table '" + table + "' claims " + std::to_string(column_count) + " columns and " +
+               std::to_string(logical_count) + " indexes");
+  }
+
+  std::size_t offset = kBlocksStart + kRealIndexCountBlock * real_count;
+  definition.columns.resize(column_count);
+  for (auto& column : definition.columns) {
+    const CheckedBytes block = bytes.sub(offset, kColumnBlock);
+    column.type = static_cast<ColumnType>(block.u8(0));
+    column.number = block.u16(5);
+    column.var_index = block.u16(7);
+    column.flags = block.u8(15);
+    column.fixed_offset = block.u16(21);
+    column.length = block.u16(23);
+    offset += kColumnBlock;
+  }
+  for (auto& column : definition.columns) column.name = read_name(bytes, offset);
+
+  definition.real_indexes.resize(real_count);
+  for (auto& index : definition.real_indexes) {
+    const CheckedBytes block = bytes.sub(offset, kRealIndexBlock);
+    for (std::size_t slot = 0; slot < 10; ++slot) {
+      const std::uint16_t column_number = block.u16(4 + 3 * slot);
+      if (column_number == 0xFFFF) continue;
+      index.columns.push_back(IndexKeyColumn{column_number, block.u8(6 + 3 * slot) != 0x00});
+    }
+    index.root_page = block.u32(0x26);
+    index.flags = block.u8(0x2E);
+    offset += kRealIndexBlock;
+  }
+
+  definition.logical_indexes.resize(logical_count);
+  for (auto& index : definition.logical_indexes) {
+    const CheckedBytes block = bytes.sub(offset, kLogicalIndexBlock);
+    index.real_index = block.u32(8);
+    index.kind = block.u8(23);
+    offset += kLogicalIndexBlock;
+  }
+  for (auto& index : definition.logical_indexes) index.name = read_name(bytes, offset);
+
+  std::stable_sort(definition.columns.begin(), definition.columns.end(),
+                   [](const ColumnDefinition& a, const ColumnDefinition& b) { return a.number < b.number; });
+  return definition;
+}
+
+}  // namespace jet

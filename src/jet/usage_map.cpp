@@ -1,0 +1,51 @@
+// Reading both kinds of usage map.
+#include "jet/usage_map.h"
+
+#include "jet/row_location.h"
+
+namespace jet {
+namespace {
+
+constexpr std::uint8_t kInlineMap = 0x00;
+constexpr std::uint8_t kReferenceMap = 0x01;
+constexpr std::size_t kBitmapPageHeader = 4;
+constexpr std::uint32_t kPagesPerBitmapPage = (kPageSize - kBitmapPageHeader) * 8;
+
+void add_bits(const CheckedBytes& bitmap, std::uint64_t first_page, std::uint32_t page_count,
+              std::vector<std::uint32_t>& pages) {
+  const auto raw = bitmap.raw();
+  for (std::size_t byte = 0; byte < raw.size(); ++byte) {
+    if (raw[byte] == 0) continue;
+    for (int bit = 0; bit < 8; ++bit) {
+      if ((raw[byte] >> bit & 1) == 0) continue;
+      const std::uint64_t page = first_page + byte * 8 + static_cast<std::uint64_t>(bit);
+      if (page < page_count) pages.push_back(static_cast<std::uint32_t>(page));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> read_usage_map(const PageFile& file, RowPointer pointer, const std::string& owner) {
+  const auto row = locate_row(file, pointer.page, pointer.row);
+  if (!row) file.fail("the usage map of " + owner + " is a deleted row");
+  const CheckedBytes& map = row->bytes;
+  std::vector<std::uint32_t> pages;
+  const std::uint8_t kind = map.u8(0);
+  if (kind == kInlineMap) {
+    add_bits(map.sub(5, map.size() - 5), map.u32(1), file.page_count(), pages);
+  } else if (kind == kReferenceMap) {
+    for (std::size_t slot = 0; 1 + 4 * slot + 4 <= map.size(); ++slot) {
+      const std::uint32_t bitmap_page = map.u32(1 + 4 * slot);
+      if (bitmap_page == 0) continue;
+      const Page bitmap = file.read(bitmap_page, PageType::UsageBitmap, "a usage bitmap");
+      add_bits(bitmap.bytes().sub(kBitmapPageHeader, kPageSize - kBitmapPageHeader),
+               static_cast<std::uint64_t>(slot) * kPagesPerBitmapPage, file.page_count(), pages);
+    }
+  } else {
+    map.fail("the usage map of " + owner + " has the unknown type " + std::to_string(kind));
+  }
+  return pages;
+}
+
+}  // namespace jet

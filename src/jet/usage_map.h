@@ -1,0 +1,18 @@
+// Usage maps: the rows that list which pages belong to a table (or index, or
+// memo column). Two kinds exist: an inline bitmap over a window of pages, and a
+// reference map whose bitmap lives on separate usage-bitmap pages.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "jet/page_file.h"
+#include "jet/table_definition.h"
+
+namespace jet {
+
+// The pages the map at `pointer` lists, in ascending order. Pages beyond the end
+// of the file are left out (Access marks them in some maps).
+std::vector<std::uint32_t> read_usage_map(const PageFile& file, RowPointer pointer, const std::string& owner);
+
+}  // namespace jet
