@@ -1,0 +1,66 @@
+// File attributes on Linux: the owner's read and write bits, and the DOS
+// attribute byte of vfat through its ioctl where the file system has one.
+#include "ui/file_system_object.h"
+
+#include <fcntl.h>
+#include <linux/msdos_fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <QFile>
+
+namespace ui {
+namespace {
+
+[[noreturn]] void Fail(const QString& what, const QString& path, int error) {
+  throw FileSystemError(
+      QStringLiteral("%1 \"%2\": %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error))).toStdString());
+}
+
+// Clears the DOS attributes where the file system keeps them; elsewhere the
+// ioctl is unknown and there is nothing to clear.
+void ClearDosAttributes(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return;
+  __u32 attributes = 0;
+  if (::ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &attributes) == 0 && attributes != 0) {
+    __u32 normal = 0;
+    // Refused when the platform does not allow it (not the owner): the owner's
+    // rights have been set already, which is what matters here.
+    (void)::ioctl(fd, FAT_IOCTL_SET_ATTRIBUTES, &normal);
+  }
+  ::close(fd);
+}
+
+}  // namespace
+
+File FileSystemObject::GetFile(const QString& path) const {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) Fail(QStringLiteral("File not found:"), path, errno);
+  if (S_ISDIR(status.st_mode)) {
+    throw FileSystemError(QStringLiteral("File not found: \"%1\" is a folder").arg(path).toStdString());
+  }
+  return File(path);
+}
+
+void File::SetAttributes(qint16 attributes) {
+  if (attributes != 0) {
+    throw FileSystemError(
+        QStringLiteral("Cannot set the attributes %1 of \"%2\": only normal (0) is supported").arg(attributes).arg(path_).toStdString());
+  }
+  const QByteArray name = QFile::encodeName(path_);
+  struct stat status {};
+  if (::stat(name.constData(), &status) != 0) Fail(QStringLiteral("Cannot reset the attributes of"), path_, errno);
+  const mode_t wanted = status.st_mode | S_IRUSR | S_IWUSR;
+  if (wanted != status.st_mode && ::chmod(name.constData(), wanted & 07777) != 0) {
+    Fail(QStringLiteral("Cannot reset the attributes of"), path_, errno);
+  }
+  ClearDosAttributes(path_);
+}
+
+}  // namespace ui

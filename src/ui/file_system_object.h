@@ -1,0 +1,37 @@
+// The file-system object of the database choice: GetFile, and setting a file's
+// Attributes to 0 (normal). On Linux "normal" means the owner may read and write
+// the file; on a file system that keeps DOS attributes (vfat) read-only, hidden,
+// system and archive are cleared too.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <stdexcept>
+
+namespace ui {
+
+class FileSystemError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class File {
+ public:
+  const QString& Path() const { return path_; }
+  // Only 0 (normal) is supported. Throws FileSystemError naming the file.
+  void SetAttributes(qint16 attributes);
+
+ private:
+  friend class FileSystemObject;
+  explicit File(QString path) : path_(std::move(path)) {}
+  QString path_;
+};
+
+class FileSystemObject {
+ public:
+  // The file object of an existing file. Throws FileSystemError when there is
+  // no such file.
+  File GetFile(const QString& path) const;
+};
+
+}  // namespace ui

@@ -1,0 +1,168 @@
+// The run of frmMain: Load, ChooseDatabase and EndProgram, and the window's side
+// of the county sweep (captions, visibility, event processing, stop on close).
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "logbook/logbook_db.h"
+#include "ui/call_sign.h"
+#include "ui/file_system_object.h"
+#include "ui/password_setting.h"
+
+namespace ui {
+namespace {
+
+// File > Open is off while the sweep runs, so that one extract never mixes two
+// logbooks.
+class MenuOffWhileSweeping {
+ public:
+  explicit MenuOffWhileSweeping(QAction* item) : item_(item) { item_->setEnabled(false); }
+  ~MenuOffWhileSweeping() { item_->setEnabled(true); }
+  MenuOffWhileSweeping(const MenuOffWhileSweeping&) = delete;
+  MenuOffWhileSweeping& operator=(const MenuOffWhileSweeping&) = delete;
+
+ private:
+  QAction* item_;
+};
+
+QString LogbookPath() {
+  return Common::DataFolder + QStringLiteral("Rovudi Zoridi - ") + Common::CallSign + QStringLiteral(".mdb");
+}
+
+}  // namespace
+
+frmMain::frmMain(Platform platform) : platform_(std::move(platform)) {
+  controls_ = BuildMainWindow(*this);
+  if (!platform_.dlgCommonDialog) platform_.dlgCommonDialog = std::make_unique<QtCommonDialog>(this);
+  if (!platform_.message_box) platform_.message_box = std::make_unique<QtMessageBox>(this);
+  if (!platform_.password_store) platform_.password_store = std::make_unique<KeychainPasswordStore>();
+  if (!platform_.password_prompt) platform_.password_prompt = std::make_unique<QtPasswordPrompt>(this);
+  connect(controls_.mnuFileOpen, &QAction::triggered, this, [this] { OnFileOpen(); });
+}
+
+frmMain::~frmMain() = default;
+
+int frmMain::DeliverLoad() {
+  QString failure;
+  try {
+    Load();
+    return 0;
+  } catch (const std::exception& error) {
+    failure = QString::fromUtf8(error.what());
+  } catch (...) {
+    failure = QStringLiteral("The run ended with an unknown failure");
+  }
+  platform_.message_box->Show(failure);
+  EndProgram();
+  return 1;
+}
+
+void frmMain::Load() {
+  show();
+  endsw = 0;
+  ChooseDatabase();
+  if (endsw == 0 && !close_requested_) {
+    Common::SetDatabasePassword(DatabasePasswordForRun());
+    Sweep();
+  }
+  EndProgram();
+}
+
+void frmMain::Sweep() {
+  MenuOffWhileSweeping menu_off(controls_.mnuFileOpen);
+  extract::CountySweep sweep(*this);
+  try {
+    sweep.ExtractCounties();
+    if (!sweep.Stopped()) sweep.CloseExtractFile();
+  } catch (const logbook::PasswordRefusedError&) {
+    PasswordSetting(*platform_.password_store, *platform_.password_prompt).Forget();
+    throw;
+  }
+}
+
+QString frmMain::DatabasePasswordForRun() {
+  PasswordSetting setting(*platform_.password_store, *platform_.password_prompt);
+  std::optional<QString> password = setting.Obtain(LogbookPath());
+  RethrowPendingFailure();
+  if (!password) {
+    throw std::runtime_error(
+        QStringLiteral("No database password was given, so the logbook \"%1\" was not opened")
+            .arg(LogbookPath())
+            .toStdString());
+  }
+  return *password;
+}
+
+void frmMain::ChooseDatabase() {
+  CommonDialog& dlgCommonDialog = *platform_.dlgCommonDialog;
+  dlgCommonDialog.DialogTitle = QStringLiteral("Open");
+  dlgCommonDialog.CancelError = false;
+  dlgCommonDialog.Flags = CommonDialog::kFileMustExist;
+  dlgCommonDialog.Filter = kLogbookFilter;
+  dlgCommonDialog.ShowOpen();
+  RethrowPendingFailure();
+
+  if (dlgCommonDialog.FileName.isEmpty()) {
+    platform_.message_box->Show(QStringLiteral("Invalid File Name - Try Again"));
+    RethrowPendingFailure();
+    endsw = 1;
+    return;
+  }
+  const QString name = dlgCommonDialog.FileName;
+  FileSystemObject().GetFile(name).SetAttributes(0);
+
+  Common::DataFolder = DataFolderOf(name);
+  Common::CallSign = CallSignOf(name);
+  controls_.Cmdcall->setText(Common::CallSign);
+  controls_.Cmdoutname->setText(Common::DataFolder + QStringLiteral("Varlo Pemdu.TXT"));
+  controls_.Cmdoutname->setVisible(true);
+  controls_.fraQSO->setVisible(true);
+  ProcessPendingEvents();
+}
+
+void frmMain::EndProgram() {
+  unloading_ = true;
+  close();
+}
+
+void frmMain::OnFileOpen() {
+  // Runs inside event processing: the failure waits for the run to rethrow it.
+  try {
+    ChooseDatabase();
+  } catch (...) {
+    if (!pending_failure_) pending_failure_ = std::current_exception();
+  }
+}
+
+void frmMain::RethrowPendingFailure() {
+  if (pending_failure_) {
+    std::exception_ptr failure = pending_failure_;
+    pending_failure_ = nullptr;
+    std::rethrow_exception(failure);
+  }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (!unloading_) close_requested_ = true;
+  event->accept();
+}
+
+void frmMain::SetVersionCaption(const QString& caption) { controls_.Label2->setText(caption); }
+void frmMain::SetCountCaption(const QString& caption) { controls_.Recordcnt->setText(caption); }
+void frmMain::ShowCount() { controls_.Recordcnt->setVisible(true); }
+void frmMain::SetOutputCaption(const QString& caption) { controls_.Cmdoutname->setText(caption); }
+void frmMain::ShowOutput() { controls_.Cmdoutname->setVisible(true); }
+void frmMain::ShowFinish() { controls_.Cmdfinish->setVisible(true); }
+
+void frmMain::ProcessPendingEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  RethrowPendingFailure();
+}
+
+}  // namespace ui

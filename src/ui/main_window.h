@@ -1,0 +1,88 @@
+// The window frmMain and the run it carries: its Load handler shows the window,
+// lets the user choose the logbook (ChooseDatabase, also File > Open), gets the
+// database password, runs the county sweep and closes the window (EndProgram).
+//
+// Failures are exceptions. None may pass through Qt's event loop: a handler run
+// inside event processing keeps its failure, and ProcessPendingEvents rethrows it
+// in the run, which DeliverLoad ends with a message box and a non-zero status.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <exception>
+#include <memory>
+
+#include "extract/county_sweep.h"
+#include "ui/common_dialog.h"
+#include "ui/main_window_layout.h"
+#include "ui/message_box.h"
+#include "ui/password_prompt.h"
+#include "ui/password_store.h"
+
+class QCloseEvent;
+
+namespace ui {
+
+// The filter of the file-open dialog: logbooks with call signs of three to seven
+// characters.
+inline const QString kLogbookFilter = QStringLiteral(
+    "Rovudi Zoridi - .MDB|Rovudi Zoridi - ???.MDB;Rovudi Zoridi - ????.MDB;Rovudi Zoridi - "
+    "?????.MDB;Rovudi Zoridi - ??????.MDB;Rovudi Zoridi - ???????.MDB");
+
+// The platform pieces the run talks to. Any left empty gets the real one (Qt's
+// file dialog and message box, the keyring, the password dialog).
+struct Platform {
+  std::unique_ptr<CommonDialog> dlgCommonDialog;
+  std::unique_ptr<MessageBox> message_box;
+  std::unique_ptr<PasswordStore> password_store;
+  std::unique_ptr<PasswordPrompt> password_prompt;
+};
+
+class frmMain : public QMainWindow, public extract::SweepDisplay {
+ public:
+  explicit frmMain(Platform platform = {});
+  ~frmMain() override;
+
+  // Delivers the Load event: runs the whole run. Returns the exit status: 0 when
+  // the run ended in order (also after a cancel or a closed window), 1 after a
+  // failure, which a message box has shown.
+  int DeliverLoad();
+
+  // The Load handler; throws on failure.
+  void Load();
+  // The database choice; also what File > Open runs. Throws on failure.
+  void ChooseDatabase();
+  // Unloads the window.
+  void EndProgram();
+
+  qint16 Endsw() const { return endsw; }
+  const MainWindowControls& Controls() const { return controls_; }
+
+  // extract::SweepDisplay
+  void SetVersionCaption(const QString& caption) override;
+  void SetCountCaption(const QString& caption) override;
+  void ShowCount() override;
+  void SetOutputCaption(const QString& caption) override;
+  void ShowOutput() override;
+  void ShowFinish() override;
+  void ProcessPendingEvents() override;
+  bool StopRequested() const override { return close_requested_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void OnFileOpen();
+  void RethrowPendingFailure();
+  QString DatabasePasswordForRun();
+  void Sweep();
+
+  MainWindowControls controls_;
+  Platform platform_;
+  qint16 endsw = 0;
+  bool close_requested_ = false;
+  bool unloading_ = false;
+  std::exception_ptr pending_failure_;
+};
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+// The message box on Qt: plain text, so that a file name is shown as it stands.
+#include "ui/message_box.h"
+
+#include <QMessageBox>
+
+namespace ui {
+
+void QtMessageBox::Show(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text, QMessageBox::Ok, owner_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace ui

@@ -1,0 +1,20 @@
+// The password prompt on Qt: a QInputDialog in password echo mode, so the typed
+// text never shows.
+#include "ui/password_prompt.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace ui {
+
+std::optional<QString> QtPasswordPrompt::Ask(const QString& logbook_path) {
+  QInputDialog dialog(owner_);
+  dialog.setWindowTitle(QString::fromLatin1(kPasswordPromptTitle));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setTextEchoMode(QLineEdit::Password);
+  dialog.setLabelText(QStringLiteral("Database password of the logbook\n%1:").arg(logbook_path));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
+}
+
+}  // namespace ui

@@ -1,0 +1,30 @@
+// The dialog that asks for the database password when the keyring holds none:
+// masked entry, OK and Cancel. PasswordPrompt is the seam that tests answer.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+
+inline constexpr char kPasswordPromptTitle[] = "Database Password";
+
+class PasswordPrompt {
+ public:
+  virtual ~PasswordPrompt() = default;
+  // The password typed for the logbook `logbook_path`; nullopt when cancelled.
+  virtual std::optional<QString> Ask(const QString& logbook_path) = 0;
+};
+
+class QtPasswordPrompt : public PasswordPrompt {
+ public:
+  explicit QtPasswordPrompt(QWidget* owner) : owner_(owner) {}
+  std::optional<QString> Ask(const QString& logbook_path) override;
+
+ private:
+  QWidget* owner_;
+};
+
+}  // namespace ui

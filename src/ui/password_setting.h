@@ -1,0 +1,31 @@
+// Where the run gets the database password: from the keyring when it holds one,
+// else from the prompt, keeping the typed password in the keyring when there is
+// one and using it for this run only when there is none.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "ui/password_prompt.h"
+#include "ui/password_store.h"
+
+namespace ui {
+
+class PasswordSetting {
+ public:
+  PasswordSetting(PasswordStore& store, PasswordPrompt& prompt) : store_(store), prompt_(prompt) {}
+
+  // The password for the logbook `logbook_path`; nullopt when the user cancelled
+  // the prompt.
+  std::optional<QString> Obtain(const QString& logbook_path);
+
+  // The logbook refused the password: it goes from the keyring, so that the next
+  // run asks again.
+  void Forget() { store_.Remove(); }
+
+ private:
+  PasswordStore& store_;
+  PasswordPrompt& prompt_;
+};
+
+}  // namespace ui
