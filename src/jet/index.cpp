@@ -26,9 +26,10 @@ std::vector<std::vector<std::uint8_t>> read_entries(const Page& page) {
   std::vector<std::vector<std::uint8_t>> entries;
   std::size_t start = kEntries;
   const CheckedBytes bitmap = bytes.sub(kEntryBitmap, kEntries - kEntryBitmap);
-  for (std::size_t k = 1; k < bitmap.size() * 8 && kEntries + k <= kPageSize; ++k) {
+  for (std::size_t k = 1; k < bitmap.size() * 8; ++k) {
     if ((bitmap.u8(k / 8) >> (k % 8) & 1) == 0) continue;
     const std::size_t end = kEntries + k;
+    if (end > kPageSize) bytes.fail("an index entry ends at " + std::to_string(end) + ", past the end of the page");
     const CheckedBytes stored = bytes.sub(start, end - start);
     std::vector<std::uint8_t> entry;
     if (!entries.empty() && prefix_length > 0) {
@@ -129,11 +130,14 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
   // Descend: in each node take the first child whose last entry is not below the key.
   std::uint32_t page_number = index.root_page;
   Page page = file.read(page_number);
+  std::unordered_set<std::uint32_t> path;
   for (int depth = 0; page.type() != PageType::IndexLeaf; ++depth) {
     if (page.type() != PageType::IndexNode) {
       file.fail("page " + std::to_string(page_number) + " of " + where + " is not an index page");
     }
-    if (depth >= kMaxDepth) file.fail(where + " is deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (!path.insert(page_number).second || depth >= kMaxDepth) {
+      file.fail("the tree of " + where + " loops back to page " + std::to_string(page_number));
+    }
     const auto entries = read_entries(page);
     const auto child = std::find_if(entries.begin(), entries.end(),
                                     [&](const auto& entry) { return compare_prefix(entry, key_prefix) >= 0; });
@@ -146,7 +150,9 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
   std::vector<IndexedRow> rows;
   std::unordered_set<std::uint32_t> seen;
   for (;;) {
-    if (!seen.insert(page_number).second) file.fail("the leaves of " + where + " loop");
+    if (!seen.insert(page_number).second) {
+      file.fail("the leaves of " + where + " loop back to page " + std::to_string(page_number));
+    }
     for (const auto& entry : read_entries(page)) {
       const int order = compare_prefix(entry, key_prefix);
       if (order < 0) continue;

@@ -1,5 +1,6 @@
-// The table scan. A listed page that is not one of this table's data pages is
-// skipped: usage maps may still name pages the table has given up.
+// The table scan. A listed data page that another table owns is skipped (a map
+// may still name a page the table has given up); a listed page that is no data
+// page at all means a damaged file.
 #include "jet/table_scan.h"
 
 #include "jet/row_location.h"
@@ -12,8 +13,8 @@ void scan_table(const PageFile& file, const TableDefinition& table, const std::f
   const std::vector<std::uint32_t> pages =
       read_usage_map(file, table.owned_pages, "table '" + to_utf8(table.name) + "'");
   for (const std::uint32_t number : pages) {
-    const Page page = file.read(number);
-    if (page.type() != PageType::Data || page.bytes().u32(4) != table.page) continue;
+    const Page page = file.read(number, PageType::Data, "a data page");
+    if (page.bytes().u32(4) != table.page) continue;
     const std::uint16_t rows = row_count(page);
     for (std::uint16_t row = 0; row < rows; ++row) {
       const RowSlot slot = row_slot(page, row);
