@@ -17,15 +17,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPalette>
 #include <QRect>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolTip>
-
-#include <initializer_list>
-#include <utility>
-#include <vector>
+#include <qdrawutil.h>
 
 namespace ui {
 namespace {
@@ -74,55 +72,39 @@ QFont DesignFont(const char* family, qreal points, QFont::Weight weight, bool it
 // bold caption font.
 QFont WindowFont() { return DesignFont(kDesignSans, 8.25, QFont::Normal, false); }
 
-// Colours, taken from the application palette (which follows the desktop's
-// settings). Qt has no role for the active title bar; QPalette::Highlight of
-// the active group is the usual stand-in and follows the desktop's accent
-// colour. The frame's colour reaches its children through palette
-// inheritance, so the push buttons and the version label get the standard
-// background back explicitly.
-void ApplyColours(QGroupBox& frame, QLabel& versionLabel,
-                  std::initializer_list<QPushButton*> buttons) {
-  const QPalette system = QApplication::palette();
-
-  QPalette framePalette = frame.palette();
-  framePalette.setColor(QPalette::Window, system.color(QPalette::Active, QPalette::Highlight));
-  frame.setPalette(framePalette);
-  frame.setAutoFillBackground(true);
-
-  auto standardWindow = [&system](QWidget& widget) {
-    QPalette palette = widget.palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      palette.setBrush(group, QPalette::Window, system.brush(group, QPalette::Window));
-    }
-    widget.setPalette(palette);
-  };
-  // The standard label background is the dialog (button-face) colour,
-  // QPalette::Window.
-  standardWindow(versionLabel);
-  versionLabel.setAutoFillBackground(true);
-  for (QPushButton* button : buttons) standardWindow(*button);
-}
-
-// Re-applies the colours when the desktop's palette changes, as the design's
-// system-colour reference does. Owned by the frame.
-class PaletteFollower : public QObject {
+// The frame: a group box with its caption in its top border, drawn here
+// rather than by the style so that it looks the same under every style (some
+// put the caption above the border). Its whole area, behind the border, the
+// caption and the transparent labels, takes the colour of the active
+// window's title bar. Qt has no palette role for the title bar;
+// QPalette::Highlight of the active group is the usual stand-in and follows
+// the desktop's accent colour. The colour is read at every paint and only
+// the frame's own background uses it, so the frame follows palette changes
+// while its children keep the standard colours: the push buttons, and the
+// version label's opaque box in QPalette::Window, the standard label
+// background (the button-face colour).
+class TitleBarColouredFrame : public QGroupBox {
  public:
-  PaletteFollower(QGroupBox& frame, QLabel& versionLabel, std::vector<QPushButton*> buttons)
-      : QObject(&frame), frame_(frame), versionLabel_(versionLabel), buttons_(std::move(buttons)) {
-    frame.installEventFilter(this);
-  }
+  using QGroupBox::QGroupBox;
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &frame_ && event->type() == QEvent::ApplicationPaletteChange) {
-      ApplyColours(frame_, versionLabel_, {buttons_[0], buttons_[1], buttons_[2]});
-    }
-    return false;
-  }
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QColor titleBar = palette().color(QPalette::Active, QPalette::Highlight);
+    painter.fillRect(rect(), titleBar);
 
- private:
-  QGroupBox& frame_;
-  QLabel& versionLabel_;
-  std::vector<QPushButton*> buttons_;
+    const QFontMetrics metrics(font());
+    const int borderTop = metrics.height() / 2;  // the border runs through the caption
+    qDrawShadeRect(&painter, 0, borderTop, width(), height() - borderTop, palette(),
+                   /*sunken=*/true, /*lineWidth=*/1);
+    if (title().isEmpty()) return;
+    const int pad = metrics.horizontalAdvance(u' ') / 2 + 1;
+    const QRect caption(metrics.averageCharWidth() + 2, 0,
+                        metrics.horizontalAdvance(title()) + 2 * pad, metrics.height());
+    painter.fillRect(caption, titleBar);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, title());  // no mnemonic handling: text as is
+  }
 };
 
 QLabel* MakeLabel(const QString& caption, const QRect& geometry, const QFont& font,
@@ -209,24 +191,27 @@ MainWindowControls BuildMainWindow(QMainWindow& window) {
 
   const QFont windowFont = WindowFont();
 
-  c.fraQSO = new QGroupBox(QStringLiteral("VARLO PEMDU"), c.clientArea);
+  c.fraQSO = new TitleBarColouredFrame(QStringLiteral("VARLO PEMDU"), c.clientArea);
   c.fraQSO->setObjectName(QStringLiteral("fraQSO"));
   c.fraQSO->setGeometry(Twips(0, 0, 7815, 4815));
   c.fraQSO->setFont(DesignFont(kDesignSans, 8.25, QFont::Bold, false));
   c.fraQSO->setFocusPolicy(Qt::NoFocus);
 
-  // Created in the design's order.
-  c.Cmdfinish = MakeButton(QStringLiteral("The Varlo Pemdu file can be found in:"),
-                           Twips(840, 2280, 6855, 615), windowFont, c.fraQSO);
-  c.Cmdfinish->setObjectName(QStringLiteral("Cmdfinish"));
+  // The buttons are created in their tab order, which gives Qt's focus chain
+  // Cmdcall, Cmdoutname, Cmdfinish directly (QWidget::setTabOrder in Qt 6.4
+  // cannot move the first child of a container behind its siblings). They do
+  // not overlap, so the order of creation changes nothing else.
+  c.Cmdcall = MakeButton(QString(), Twips(2640, 1440, 3375, 495),
+                         DesignFont(kDesignSans, 13.5, QFont::Bold, false), c.fraQSO);
+  c.Cmdcall->setObjectName(QStringLiteral("Cmdcall"));
 
   c.Cmdoutname = MakeButton(QStringLiteral("testingggggg"), Twips(840, 3000, 6855, 735),
                             DesignFont(kDesignSans, 9.75, QFont::Bold, false), c.fraQSO);
   c.Cmdoutname->setObjectName(QStringLiteral("Cmdoutname"));
 
-  c.Cmdcall = MakeButton(QString(), Twips(2640, 1440, 3375, 495),
-                         DesignFont(kDesignSans, 13.5, QFont::Bold, false), c.fraQSO);
-  c.Cmdcall->setObjectName(QStringLiteral("Cmdcall"));
+  c.Cmdfinish = MakeButton(QStringLiteral("The Varlo Pemdu file can be found in:"),
+                           Twips(840, 2280, 6855, 615), windowFont, c.fraQSO);
+  c.Cmdfinish->setObjectName(QStringLiteral("Cmdfinish"));
 
   c.Label2 = MakeLabel(QStringLiteral("ver 1.0"), Twips(360, 4440, 735, 255), windowFont, c.fraQSO);
   c.Label2->setObjectName(QStringLiteral("Label2"));
@@ -239,11 +224,7 @@ MainWindowControls BuildMainWindow(QMainWindow& window) {
                           DesignFont(kDesignSans, 12, QFont::Bold, true), c.fraQSO);
   c.Recordcnt->setObjectName(QStringLiteral("Recordcnt"));
 
-  ApplyColours(*c.fraQSO, *c.Label2, {c.Cmdcall, c.Cmdoutname, c.Cmdfinish});
-  new PaletteFollower(*c.fraQSO, *c.Label2, {c.Cmdcall, c.Cmdoutname, c.Cmdfinish});
-
-  QWidget::setTabOrder(c.Cmdcall, c.Cmdoutname);
-  QWidget::setTabOrder(c.Cmdoutname, c.Cmdfinish);
+  c.Label2->setAutoFillBackground(true);  // opaque; Label1 and Recordcnt stay transparent
 
   // Until a logbook is chosen only the title, the menu and an empty client
   // area show; the placeholder caption of Cmdoutname is replaced before the
