@@ -90,8 +90,9 @@ struct LogbookOptions {
 Description make_logbook(const LogbookOptions& options);
 std::string logbook_file_name(std::string_view call);  // "Rovudi Zoridi - " + call + ".mdb"
 
-// Parses the text description that `make-logbook --from` reads. Throws WriteError
-// naming the line.
+// Parses the JSON description that `make-logbook --from` reads (format in
+// description_parser.cpp and make-logbook --help). Throws WriteError naming the
+// line of a syntax error, or the table, row and column of a value that is wrong.
 Description parse_description(std::string_view text);
 
 }  // namespace jetwriter

@@ -1,0 +1,148 @@
+// make-logbook: the command-line face of the Jet 4.0 writer. Writes a realistic
+// logbook (for the benchmarks and for trying the program) or an exact file from
+// a JSON description (for hand-made test fixtures).
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "jetwriter/jet_writer.h"
+
+namespace {
+
+constexpr const char* kHelp = R"(Usage:
+  make-logbook --out DIR --call CALL [--password-file FILE] [--seed N] [--qsos N] [--credited N]
+  make-logbook --from DESCRIPTION --out FILE [--password-file FILE]
+  make-logbook --help
+
+The first form writes a realistic logbook "Rovudi Zoridi - CALL.mdb" into DIR
+(created if missing): table "QSO - Master" with N contacts (default 20000,
+QSO ID 1..N, primary key on "QSO ID", a second index on "Date") and table
+"Book - Varlo - Pemdu" crediting contacts to the counties 1..3077 (default 8000
+credited, at most five a county). CALL is letters and digits only. The same
+options and seed (default 1) always give the same bytes.
+
+The second form writes FILE exactly as the JSON file DESCRIPTION says:
+  {
+    "password": "secret",                    optional (none when absent or "")
+    "created": "2022-01-07 16:20:28",        optional creation date
+    "tables": [
+      { "name": "Book - Varlo - Pemdu",
+        "columns": [ { "name": "COUNTY ID", "type": "Long Integer", "required": true },
+                     { "name": "Call", "type": "Text", "length": 20 } ],
+        "indexes": [ { "name": "PrimaryKey", "column": "COUNTY ID", "primary": true },
+                     { "name": "ByCall", "column": "...", "unique": false, "descending": false } ],
+        "rows": [ [1, "QZ1AA"], [2, null] ] } ] }
+  Column types: "Long Integer", "Integer", "Byte", "Yes/No", "Double",
+  "Currency", "Date/Time", "Text" ("length" 1..255, default 255), "Memo".
+  Values: null; whole numbers; true/false; numbers; Currency as "12.3456";
+  dates as "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"; text as JSON strings ("" is
+  empty text, not Null). Indexes take Long Integer, Integer, Byte, Double and
+  Date/Time columns.
+
+--password-file FILE   the database password is the first line of FILE ("-" reads
+                       standard input); an empty line means no password. It takes
+                       the place of a "password" in the description. Without it a
+                       logbook has no password. At most 20 characters.
+
+A bad description (unknown type, a value that does not fit its column, a
+duplicate key in a unique index, text longer than its column, ...) is reported on
+standard error and leaves no file behind. Exit status: 0 done, 1 failed, 2 usage.
+)";
+
+struct UsageError {
+  std::string message;
+};
+
+std::uint64_t parse_count(const std::string& option, const std::string& text) {
+  if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos) {
+    throw UsageError{option + " needs a whole number, not \"" + text + "\""};
+  }
+  return std::stoull(text);
+}
+
+std::string read_text_file(const std::string& name) {
+  if (name == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+  std::ifstream in(name, std::ios::binary);
+  if (!in) throw jetwriter::WriteError("cannot read " + name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string first_line(const std::string& text) {
+  std::string line = text.substr(0, text.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+bool valid_call(const std::string& call) {
+  if (call.empty() || call.size() > 20) return false;
+  for (unsigned char c : call) {
+    if (!std::isalnum(c)) return false;
+  }
+  return true;
+}
+
+int run(const std::vector<std::string>& args) {
+  std::optional<std::string> out, call, from, password_file, seed, qsos, credited;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kHelp;
+      return 0;
+    }
+    std::optional<std::string>* target = arg == "--out" ? &out : arg == "--call" ? &call : arg == "--from" ? &from
+                                       : arg == "--password-file" ? &password_file : arg == "--seed" ? &seed
+                                       : arg == "--qsos" ? &qsos : arg == "--credited" ? &credited : nullptr;
+    if (!target) throw UsageError{"unknown option \"" + arg + "\""};
+    if (i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
+    if (target->has_value()) throw UsageError{arg + " is given twice"};
+    *target = args[++i];
+  }
+  if (!out) throw UsageError{"--out is missing"};
+  std::optional<std::string> password;
+  if (password_file) password = first_line(read_text_file(*password_file));
+
+  if (from) {
+    if (call || seed || qsos || credited) throw UsageError{"--from takes only --out and --password-file"};
+    jetwriter::Description description = jetwriter::parse_description(read_text_file(*from));
+    if (password) description.password = *password;
+    jetwriter::write_database(description, *out);
+    return 0;
+  }
+  if (!call) throw UsageError{"--call is missing (or give --from)"};
+  if (!valid_call(*call)) throw UsageError{"the call sign must be 1 to 20 letters and digits, not \"" + *call + "\""};
+  jetwriter::LogbookOptions options;
+  options.call = *call;
+  if (password) options.password = *password;
+  if (seed) options.seed = parse_count("--seed", *seed);
+  if (qsos) options.qsos = parse_count("--qsos", *qsos);
+  if (credited) options.credited = parse_count("--credited", *credited);
+  const jetwriter::Description description = jetwriter::make_logbook(options);
+  std::filesystem::create_directories(*out);
+  const std::filesystem::path path = std::filesystem::path(*out) / jetwriter::logbook_file_name(*call);
+  jetwriter::write_database(description, path);
+  std::cout << path.string() << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const UsageError& error) {
+    std::cerr << "make-logbook: " << error.message << "\nTry make-logbook --help.\n";
+    return 2;
+  } catch (const std::exception& error) {
+    std::cerr << "make-logbook: " << error.what() << "\n";
+    return 1;
+  }
+}
