@@ -9,10 +9,20 @@
 
 #include <QString>
 #include <memory>
+#include <stdexcept>
+
+#include "extract/value_text.h"
 
 namespace extract {
 
 class ExtractFile;
+
+// A failure of the sweep that is neither the database's nor the file's, such as a
+// found contact without a call or a date.
+class SweepError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // What the sweep shows and asks of the window.
 class SweepDisplay {
@@ -33,7 +43,10 @@ class SweepDisplay {
 
 class CountySweep {
  public:
+  // Dates and times are written in the formats of the locale that the environment
+  // names (see value_text.h), read once here.
   explicit CountySweep(SweepDisplay& display);
+  CountySweep(SweepDisplay& display, DateTimeFormats formats);
   ~CountySweep();
   CountySweep(const CountySweep&) = delete;
   CountySweep& operator=(const CountySweep&) = delete;
@@ -52,10 +65,14 @@ class CountySweep {
  private:
   void WriteCountyLine();
   void OpenExtractFile();
+  void SweepCounty();
+  void ClearSlots();
   void ReadSlots();
   void ResolveSlot(const QString& qso, QString& call, QString& date);
+  QString ContactFieldText(const char* field, const QString& qso) const;
 
   SweepDisplay& display_;
+  DateTimeFormats formats_;
   std::unique_ptr<ExtractFile> extract_file_;
   bool stopped_ = false;
 

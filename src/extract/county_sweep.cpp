@@ -1,0 +1,158 @@
+// The county sweep: counties 1 to 3077, the award query of each, a master lookup
+// per credited contact and the county's line in the extract file.
+//
+// Every query goes through Common::OpenRecordset, which replaces QueryRecordset,
+// so a county's five QSO IDs are read before its first master lookup. Only the
+// county ID, counted here, is ever written into SQL text; a QSO ID is a bound
+// parameter.
+#include "extract/county_sweep.h"
+
+#include <array>
+
+#include "extract/extract_file.h"
+#include "logbook/logbook_db.h"
+
+namespace extract {
+namespace {
+
+constexpr qint16 kLastCounty = 3077;
+
+const QString kExtractName = QStringLiteral("Varlo Pemdu.txt");
+const QString kExtractCaptionName = QStringLiteral("Varlo Pemdu.TXT");
+
+const QString kAwardQuery = QStringLiteral(
+    "SELECT [Book - Varlo - Pemdu].[QSO ID - 1] , [Book - Varlo - Pemdu].[QSO ID - 2] , "
+    "[Book - Varlo - Pemdu].[QSO ID - 3] , [Book - Varlo - Pemdu].[QSO ID - 4] , "
+    "[Book - Varlo - Pemdu].[QSO ID - 5] FROM  [Book - Varlo - Pemdu] "
+    "WHERE [Book - Varlo - Pemdu].[COUNTY ID] = ");
+
+const QString kMasterLookup =
+    QStringLiteral("SELECT [Call], [Date] FROM [QSO - Master] WHERE [QSO ID] = ?");
+
+const std::array<QString, 5> kQsoFields = {
+    QStringLiteral("QSO ID - 1"), QStringLiteral("QSO ID - 2"), QStringLiteral("QSO ID - 3"),
+    QStringLiteral("QSO ID - 4"), QStringLiteral("QSO ID - 5")};
+
+}  // namespace
+
+CountySweep::CountySweep(SweepDisplay& display) : CountySweep(display, FormatsFromEnvironment()) {}
+
+CountySweep::CountySweep(SweepDisplay& display, DateTimeFormats formats)
+    : display_(display), formats_(std::move(formats)) {}
+
+// Defined here, where ExtractFile is complete; an unclosed file is removed.
+CountySweep::~CountySweep() = default;
+
+void CountySweep::ExtractCounties() {
+  cntyid = 0;
+  display_.SetVersionCaption(QStringLiteral("1.1"));
+  OpenExtractFile();
+  while (cntyid < kLastCounty) {
+    ++cntyid;
+    display_.SetCountCaption(QStringLiteral("Pemdu Count = ") + QString::number(cntyid));
+    display_.ShowCount();
+    display_.ProcessPendingEvents();
+    if (display_.StopRequested()) {
+      stopped_ = true;
+      extract_file_.reset();  // the window was closed: no extract is written
+      return;
+    }
+    SweepCounty();
+    WriteCountyLine();
+  }
+}
+
+// Steps of one county; a failure names the county.
+void CountySweep::SweepCounty() {
+  try {
+    ClearSlots();
+    if (Common::OpenRecordset(Common::QueryRecordset, kAwardQuery + QString::number(cntyid)) != 1) {
+      return;  // no award row, or more than one: the county's slots stay empty
+    }
+    ReadSlots();
+    ResolveSlot(pemduqso1, pemducall1, pemdudate1);
+    ResolveSlot(pemduqso2, pemducall2, pemdudate2);
+    ResolveSlot(pemduqso3, pemducall3, pemdudate3);
+    ResolveSlot(pemduqso4, pemducall4, pemdudate4);
+    ResolveSlot(pemduqso5, pemducall5, pemdudate5);
+  } catch (const logbook::PasswordRefusedError&) {
+    throw;  // about the logbook, not the county; the window acts on its type
+  } catch (const logbook::DatabaseError& error) {
+    throw logbook::DatabaseError(
+        QStringLiteral("County %1: %2").arg(cntyid).arg(QString::fromUtf8(error.what())).toStdString());
+  } catch (const ValueTextError& error) {
+    throw SweepError(
+        QStringLiteral("County %1: %2").arg(cntyid).arg(QString::fromUtf8(error.what())).toStdString());
+  }
+}
+
+void CountySweep::ClearSlots() {
+  for (QString* slot : {&pemduqso1, &pemduqso2, &pemduqso3, &pemduqso4, &pemduqso5, &pemducall1,
+                        &pemdudate1, &pemducall2, &pemdudate2, &pemducall3, &pemdudate3, &pemducall4,
+                        &pemdudate4, &pemducall5, &pemdudate5}) {
+    slot->clear();
+  }
+}
+
+// A Null, an empty text or a lone space leaves the slot empty, in every slot.
+void CountySweep::ReadSlots() {
+  const std::array<QString*, 5> qso_slots = {&pemduqso1, &pemduqso2, &pemduqso3, &pemduqso4, &pemduqso5};
+  for (std::size_t i = 0; i < qso_slots.size(); ++i) {
+    const logbook::FieldValue value = Common::QueryRecordset.Fields(kQsoFields[i]).Value();
+    if (logbook::IsNull(value)) continue;
+    const QString text = ValueText(value, formats_);
+    if (text != QStringLiteral(" ")) *qso_slots[i] = text;
+  }
+}
+
+void CountySweep::ResolveSlot(const QString& qso, QString& call, QString& date) {
+  if (qso.isEmpty()) return;
+  if (Common::OpenRecordset(Common::QueryRecordset, kMasterLookup, qso) == 0) {
+    return;  // a QSO ID the master table does not hold: call and date stay empty
+  }
+  call = ContactFieldText("Call", qso);
+  date = ContactFieldText("Date", qso);
+}
+
+QString CountySweep::ContactFieldText(const char* field, const QString& qso) const {
+  const logbook::FieldValue value = Common::QueryRecordset.Fields(QString::fromLatin1(field)).Value();
+  if (logbook::IsNull(value)) {
+    throw SweepError(QStringLiteral("County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 "
+                                    "(the field is Null)")
+                         .arg(cntyid)
+                         .arg(qso, QString::fromLatin1(field))
+                         .toStdString());
+  }
+  return ValueText(value, formats_);
+}
+
+void CountySweep::WriteCountyLine() {
+  const QString C = QStringLiteral(",");
+  extract_file_->PrintLine(QString::number(cntyid) + C + pemducall1 + C + pemdudate1 + C + pemducall2 +
+                           C + pemdudate2 + C + pemducall3 + C + pemdudate3 + C + pemducall4 + C +
+                           pemdudate4 + C + pemducall5 + C + pemdudate5);
+}
+
+void CountySweep::OpenExtractFile() {
+  CM = QStringLiteral(",");
+  const QString path = Common::DataFolder + kExtractName;
+  extract_file_ = std::make_unique<ExtractFile>(path);
+  display_.SetOutputCaption(path);
+  QString header = QStringLiteral("CNTY ID");
+  for (const char* heading : {"B1 CALL", "B1 DATE", "B2 CALL", "B2 DATE", "B3 CALL", "B3 DATE",
+                              "B4 CALL", "B4 DATE", "B5 CALL", "B5 DATE"}) {
+    header += CM + QString::fromLatin1(heading);
+  }
+  extract_file_->PrintLine(header);
+}
+
+void CountySweep::CloseExtractFile() {
+  if (!extract_file_) throw SweepError("The extract file cannot be closed: it is not open");
+  display_.ShowFinish();
+  display_.SetOutputCaption(Common::DataFolder + kExtractCaptionName);
+  display_.ShowOutput();
+  extract_file_->Close();
+  extract_file_.reset();
+}
+
+}  // namespace extract

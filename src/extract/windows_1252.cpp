@@ -1,0 +1,44 @@
+// Text to Windows-1252 bytes. The code page is Latin-1 except for 0x80-0x9F,
+// which hold typographic characters; the five bytes it leaves undefined there map
+// to the C1 controls of the same number, as Windows itself maps them.
+#include "extract/windows_1252.h"
+
+#include <array>
+
+namespace extract {
+namespace {
+
+// The character of each byte 0x80-0x9F.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+char ByteOf(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+    if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
+  }
+  return '?';
+}
+
+}  // namespace
+
+QByteArray ToWindows1252(QStringView text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      bytes += '?';
+      ++i;
+      continue;
+    }
+    bytes += c.isSurrogate() ? '?' : ByteOf(c.unicode());
+  }
+  return bytes;
+}
+
+}  // namespace extract

@@ -1,0 +1,13 @@
+// Text to Windows-1252 bytes, the code page of the extract file.
+#pragma once
+
+#include <QByteArray>
+#include <QStringView>
+
+namespace extract {
+
+// Each character becomes its Windows-1252 byte; one that the code page cannot
+// hold (a surrogate pair counts as one character) becomes "?".
+QByteArray ToWindows1252(QStringView text);
+
+}  // namespace extract
