@@ -1,0 +1,95 @@
+// What the window tests share: the offscreen application, answers for the
+// dialog, the message box, the keyring and the password prompt, and a small
+// logbook written by the Jet writer.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "jetwriter/jet_writer.h"
+#include "ui/main_window.h"
+
+namespace ui_test {
+
+// The one QApplication of the test process, on Qt's offscreen platform.
+QApplication& App();
+
+// Answers ShowOpen with the next file name (empty: cancel); runs `on_show`, if
+// set, while the dialog is "open".
+class FakeDialog : public ui::CommonDialog {
+ public:
+  std::deque<QString> answers;
+  std::function<void()> on_show;
+  int shown = 0;
+  QString title_seen, filter_seen;
+  bool cancel_error_seen = true;
+  qint32 flags_seen = 0;
+
+  void ShowOpen() override;
+};
+
+class FakeMessageBox : public ui::MessageBox {
+ public:
+  QStringList shown;
+  void Show(const QString& text) override { shown.append(text); }
+};
+
+class FakePasswordStore : public ui::PasswordStore {
+ public:
+  Status status = Status::NotFound;
+  QString password;
+  QStringList written;
+  int removed = 0;
+
+  ReadResult Read() override { return {status, status == Status::Found ? password : QString()}; }
+  bool Write(const QString& text) override;
+  void Remove() override;
+};
+
+class FakePrompt : public ui::PasswordPrompt {
+ public:
+  std::optional<QString> answer;
+  std::function<void()> on_ask;
+  int asked = 0;
+
+  std::optional<QString> Ask(const QString&) override {
+    ++asked;
+    if (on_ask) on_ask();
+    return answer;
+  }
+};
+
+// A frmMain whose platform the test answers; the fakes stay reachable.
+struct Harness {
+  FakeDialog* dialog;
+  FakeMessageBox* messages;
+  FakePasswordStore* store;
+  FakePrompt* prompt;
+  std::unique_ptr<ui::frmMain> window;
+
+  Harness();
+};
+
+// A logbook "Rovudi Zoridi - <call>.mdb" in `folder` with these award rows
+// (county ID, then five QSO IDs, 0 for Null) and master rows.
+struct Contact {
+  std::int64_t qso_id;
+  std::string call;
+  jetwriter::DateTime date;
+};
+std::filesystem::path WriteLogbook(const std::filesystem::path& folder, const std::string& call,
+                                   const std::string& password,
+                                   const std::vector<std::vector<std::int64_t>>& awards,
+                                   const std::vector<Contact>& contacts);
+
+// The files in `folder`, by name, sorted.
+std::vector<std::string> FileNames(const std::filesystem::path& folder);
+
+}  // namespace ui_test
