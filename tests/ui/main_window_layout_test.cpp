@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdlib>
 #include <memory>
@@ -25,13 +27,16 @@
 
 namespace {
 
+// The process's one QApplication. It is never destroyed: destroying it among
+// the static objects at exit runs into Qt's own already destroyed globals.
 QApplication& App() {
   if (qApp == nullptr) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "main_window_layout_test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
   }
   return *static_cast<QApplication*>(QCoreApplication::instance());
 }
@@ -266,6 +271,8 @@ TEST_F(MainWindowLayout, ClicksOnControlsChangeNothing) {
 }
 
 TEST_F(MainWindowLayout, LongPathIsCutInTheMiddleAndKeptWholeInTheTooltip) {
+  ShowWindow();
+  ShowAsChosen();
   auto* button = static_cast<ui::CaptionButton*>(c_.Cmdoutname);
   const QString shortPath = "/home/op/logs/Varlo Pemdu.TXT";
   button->setText(shortPath);
@@ -280,6 +287,10 @@ TEST_F(MainWindowLayout, LongPathIsCutInTheMiddleAndKeptWholeInTheTooltip) {
   EXPECT_TRUE(shown.startsWith("/home/")) << shown.toStdString();
   EXPECT_TRUE(shown.endsWith("Pemdu.TXT")) << shown.toStdString();
   EXPECT_LE(button->fontMetrics().horizontalAdvance(shown), button->width());
+
+  QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), button->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(button, &hover);
+  EXPECT_EQ(QToolTip::text(), longPath);
 }
 
 TEST_F(MainWindowLayout, AmpersandInACaptionIsShownAndMakesNoAccessKey) {
