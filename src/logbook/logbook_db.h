@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "logbook/field_value.h"
 
@@ -23,7 +24,10 @@ class Field {
  public:
   Field(QString name, FieldValue value) : name_(std::move(name)), value_(std::move(value)) {}
   const QString& Name() const { return name_; }
-  const FieldValue& Value() const { return value_; }
+  // On a temporary Field (Fields(name).Value()) the value is handed out by copy,
+  // so that a reference bound to it cannot outlive the Field.
+  const FieldValue& Value() const& { return value_; }
+  FieldValue Value() && { return std::move(value_); }
 
  private:
   QString name_;
@@ -65,6 +69,11 @@ class PasswordRefusedError : public DatabaseError {
  public:
   using DatabaseError::DatabaseError;
 };
+
+// True when the statement begins with INSERT, DELETE or UPDATE, in any case: each
+// of the three words counts only where its first occurrence is the first
+// character, so a blank or a line break ahead of it makes no action statement.
+bool IsActionStatement(const QString& sql);
 
 // Implementation hook of OpenRecordset; call OpenRecordset.
 std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,

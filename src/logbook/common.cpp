@@ -1,0 +1,89 @@
+// The module Common: the globals of the run and OpenRecordset, the one query
+// helper. Each call builds the logbook's path and connection string from the
+// values of that moment and opens a recordset, with a connection of its own, in
+// place of the caller's old one.
+#include "logbook/logbook_db.h"
+
+#include "logbook/connection.h"
+#include "logbook/recordset.h"
+
+namespace Common {
+
+QString DataFolder;
+QString CallSign;
+logbook::RecordsetVariable QueryRecordset;
+
+namespace {
+QString database_password;
+}
+
+void SetDatabasePassword(const QString& password) { database_password = password; }
+QString DatabasePassword() { return database_password; }
+
+}  // namespace Common
+
+namespace logbook {
+namespace {
+
+// Where the word first occurs, searching from the first character without regard
+// to case, is the first character.
+bool BeginsWithWord(const QString& text, QStringView word) {
+  return text.indexOf(word, 0, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+bool IsActionStatement(const QString& sql) {
+  // All three tests are made, whatever the first one found.
+  const bool insert = BeginsWithWord(sql, u"INSERT");
+  const bool remove = BeginsWithWord(sql, u"DELETE");
+  const bool update = BeginsWithWord(sql, u"UPDATE");
+  return insert || remove || update;
+}
+
+RecordsetVariable::RecordsetVariable() = default;
+RecordsetVariable::~RecordsetVariable() = default;
+
+bool RecordsetVariable::RefersToRecordset() const { return recordset_ != nullptr; }
+
+std::int32_t RecordsetVariable::RecordCount() const {
+  if (!recordset_) throw DatabaseError("The recordset variable refers to no recordset, so it has no record count");
+  return recordset_->RecordCount();
+}
+
+Field RecordsetVariable::Fields(const QString& name) const {
+  if (!recordset_) {
+    throw DatabaseError(QStringLiteral("The recordset variable refers to no recordset, so its field \"%1\" cannot be "
+                                       "read")
+                            .arg(name)
+                            .toStdString());
+  }
+  return Field(name, recordset_->FieldValueOf(name));
+}
+
+std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
+                               const std::optional<QString>& parameter) {
+  const QString path =
+      Common::DataFolder + QStringLiteral("Rovudi Zoridi - ") + Common::CallSign + QStringLiteral(".mdb");
+  const QString connection = BuildConnectionString(path, Common::DatabasePassword());
+
+  // The new recordset takes the variable's place before the statement runs; the
+  // old one, and its connection, go now.
+  recordset.recordset_ = std::make_unique<Recordset>();
+  Recordset& opened = *recordset.recordset_;
+
+  opened.SetCursorLocation(adUseClient);
+  opened.SetCursorType(adOpenDynamic);
+  opened.SetLockType(adLockOptimistic);
+
+  if (parameter) {
+    opened.OpenWithParameter(sql, connection, *parameter, adOpenUnspecified, adLockUnspecified, adCmdText);
+  } else {
+    opened.Open(sql, connection, adOpenUnspecified, adLockUnspecified, adCmdText);
+  }
+
+  if (!IsActionStatement(sql)) return opened.RecordCount();
+  return 0;
+}
+
+}  // namespace logbook

@@ -1,0 +1,139 @@
+// Connection strings and the connection that opens a database file for a recordset.
+#include "logbook/connection.h"
+
+#include "logbook/logbook_db.h"
+#include "logbook/logbook_file.h"
+
+namespace logbook {
+namespace {
+
+const QString kProviderKeyword = QStringLiteral("PROVIDER");
+const QString kDataSourceKeyword = QStringLiteral("Data Source");
+const QString kPasswordKeyword = QStringLiteral("Jet OLEDB:Database Password");
+
+[[noreturn]] void Fail(const QString& message) { throw DatabaseError(message.toStdString()); }
+
+}  // namespace
+
+QString ConnectionStringValue(const QString& value) {
+  if (!value.contains(u';') && !value.startsWith(u'"')) return value;
+  QString quoted = value;
+  quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+  return u'"' + quoted + u'"';
+}
+
+QString BuildConnectionString(const QString& path, const QString& password) {
+  return QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=") + ConnectionStringValue(path) +
+         QStringLiteral(";") + QStringLiteral("Jet OLEDB:Database Password=") + ConnectionStringValue(password) +
+         QStringLiteral(";");
+}
+
+ConnectionSettings ParseConnectionString(const QString& text) {
+  ConnectionSettings settings;
+  bool seen_provider = false;
+  bool seen_source = false;
+  bool seen_password = false;
+  qsizetype at = 0;
+  while (at < text.size()) {
+    const qsizetype equals = text.indexOf(u'=', at);
+    const qsizetype semicolon = text.indexOf(u';', at);
+    if (semicolon == at) {  // an empty piece
+      ++at;
+      continue;
+    }
+    if (equals < 0 || (semicolon >= 0 && semicolon < equals)) {
+      const QString piece = text.mid(at, semicolon < 0 ? -1 : semicolon - at);
+      if (piece.trimmed().isEmpty()) {
+        at = semicolon < 0 ? text.size() : semicolon + 1;
+        continue;
+      }
+      Fail(QStringLiteral("The connection string piece \"%1\" has no \"=\"").arg(piece));
+    }
+    const QString keyword = text.mid(at, equals - at).trimmed();
+    QString value;
+    at = equals + 1;
+    if (at < text.size() && text[at] == u'"') {
+      ++at;
+      for (;;) {
+        if (at >= text.size()) Fail(QStringLiteral("The value of \"%1\" in the connection string lacks its closing "
+                                                   "double quote").arg(keyword));
+        if (text[at] == u'"') {
+          if (at + 1 < text.size() && text[at + 1] == u'"') {
+            value += u'"';
+            at += 2;
+            continue;
+          }
+          ++at;
+          break;
+        }
+        value += text[at++];
+      }
+      while (at < text.size() && text[at] == u' ') ++at;
+      if (at < text.size() && text[at] != u';') {
+        Fail(QStringLiteral("The quoted value of \"%1\" in the connection string is followed by more text")
+                 .arg(keyword));
+      }
+      ++at;
+    } else {
+      const qsizetype end = text.indexOf(u';', at);
+      value = text.mid(at, end < 0 ? -1 : end - at);
+      at = end < 0 ? text.size() : end + 1;
+    }
+
+    const auto take = [&](bool& seen, QString& into) {
+      if (seen) Fail(QStringLiteral("The connection string gives \"%1\" twice").arg(keyword));
+      seen = true;
+      into = value;
+    };
+    if (keyword.compare(kProviderKeyword, Qt::CaseInsensitive) == 0) {
+      take(seen_provider, settings.provider);
+    } else if (keyword.compare(kDataSourceKeyword, Qt::CaseInsensitive) == 0) {
+      take(seen_source, settings.data_source);
+    } else if (keyword.compare(kPasswordKeyword, Qt::CaseInsensitive) == 0) {
+      take(seen_password, settings.password);
+    } else {
+      Fail(QStringLiteral("The connection string keyword \"%1\" is not supported").arg(keyword));
+    }
+  }
+  if (!seen_provider) Fail(QStringLiteral("The connection string names no PROVIDER"));
+  if (!seen_source) Fail(QStringLiteral("The connection string names no Data Source"));
+  return settings;
+}
+
+namespace {
+
+jet::Database OpenDatabase(const QString& connection_string) {
+  const ConnectionSettings settings = ParseConnectionString(connection_string);
+  if (settings.provider.compare(QString::fromUtf16(kJetProvider), Qt::CaseInsensitive) != 0) {
+    Fail(QStringLiteral("The provider \"%1\" is not available; only \"%2\" is")
+             .arg(settings.provider, QString::fromUtf16(kJetProvider)));
+  }
+  const std::filesystem::path file = ResolveDatabaseFile(settings.data_source);
+  try {
+    return jet::Database::open(file, settings.password.toStdU16String());
+  } catch (const jet::PasswordError& error) {
+    throw PasswordRefusedError(error.what());
+  } catch (const jet::Error& error) {
+    throw DatabaseError(error.what());
+  }
+}
+
+}  // namespace
+
+Connection::Connection(const QString& connection_string) : database_(OpenDatabase(connection_string)) {}
+
+Connection::~Connection() = default;
+
+jet::Result Connection::Execute(const QString& sql, const std::optional<QString>& parameter) {
+  std::optional<std::u16string> value;
+  if (parameter) value = parameter->toStdU16String();
+  try {
+    return database_.execute(sql.toStdU16String(), value);
+  } catch (const jet::PasswordError& error) {
+    throw PasswordRefusedError(error.what());
+  } catch (const jet::Error& error) {
+    throw DatabaseError(error.what());
+  }
+}
+
+}  // namespace logbook

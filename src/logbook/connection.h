@@ -1,0 +1,54 @@
+// The connection to a logbook database: what the data-objects platform's Jet
+// provider does for a recordset, over our own engine.
+//
+// A connection string is a list of "keyword=value" pieces ended by ";". Keywords
+// match without regard to case; a value that holds ";" (or begins with a double
+// quote) is written between double quotes, with inner quotes doubled, so that a
+// path or a password is always read back whole and can never add a keyword.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "jet/database.h"
+
+namespace logbook {
+
+inline constexpr char16_t kJetProvider[] = u"Microsoft.Jet.OLEDB.4.0";
+
+// The keywords a connection string may carry.
+struct ConnectionSettings {
+  QString provider;     // PROVIDER
+  QString data_source;  // Data Source: the database file's path, taken whole
+  QString password;     // Jet OLEDB:Database Password; empty when not given
+};
+
+// "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";Jet OLEDB:Database
+// Password=" + password + ";", each value quoted only where it must be.
+QString BuildConnectionString(const QString& path, const QString& password);
+
+// A value as it stands in a connection string: unchanged, or quoted where needed.
+QString ConnectionStringValue(const QString& value);
+
+// Throws DatabaseError naming the piece that is malformed, unknown or repeated.
+ConnectionSettings ParseConnectionString(const QString& connection_string);
+
+// An open database file. Each connection opens the file anew and keeps nothing
+// once it is gone; a recordset owns the one it opened.
+class Connection {
+ public:
+  // Checks the provider, finds the file (logbook_file.h) and opens it with the
+  // password. Throws PasswordRefusedError or DatabaseError.
+  explicit Connection(const QString& connection_string);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Runs one statement, its one placeholder taking `parameter`. Throws DatabaseError.
+  jet::Result Execute(const QString& sql, const std::optional<QString>& parameter);
+
+ private:
+  jet::Database database_;
+};
+
+}  // namespace logbook

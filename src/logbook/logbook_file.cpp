@@ -1,0 +1,48 @@
+// Finding the database file that a path names, exactly or without regard to case.
+#include "logbook/logbook_file.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <system_error>
+
+#include "logbook/logbook_db.h"
+
+namespace logbook {
+namespace {
+
+QString Shown(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+
+[[noreturn]] void Fail(const QString& message) { throw DatabaseError(message.toStdString()); }
+
+}  // namespace
+
+std::filesystem::path ResolveDatabaseFile(const QString& path) {
+  const std::filesystem::path wanted(path.toStdU16String());
+  std::error_code error;
+  if (std::filesystem::exists(wanted, error)) return wanted;
+
+  const std::filesystem::path folder = wanted.parent_path();
+  const QString name = Shown(wanted.filename());
+  std::vector<std::filesystem::path> matches;
+  if (!name.isEmpty()) {
+    std::filesystem::directory_iterator entries(folder.empty() ? std::filesystem::path(".") : folder, error);
+    for (const std::filesystem::directory_iterator end; !error && entries != end; entries.increment(error)) {
+      std::error_code entry_error;
+      if (!entries->is_regular_file(entry_error)) continue;
+      if (Shown(entries->path().filename()).compare(name, Qt::CaseInsensitive) == 0) {
+        matches.push_back(folder / entries->path().filename());
+      }
+    }
+  }
+  if (matches.size() == 1) return matches.front();
+  if (matches.empty()) Fail(QStringLiteral("The database file \"%1\" was not found").arg(path));
+
+  std::sort(matches.begin(), matches.end());
+  QStringList names;
+  for (const auto& match : matches) names << QStringLiteral("\"%1\"").arg(Shown(match));
+  Fail(QStringLiteral("The database file \"%1\" was not found under its exact name, and %2 files match it "
+                      "without regard to case: %3")
+           .arg(path, QString::number(matches.size()), names.join(QStringLiteral(", "))));
+}
+
+}  // namespace logbook
