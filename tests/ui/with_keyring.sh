@@ -9,7 +9,7 @@ if [[ "${1:-}" != --inside ]]; then
   mkdir -p "$home/data" "$home/config" "$home/runtime"
   chmod 700 "$home/runtime"
   status=0
-  env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS HOME="$home" XDG_DATA_HOME="$home/data" \
+  env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" XDG_DATA_HOME="$home/data" \
     XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
     dbus-run-session -- "$0" --inside "$@" || status=$?
   exit "$status"
