@@ -24,19 +24,22 @@ RowSlot row_slot(const Page& page, std::uint16_t row) {
   }
   const std::uint16_t word = bytes.u16(kRowTable + 2 * static_cast<std::size_t>(row));
   RowSlot slot;
+  slot.row = row;
+  slot.table_end = static_cast<std::uint16_t>(kRowTable + 2 * static_cast<std::size_t>(count));
   slot.start = word & kOffsetMask;
   slot.end = row == 0 ? static_cast<std::uint16_t>(kPageSize)
                       : static_cast<std::uint16_t>(bytes.u16(kRowTable + 2 * static_cast<std::size_t>(row - 1)) & kOffsetMask);
   slot.deleted = (word & kDeletedFlag) != 0;
   slot.overflow = (word & kOverflowFlag) != 0;
-  if (!slot.deleted) {
-    const std::size_t table_end = kRowTable + 2 * static_cast<std::size_t>(count);
-    if (slot.start < table_end || slot.end > kPageSize || slot.start > slot.end) {
-      bytes.fail("row " + std::to_string(row) + " has the impossible bounds " + std::to_string(slot.start) + ".." +
-                 std::to_string(slot.end));
-    }
-  }
   return slot;
+}
+
+CheckedBytes row_bytes(const Page& page, const RowSlot& slot) {
+  if (slot.start < slot.table_end || slot.end > kPageSize || slot.start > slot.end) {
+    page.bytes().fail("row " + std::to_string(slot.row) + " has the impossible bounds " + std::to_string(slot.start) +
+                      ".." + std::to_string(slot.end));
+  }
+  return page.bytes().sub(slot.start, static_cast<std::size_t>(slot.end - slot.start));
 }
 
 std::optional<LocatedRow> resolve_row(const PageFile& file, const Page& page, const RowSlot& slot) {
@@ -49,8 +52,8 @@ std::optional<LocatedRow> resolve_row(const PageFile& file, const Page& page, co
     const std::uint8_t target_row = bytes.u8(0);
     const std::uint32_t target_page = bytes.u24(1);
     current = file.read(target_page, PageType::Data, "the target of an overflow row");
+    // The target carries the 0x8000 flag so that scans pass over it; here it is wanted.
     current_slot = row_slot(current, target_row);
-    if (current_slot.deleted) return std::nullopt;
   }
   page.bytes().fail("overflow rows point at each other in a loop");
 }

@@ -2,8 +2,9 @@
 //
 // Each slot of the table is a u16: the low 13 bits give the row's start, and a
 // row ends where the row before it starts (row 0 at the end of the page). Two flag
-// bits mark a deleted row (0x8000) and an overflow row (0x4000), whose bytes are
-// a pointer to the row's real place.
+// bits mark an overflow row (0x4000), whose bytes point at the row's real place,
+// and a row that a scan passes over (0x8000): a deleted row, or the target of an
+// overflow row, which is read through its pointer.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,8 @@
 namespace jet {
 
 struct RowSlot {
+  std::uint16_t row = 0;
+  std::uint16_t table_end = 0;  // the first byte after the row-offset table
   std::uint16_t start = 0;
   std::uint16_t end = 0;
   bool deleted = false;
@@ -22,14 +25,11 @@ struct RowSlot {
 
 std::uint16_t row_count(const Page& page);
 
-// Slot `row` of a data page; throws when the row does not exist or its bounds
-// are not inside the page.
+// Slot `row` of a data page; throws when the row does not exist.
 RowSlot row_slot(const Page& page, std::uint16_t row);
 
-// The row's bytes.
-inline CheckedBytes row_bytes(const Page& page, const RowSlot& slot) {
-  return page.bytes().sub(slot.start, static_cast<std::size_t>(slot.end - slot.start));
-}
+// The row's bytes; throws when its bounds are not inside the page.
+CheckedBytes row_bytes(const Page& page, const RowSlot& slot);
 
 // The bytes of row `row` on page `page`, following overflow pointers; nullopt when
 // the row is deleted. Used for rows an index or a usage map points at.
