@@ -3,9 +3,10 @@
 // and page numbers that point outside the page or the file, loops).
 //
 // Each file is read the way a user of the engine would read it: open, list the
-// tables, read every table whole and make an index lookup. Every attempt runs in
-// a child process with a time limit, so a crash or a hang shows as a failed case
-// naming the file, instead of taking the whole test program down.
+// tables, then the statement that reaches the damage (a scan or an index lookup),
+// which must be refused rather than answered with fewer rows. Every attempt runs
+// in a child process with a time limit, so a crash or a hang shows as a failed
+// case naming the file, instead of taking the whole test program down.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -54,17 +55,16 @@ std::string describe(const Outcome& outcome) {
   return {};
 }
 
-// Everything a reader of the file may do; throws what the engine throws.
-void read_everything(const fs::path& file, const std::u16string& lookup) {
+// Opens the file, lists its tables and runs the statements; throws what the
+// engine throws.
+void read(const fs::path& file, const std::vector<std::u16string>& statements) {
   jet::Database db = jet::Database::open(file, u"");
-  for (const std::u16string& table : db.user_tables()) {
-    db.execute(u"SELECT * FROM [" + table + u"]");
-  }
-  if (!lookup.empty()) db.execute(lookup);
+  db.user_tables();
+  for (const std::u16string& statement : statements) db.execute(statement);
 }
 
-// Runs read_everything in a child process and reports how it ended.
-Outcome read_in_child(const fs::path& file, const std::u16string& lookup) {
+// Runs read() in a child process and reports how it ended.
+Outcome read_in_child(const fs::path& file, const std::vector<std::u16string>& statements) {
   int fds[2];
   if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
   std::fflush(nullptr);  // nothing buffered may be printed twice
@@ -75,7 +75,7 @@ Outcome read_in_child(const fs::path& file, const std::u16string& lookup) {
     ::alarm(kTimeLimitSeconds);
     std::string report;
     try {
-      read_everything(file, lookup);
+      read(file, statements);
       report = "R";
     } catch (const jet::Error& e) {
       report = std::string("E") + e.what();
@@ -134,9 +134,9 @@ bool contains_ignoring_case(const std::string& text, const std::string& part) {
 
 // The file must be refused with a jet::Error that names it and holds one of the
 // fragments (any message will do when none is given).
-void expect_refused(const fs::path& file, const std::u16string& lookup,
+void expect_refused(const fs::path& file, const std::vector<std::u16string>& statements,
                     const std::vector<std::string>& fragments) {
-  const Outcome outcome = read_in_child(file, lookup);
+  const Outcome outcome = read_in_child(file, statements);
   ASSERT_EQ(outcome.kind, Outcome::Kind::Refused) << describe(outcome);
   EXPECT_TRUE(contains_ignoring_case(outcome.message, file.filename().string()))
       << "the message does not name the file: " << outcome.message;
@@ -196,6 +196,7 @@ constexpr std::uint8_t kData = 0x01, kTableDefinition = 0x02, kIndexNode = 0x03,
 // 38, 39, 45 and 58; the catalog's definition is on page 2, its rows on page 14.
 const char* const kIndexTest = "jackcess-V2000-indexTestV2000.mdb";
 const std::u16string kIndexTestLookup = u"SELECT * FROM [Table1] WHERE [id] = 1";
+const std::u16string kScan = u"SELECT * FROM [Table1]";  // in both samples
 // compIndexTest: "Table1" (definition on page 15, 512 rows) has a descending
 // index on CD_AGENTE whose root, node page 29, holds one entry (13 bytes from
 // 0x1E0, its child page in the last 4) and a tail pointer at 0x14.
@@ -204,91 +205,98 @@ const std::u16string kCompIndexTestLookup = u"SELECT * FROM [Table1] WHERE [CD_A
 
 const std::vector<std::string> kOutsideTheFile = {"beyond", "outside", "past the end", "end of the file"};
 
+// What must refuse the damage: opening (with the list of tables), the scan of
+// Table1, or the sample's index lookup.
+enum class RefusedBy { Open, Scan, Lookup };
+
 struct DamageCase {
   std::string name;
   const char* sample;
+  RefusedBy refused_by;
   std::function<void(Bytes&)> damage;
   std::vector<std::string> fragments;  // the message holds one of these
 };
 
 std::vector<DamageCase> damage_cases() {
   return {
-      {"cut in the middle of a page", kIndexTest, [](Bytes& b) { b.resize(20 * kPageSize + 1000); },
+      {"cut in the middle of a page", kIndexTest, RefusedBy::Open, [](Bytes& b) { b.resize(20 * kPageSize + 1000); },
        {"whole number", "truncated"}},
-      {"cut after the header page", kIndexTest, [](Bytes& b) { b.resize(kPageSize); }, {}},
-      {"cut before the catalog's rows", kIndexTest, [](Bytes& b) { b.resize(4 * kPageSize); }, kOutsideTheFile},
-      {"cut before a table's rows", kIndexTest, [](Bytes& b) { b.resize(40 * kPageSize); }, kOutsideTheFile},
-      {"header page zeroed", kIndexTest, [](Bytes& b) { zero_page(b, 0); }, {"not a Jet"}},
-      {"catalog definition zeroed", kIndexTest, [](Bytes& b) { zero_page(b, page_at(b, 2, kTableDefinition)); },
+      {"cut after the header page", kIndexTest, RefusedBy::Open, [](Bytes& b) { b.resize(kPageSize); }, {}},
+      {"cut before the catalog's rows", kIndexTest, RefusedBy::Open, [](Bytes& b) { b.resize(4 * kPageSize); }, kOutsideTheFile},
+      {"cut before a table's rows", kIndexTest, RefusedBy::Scan, [](Bytes& b) { b.resize(40 * kPageSize); }, kOutsideTheFile},
+      {"header page zeroed", kIndexTest, RefusedBy::Open, [](Bytes& b) { zero_page(b, 0); }, {"not a Jet"}},
+      {"catalog definition zeroed", kIndexTest, RefusedBy::Open, [](Bytes& b) { zero_page(b, page_at(b, 2, kTableDefinition)); },
        {"page 2", "definition 2"}},
-      {"catalog definition with a data page's type", kIndexTest,
+      {"catalog definition with a data page's type", kIndexTest, RefusedBy::Open,
        [](Bytes& b) { b[page_at(b, 2, kTableDefinition)] = kData; }, {"page 2", "definition 2"}},
-      {"catalog rows with an index page's type", kIndexTest,
+      {"catalog rows with an index page's type", kIndexTest, RefusedBy::Open,
        [](Bytes& b) { b[page_at(b, 14, kData)] = kIndexLeaf; }, {"page 14"}},
-      {"catalog row offset outside the page", kIndexTest,
+      {"catalog row offset outside the page", kIndexTest, RefusedBy::Open,
        [](Bytes& b) { put_u16(b, page_at(b, 14, kData) + 0x0E, 0x1FFF); }, {"page 14"}},
-      {"table definition zeroed", kIndexTest, [](Bytes& b) { zero_page(b, page_at(b, 24, kTableDefinition)); },
+      {"table definition zeroed", kIndexTest, RefusedBy::Scan, [](Bytes& b) { zero_page(b, page_at(b, 24, kTableDefinition)); },
        {"page 24", "definition 24"}},
-      {"table definition with an index page's type", kIndexTest,
+      {"table definition with an index page's type", kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { b[page_at(b, 24, kTableDefinition)] = kIndexLeaf; }, {"page 24", "definition 24"}},
-      {"table definition with more columns than it holds", kIndexTest,
+      {"table definition with more columns than it holds", kIndexTest, RefusedBy::Scan,
        [](Bytes& b) {
          const std::size_t at = page_at(b, 24, kTableDefinition);
          put_u16(b, at + 0x29, 0x7FFF);
          put_u16(b, at + 0x2D, 0x7FFF);
        },
        {"page 24", "definition 24"}},
-      {"table definition continued on itself", kIndexTest,
+      {"table definition continued on itself", kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { put_u32(b, page_at(b, 24, kTableDefinition) + 0x04, 24); }, {"24"}},
-      {"table definition's row map on a page beyond the file", kIndexTest,
+      {"table definition's row map on a page beyond the file", kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { put_u24(b, page_at(b, 24, kTableDefinition) + 0x38, 0xFFFFFF); },
        kOutsideTheFile},
-      {"data page zeroed", kIndexTest, [](Bytes& b) { zero_page(b, page_at(b, 62, kData)); }, {"page 62"}},
-      {"data page with a definition's type", kIndexTest,
+      {"data page zeroed", kIndexTest, RefusedBy::Scan, [](Bytes& b) { zero_page(b, page_at(b, 62, kData)); }, {"page 62"}},
+      {"data page with a definition's type", kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { b[page_at(b, 62, kData)] = kTableDefinition; }, {"page 62"}},
-      {"data page owned by another table", kIndexTest,
+      // A scan may pass over a listed page that another table owns (a map can
+      // lag behind a page given up); an index entry that points there may not.
+      {"data page owned by another table", kIndexTest, RefusedBy::Lookup,
        [](Bytes& b) { put_u32(b, page_at(b, 62, kData) + 0x04, 27); }, {"page 62"}},
-      {"row offset outside the page", kIndexTest,
+      {"row offset outside the page", kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0E + 2, 0x1FFF); }, {"page 62"}},
-      {"row count past the end of the page", kIndexTest,
+      {"row count past the end of the page", kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0C, 0xFFFF); }, {"page 62"}},
-      {"row starting after the row before it", kIndexTest,
+      {"row starting after the row before it", kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0E + 2, 0x0FF0); }, {"page 62"}},
-      {"variable column outside the row", kIndexTest,
+      {"variable column outside the row", kIndexTest, RefusedBy::Scan,
        [](Bytes& b) {
          const std::size_t at = page_at(b, 62, kData);
          put_u16(b, at + 4089, 0xFFF0);
          put_u16(b, at + 4091, 0xFFE0);
        },
        {"page 62"}},
-      {"index leaves with a data page's type", kIndexTest,
+      {"index leaves with a data page's type", kIndexTest, RefusedBy::Lookup,
        [](Bytes& b) {
          for (std::uint32_t page : {26u, 28u, 38u, 39u, 45u, 58u}) b[page_at(b, page, kIndexLeaf)] = kData;
        },
        {"page 26", "page 28"}},
-      {"index leaves with a prefix longer than the page", kIndexTest,
+      {"index leaves with a prefix longer than the page", kIndexTest, RefusedBy::Lookup,
        [](Bytes& b) {
          for (std::uint32_t page : {26u, 28u, 38u, 39u, 45u, 58u}) put_u16(b, page_at(b, page, kIndexLeaf) + 0x18, 0xFFFF);
        },
        {"page 26", "page 28"}},
-      {"index root with a data page's type", kCompIndexTest,
+      {"index root with a data page's type", kCompIndexTest, RefusedBy::Lookup,
        [](Bytes& b) { b[page_at(b, 29, kIndexNode)] = kData; }, {"page 29"}},
-      {"index root zeroed", kCompIndexTest, [](Bytes& b) { zero_page(b, page_at(b, 29, kIndexNode)); }, {"page 29"}},
-      {"index root whose children are itself", kCompIndexTest,
+      {"index root zeroed", kCompIndexTest, RefusedBy::Lookup, [](Bytes& b) { zero_page(b, page_at(b, 29, kIndexNode)); }, {"page 29"}},
+      {"index root whose children are itself", kCompIndexTest, RefusedBy::Lookup,
        [](Bytes& b) {
          const std::size_t at = page_at(b, 29, kIndexNode);
          put_u32_be(b, at + 0x1E0 + 9, 29);
          put_u32(b, at + 0x14, 29);
        },
        {"29"}},
-      {"index root whose child lies beyond the file", kCompIndexTest,
+      {"index root whose child lies beyond the file", kCompIndexTest, RefusedBy::Lookup,
        [](Bytes& b) {
          const std::size_t at = page_at(b, 29, kIndexNode);
          put_u32_be(b, at + 0x1E0 + 9, 0x00FFFFF0);
          put_u32(b, at + 0x14, 0x00FFFFF1);
        },
        kOutsideTheFile},
-      {"index root whose entries run past the page", kCompIndexTest,
+      {"index root whose entries run past the page", kCompIndexTest, RefusedBy::Lookup,
        [](Bytes& b) {
          // The only entry-end mark moves to the last bit of the bitmap.
          const std::size_t at = page_at(b, 29, kIndexNode);
@@ -311,7 +319,7 @@ TEST_F(DamagedFiles, UndamagedCopiesReadThrough) {
     SCOPED_TRACE(sample);
     const fs::path copy = temp_ / sample;
     write_file(copy, test_support::read_file(test_support::sample(sample)));
-    const Outcome outcome = read_in_child(copy, lookup);
+    const Outcome outcome = read_in_child(copy, {kScan, lookup});
     EXPECT_EQ(outcome.kind, Outcome::Kind::Read) << describe(outcome);
   }
 }
@@ -327,7 +335,10 @@ TEST_F(DamagedFiles, DamagedCopiesAreRefused) {
     c.damage(bytes);
     const fs::path copy = temp_ / ("damaged-" + std::to_string(++number) + ".mdb");
     write_file(copy, bytes);
-    expect_refused(copy, index_sample ? kIndexTestLookup : kCompIndexTestLookup, c.fragments);
+    std::vector<std::u16string> statements;
+    if (c.refused_by == RefusedBy::Scan) statements = {kScan};
+    if (c.refused_by == RefusedBy::Lookup) statements = {index_sample ? kIndexTestLookup : kCompIndexTestLookup};
+    expect_refused(copy, statements, c.fragments);
   }
 }
 

@@ -1,0 +1,1 @@
+SELECT [Book - Varlo - Pemdu].[QSO ID - 1] , [Book - Varlo - Pemdu].[QSO ID - 2] , [Book - Varlo - Pemdu].[QSO ID - 3] , [Book - Varlo - Pemdu].[QSO ID - 4] , [Book - Varlo - Pemdu].[QSO ID - 5] FROM  [Book - Varlo - Pemdu] WHERE [Book - Varlo - Pemdu].[COUNTY ID] = 17

@@ -1,0 +1,1 @@
+SELECT [Call], [Date] FROM [QSO - Master] WHERE [QSO ID] = ?

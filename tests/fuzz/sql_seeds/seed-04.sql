@@ -1,0 +1,1 @@
+select a, b from t where a = -5 and b = 2.50 and c = 'it''s';

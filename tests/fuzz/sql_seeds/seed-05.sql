@@ -1,0 +1,1 @@
+SELECT t.c FROM t WHERE T.d = 'Zürich'

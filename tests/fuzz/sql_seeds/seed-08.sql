@@ -1,0 +1,1 @@
+SELECT COUNT(*) FROM t WHERE a < 3 OR b <> 'x'

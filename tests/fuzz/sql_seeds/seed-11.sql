@@ -1,0 +1,1 @@
+SELECT [unterminated FROM t WHERE a = 'open
