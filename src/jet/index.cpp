@@ -19,43 +19,69 @@ constexpr std::uint8_t kAscendingFlag = 0x7F;
 constexpr std::uint8_t kDescendingFlag = 0x80;
 constexpr int kMaxDepth = 32;
 
-// The entries of one index page, with the shared prefix restored.
-std::vector<std::vector<std::uint8_t>> read_entries(const Page& page) {
-  const CheckedBytes bytes = page.bytes();
-  const std::size_t prefix_length = bytes.u16(kPrefixLength);
-  std::vector<std::vector<std::uint8_t>> entries;
-  std::size_t start = kEntries;
-  const CheckedBytes bitmap = bytes.sub(kEntryBitmap, kEntries - kEntryBitmap);
-  for (std::size_t k = 1; k < bitmap.size() * 8; ++k) {
-    if ((bitmap.u8(k / 8) >> (k % 8) & 1) == 0) continue;
-    const std::size_t end = kEntries + k;
-    if (end > kPageSize) bytes.fail("an index entry ends at " + std::to_string(end) + ", past the end of the page");
-    const CheckedBytes stored = bytes.sub(start, end - start);
-    std::vector<std::uint8_t> entry;
-    if (!entries.empty() && prefix_length > 0) {
-      const auto& first = entries.front();
-      if (prefix_length > first.size()) bytes.fail("the shared key prefix is longer than the first index entry");
-      entry.assign(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(prefix_length));
+// Walks the entries of one index page in order without copying them. An entry is
+// the page's shared prefix (the first entry's leading bytes) followed by its
+// stored bytes; the first entry is stored whole.
+class EntryCursor {
+ public:
+  explicit EntryCursor(const Page& page) : bytes_(page.bytes()), prefix_length_(bytes_.u16(kPrefixLength)) {}
+
+  // Moves to the next entry; false after the last one.
+  bool next() {
+    const std::size_t bits = (kEntries - kEntryBitmap) * 8;
+    for (++bit_; bit_ < bits; ++bit_) {
+      const std::uint8_t byte = bytes_.u8(kEntryBitmap + bit_ / 8);
+      if (byte == 0) {
+        bit_ |= 7;  // skip the rest of an empty bitmap byte
+        continue;
+      }
+      if ((byte >> (bit_ % 8) & 1) == 0) continue;
+      const std::size_t end = kEntries + bit_;
+      if (end > kPageSize) bytes_.fail("an index entry ends at " + std::to_string(end) + ", past the end of the page");
+      start_ = end_;
+      end_ = end;
+      if (start_ == kEntries && prefix_length_ > end_ - kEntries) {
+        bytes_.fail("the shared key prefix is longer than the first index entry");
+      }
+      return true;
     }
-    entry.insert(entry.end(), stored.raw().begin(), stored.raw().end());
-    entries.push_back(std::move(entry));
-    start = end;
+    return false;
   }
-  return entries;
-}
 
-// Compares the entry's leading bytes with the key prefix.
-int compare_prefix(const std::vector<std::uint8_t>& entry, std::span<const std::uint8_t> key) {
-  const std::size_t n = std::min(entry.size(), key.size());
-  if (const int c = n ? std::memcmp(entry.data(), key.data(), n) : 0; c != 0) return c < 0 ? -1 : 1;
-  return entry.size() < key.size() ? -1 : 0;
-}
+  std::size_t size() const { return start_ == kEntries ? end_ - start_ : prefix_length_ + (end_ - start_); }
 
-std::uint32_t trailing_u32_be(const CheckedBytes& page, const std::vector<std::uint8_t>& entry) {
-  if (entry.size() < 4) page.fail("an index entry is shorter than its page pointer");
-  const std::size_t n = entry.size();
-  return static_cast<std::uint32_t>(entry[n - 4]) << 24 | entry[n - 3] << 16 | entry[n - 2] << 8 | entry[n - 1];
-}
+  std::uint8_t at(std::size_t i) const {
+    if (start_ == kEntries || i >= prefix_length_) {
+      const std::size_t stored = start_ == kEntries ? i : i - prefix_length_;
+      return bytes_.u8(start_ + stored);
+    }
+    return bytes_.u8(kEntries + i);
+  }
+
+  // Compares the entry's leading bytes with the key prefix.
+  int compare(std::span<const std::uint8_t> key) const {
+    const std::size_t n = std::min(size(), key.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint8_t a = at(i);
+      if (a != key[i]) return a < key[i] ? -1 : 1;
+    }
+    return size() < key.size() ? -1 : 0;
+  }
+
+  // The page pointer in the entry's last four bytes, big-endian.
+  std::uint32_t trailing_pointer() const {
+    const std::size_t n = size();
+    if (n < 4) bytes_.fail("an index entry is shorter than its page pointer");
+    return static_cast<std::uint32_t>(at(n - 4)) << 24 | at(n - 3) << 16 | at(n - 2) << 8 | at(n - 1);
+  }
+
+ private:
+  CheckedBytes bytes_;
+  std::size_t prefix_length_;
+  std::size_t bit_ = 0;  // bit 0 is never an entry end
+  std::size_t start_ = kEntries;
+  std::size_t end_ = kEntries;
+};
 
 template <typename T>
 void put_big_endian(std::vector<std::uint8_t>& out, T bits) {
@@ -138,10 +164,10 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
     if (!path.insert(page_number).second || depth >= kMaxDepth) {
       file.fail("the tree of " + where + " loops back to page " + std::to_string(page_number));
     }
-    const auto entries = read_entries(page);
-    const auto child = std::find_if(entries.begin(), entries.end(),
-                                    [&](const auto& entry) { return compare_prefix(entry, key_prefix) >= 0; });
-    page_number = child != entries.end() ? trailing_u32_be(page.bytes(), *child) : page.bytes().u32(kTailPage);
+    EntryCursor entry(page);
+    bool found = false;
+    while (!found && entry.next()) found = entry.compare(key_prefix) >= 0;
+    page_number = found ? entry.trailing_pointer() : page.bytes().u32(kTailPage);
     if (page_number == 0) return {};
     page = file.read(page_number);
   }
@@ -153,11 +179,12 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
     if (!seen.insert(page_number).second) {
       file.fail("the leaves of " + where + " loop back to page " + std::to_string(page_number));
     }
-    for (const auto& entry : read_entries(page)) {
-      const int order = compare_prefix(entry, key_prefix);
+    EntryCursor entry(page);
+    while (entry.next()) {
+      const int order = entry.compare(key_prefix);
       if (order < 0) continue;
       if (order > 0) return rows;
-      const std::uint32_t pointer = trailing_u32_be(page.bytes(), entry);
+      const std::uint32_t pointer = entry.trailing_pointer();
       rows.push_back(IndexedRow{pointer >> 8, static_cast<std::uint8_t>(pointer & 0xFF)});
     }
     page_number = page.bytes().u32(kNextPage);

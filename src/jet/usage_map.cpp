@@ -11,7 +11,7 @@ constexpr std::uint8_t kReferenceMap = 0x01;
 constexpr std::size_t kBitmapPageHeader = 4;
 constexpr std::uint32_t kPagesPerBitmapPage = (kPageSize - kBitmapPageHeader) * 8;
 
-void add_bits(const CheckedBytes& bitmap, std::uint64_t first_page, std::uint32_t page_count,
+void add_bits(const PageFile& file, const CheckedBytes& bitmap, std::uint64_t first_page, const std::string& owner,
               std::vector<std::uint32_t>& pages) {
   const auto raw = bitmap.raw();
   for (std::size_t byte = 0; byte < raw.size(); ++byte) {
@@ -19,7 +19,12 @@ void add_bits(const CheckedBytes& bitmap, std::uint64_t first_page, std::uint32_
     for (int bit = 0; bit < 8; ++bit) {
       if ((raw[byte] >> bit & 1) == 0) continue;
       const std::uint64_t page = first_page + byte * 8 + static_cast<std::uint64_t>(bit);
-      if (page < page_count) pages.push_back(static_cast<std::uint32_t>(page));
+      if (page >= file.page_count()) {
+        file.fail("the usage map of " + owner + " lists page " + std::to_string(page) +
+                  ", which lies beyond the end of the file (" + std::to_string(file.page_count()) +
+                  " pages; a truncated file?)");
+      }
+      pages.push_back(static_cast<std::uint32_t>(page));
     }
   }
 }
@@ -33,14 +38,15 @@ std::vector<std::uint32_t> read_usage_map(const PageFile& file, RowPointer point
   std::vector<std::uint32_t> pages;
   const std::uint8_t kind = map.u8(0);
   if (kind == kInlineMap) {
-    add_bits(map.sub(5, map.size() - 5), map.u32(1), file.page_count(), pages);
+    if (map.size() < 5) map.fail("the usage map of " + owner + " is shorter than its header");
+    add_bits(file, map.sub(5, map.size() - 5), map.u32(1), owner, pages);
   } else if (kind == kReferenceMap) {
     for (std::size_t slot = 0; 1 + 4 * slot + 4 <= map.size(); ++slot) {
       const std::uint32_t bitmap_page = map.u32(1 + 4 * slot);
       if (bitmap_page == 0) continue;
       const Page bitmap = file.read(bitmap_page, PageType::UsageBitmap, "a usage bitmap");
-      add_bits(bitmap.bytes().sub(kBitmapPageHeader, kPageSize - kBitmapPageHeader),
-               static_cast<std::uint64_t>(slot) * kPagesPerBitmapPage, file.page_count(), pages);
+      add_bits(file, bitmap.bytes().sub(kBitmapPageHeader, kPageSize - kBitmapPageHeader),
+               static_cast<std::uint64_t>(slot) * kPagesPerBitmapPage, owner, pages);
     }
   } else {
     map.fail("the usage map of " + owner + " has the unknown type " + std::to_string(kind));

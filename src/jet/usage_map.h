@@ -11,8 +11,8 @@
 
 namespace jet {
 
-// The pages the map at `pointer` lists, in ascending order. Pages beyond the end
-// of the file are left out (Access marks them in some maps).
+// The pages the map at `pointer` lists, in ascending order. A page beyond the end
+// of the file means the file was cut short: that is an error, not fewer rows.
 std::vector<std::uint32_t> read_usage_map(const PageFile& file, RowPointer pointer, const std::string& owner);
 
 }  // namespace jet

@@ -1,0 +1,184 @@
+// Index lookups against scans: for every index whose first column has a number
+// key, a lookup of every key in the table finds exactly the rows that a scan with
+// the same condition finds. Run over the Access-made index samples (node pages,
+// prefix compression, descending keys, leaves reached only through a tail
+// pointer) and over the writer's large logbook (a three-level tree).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "jet/catalog.h"
+#include "jet/database.h"
+#include "jet/field_decoding.h"
+#include "jet/header.h"
+#include "jet/index.h"
+#include "jet/row_location.h"
+#include "jet/table_scan.h"
+#include "jet/text.h"
+#include "jetwriter/jet_writer.h"
+#include "oracle_values.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string row_text(const std::vector<jet::Value>& row) {
+  std::string text;
+  for (const auto& value : row) text += jet_test::describe(value) + "|";
+  return text;
+}
+
+std::vector<jet::Value> read_row(const jet::PageFile& file, const jet::TableDefinition& table, const jet::RowView& row) {
+  std::vector<jet::Value> values;
+  for (const auto& column : table.columns) values.push_back(jet::read_value(file, table, column, row));
+  return values;
+}
+
+struct IndexCheck {
+  std::size_t indexes = 0;  // indexes with a number key that were checked
+  std::size_t lookups = 0;
+};
+
+// Checks every index of every table of `path` whose first column has a number key.
+IndexCheck check_every_index(const fs::path& path) {
+  IndexCheck check;
+  jet::PageFile file(path);
+  jet::read_header(file);
+  const jet::Catalog catalog = jet::Catalog::read(file);
+  for (const auto& entry : catalog.user_tables()) {
+    const jet::TableDefinition table = jet::read_table_definition(file, entry.definition_page, entry.name);
+    SCOPED_TRACE("table " + jet::to_utf8(table.name));
+    std::vector<std::vector<jet::Value>> rows;
+    jet::scan_table(file, table, [&](const jet::RowView& row) { rows.push_back(read_row(file, table, row)); });
+
+    for (std::size_t r = 0; r < table.real_indexes.size(); ++r) {
+      const jet::RealIndex& index = table.real_indexes[r];
+      if (index.columns.empty()) continue;
+      const auto column = std::find_if(table.columns.begin(), table.columns.end(), [&](const auto& c) {
+        return c.number == index.columns.front().column_number;
+      });
+      if (column == table.columns.end() || !jet::has_searchable_key(column->type)) continue;
+      const std::size_t position = static_cast<std::size_t>(column - table.columns.begin());
+      SCOPED_TRACE("index " + std::to_string(r) + " on " + jet::to_utf8(column->name) +
+                   (index.columns.front().ascending ? " ascending" : " descending"));
+      ++check.indexes;
+
+      // What a scan with the condition "column = key" gives, for every key.
+      std::map<std::string, std::pair<jet::Value, std::vector<std::string>>> expected;
+      for (const auto& row : rows) {
+        if (jet::is_null(row[position])) continue;
+        auto& [key, matching] = expected[jet_test::describe(row[position])];
+        key = row[position];
+        matching.push_back(row_text(row));
+      }
+      for (auto& [described, wanted] : expected) {
+        const auto key = jet::encode_key(wanted.first, index.columns.front().ascending);
+        EXPECT_TRUE(key.has_value());
+        if (!key) continue;
+        std::vector<std::string> found;
+        for (const auto& hit : jet::find_rows(file, table, index, *key)) {
+          const auto located = jet::locate_row(file, hit.page, hit.row);
+          EXPECT_TRUE(located.has_value()) << "the index points at a deleted row";
+          if (located) found.push_back(row_text(read_row(file, table, jet::RowView(table, located->bytes))));
+        }
+        std::sort(found.begin(), found.end());
+        std::sort(wanted.second.begin(), wanted.second.end());
+        EXPECT_EQ(found, wanted.second) << "key " << described;
+        ++check.lookups;
+      }
+    }
+  }
+  return check;
+}
+
+TEST(IndexLookup, EveryKeyOfTheAccessMadeIndexesFindsTheRowsOfAScan) {
+  std::size_t indexes = 0;
+  for (const char* name :
+       {"jackcess-V2000-compIndexTestV2000.mdb", "jackcess-V2003-compIndexTestV2003.mdb",
+        "jackcess-V2000-indexTestV2000.mdb", "jackcess-V2003-indexTestV2003.mdb", "jackcess-V2000-bigIndexTestV2000.mdb",
+        "jackcess-V2003-bigIndexTestV2003.mdb", "jackcess-V2000-indexCursorTestV2000.mdb",
+        "jackcess-V2003-indexCursorTestV2003.mdb", "jackcess-V2000-testIndexPropertiesV2000.mdb",
+        "jackcess-V2003-testIndexPropertiesV2003.mdb", "mdbreader-V2000-with-password.mdb"}) {
+    SCOPED_TRACE(name);
+    const IndexCheck check = check_every_index(test_support::sample(name));
+    indexes += check.indexes;
+  }
+  // The samples hold number-keyed indexes (more than one per compIndexTest file):
+  // a reader that found none would pass the loop above.
+  EXPECT_GE(indexes, 10u);
+}
+
+class WriterLogbook : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    directory_ = new test_support::TempDir;
+    jetwriter::LogbookOptions options;
+    options.qsos = 150000;  // past 400 entries per leaf and 278 leaves per node: a three-level tree
+    options.credited = 9000;
+    options.password = "k3yw0rds";
+    path_ = *directory_ / jetwriter::logbook_file_name(options.call);
+    jetwriter::write_database(jetwriter::make_logbook(options), path_);
+  }
+  static void TearDownTestSuite() {
+    delete directory_;
+    directory_ = nullptr;
+  }
+  static inline test_support::TempDir* directory_ = nullptr;
+  static inline fs::path path_;
+};
+
+TEST_F(WriterLogbook, EveryKeyOfEveryIndexFindsTheRowsOfAScan) {
+  const IndexCheck check = check_every_index(path_);
+  EXPECT_EQ(check.indexes, 3u);  // QSO ID, Date and COUNTY ID
+  EXPECT_GT(check.lookups, 150000u);
+}
+
+// The program's two statements, through the public interface: the lookup uses the
+// primary key and gives what a forced scan gives, for present, absent and
+// oddly written keys.
+TEST_F(WriterLogbook, TheProgramsQueriesUseThePrimaryKey) {
+  jet::Database database = jet::Database::open(path_, u"k3yw0rds");
+  const std::u16string master = u"SELECT [Call], [Date] FROM [QSO - Master] WHERE [QSO ID] = ?";
+  for (const std::u16string parameter : {u"1", u"77777", u"150000", u"150001", u"0", u"-5", u" 42 ", u"42.0", u"42.5",
+                                         u"+42", u"4.2e1", u"99999999999999999999"}) {
+    SCOPED_TRACE(jet::to_utf8(parameter));
+    const jet::Result lookup = database.execute(master, parameter);
+    const jet::Result scan = database.execute(master, parameter, jet::Access::Scan);
+    EXPECT_EQ(lookup.index_used, u"PrimaryKey");
+    EXPECT_TRUE(scan.index_used.empty());
+    ASSERT_EQ(lookup.rows.size(), scan.rows.size());
+    for (std::size_t i = 0; i < lookup.rows.size(); ++i) EXPECT_EQ(lookup.rows[i], scan.rows[i]);
+  }
+  EXPECT_EQ(database.execute(master, u"77777").rows.size(), 1u);
+  EXPECT_EQ(database.execute(master, u"42.0").rows.size(), 1u);
+  EXPECT_EQ(database.execute(master, u"42.5").rows.size(), 0u);
+
+  const jet::Result award =
+      database.execute(u"SELECT [QSO ID - 1], [QSO ID - 2], [QSO ID - 3], [QSO ID - 4], [QSO ID - 5] "
+                       u"FROM [Book - Varlo - Pemdu] WHERE [COUNTY ID] = 17");
+  EXPECT_EQ(award.index_used, u"PrimaryKey");
+  EXPECT_EQ(award.rows, database.execute(u"SELECT [QSO ID - 1], [QSO ID - 2], [QSO ID - 3], [QSO ID - 4], "
+                                         u"[QSO ID - 5] FROM [Book - Varlo - Pemdu] WHERE [COUNTY ID] = 17",
+                                         std::nullopt, jet::Access::Scan)
+                            .rows);
+}
+
+TEST_F(WriterLogbook, ANumberColumnRefusesAParameterThatIsNoNumber) {
+  jet::Database database = jet::Database::open(path_, u"k3yw0rds");
+  for (const std::u16string parameter : {u"", u"abc", u"12abc", u"1 2", u"0x10", u"."}) {
+    SCOPED_TRACE(jet::to_utf8(parameter));
+    try {
+      database.execute(u"SELECT [Call] FROM [QSO - Master] WHERE [QSO ID] = ?", parameter);
+      ADD_FAILURE() << "no error";
+    } catch (const jet::Error& error) {
+      EXPECT_NE(std::string(error.what()).find("Type mismatch"), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find("QSO ID"), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace
