@@ -188,30 +188,47 @@ void zero_page(Bytes& bytes, std::size_t at) { std::fill_n(bytes.begin() + stati
 // Page types (byte 0 of a page).
 constexpr std::uint8_t kData = 0x01, kTableDefinition = 0x02, kIndexNode = 0x03, kIndexLeaf = 0x04;
 
-// Two Access-made samples and what the cases below know of their pages.
-//
-// indexTest: table "Table1" has its definition on page 24, its rows on data
-// page 62 (row 0 ends the page; its only variable column's offset is at 4091 and
-// the end of its variable data at 4089) and its indexes on leaf pages 26, 28,
-// 38, 39, 45 and 58; the catalog's definition is on page 2, its rows on page 14.
-const char* const kIndexTest = "jackcess-V2000-indexTestV2000.mdb";
-const std::u16string kIndexTestLookup = u"SELECT * FROM [Table1] WHERE [id] = 1";
-const std::u16string kScan = u"SELECT * FROM [Table1]";  // in both samples
-// compIndexTest: "Table1" (definition on page 15, 512 rows) has a descending
-// index on CD_AGENTE whose root, node page 29, holds one entry (13 bytes from
-// 0x1E0, its child page in the last 4) and a tail pointer at 0x14.
-const char* const kCompIndexTest = "jackcess-V2000-compIndexTestV2000.mdb";
-const std::u16string kCompIndexTestLookup = u"SELECT * FROM [Table1] WHERE [CD_AGENTE] = 19";
+// Access-made samples, the statements that reach their damaged pages, and what
+// the cases below know of those pages.
+struct Sample {
+  const char* file;
+  std::u16string scan;
+  std::u16string lookup;
+};
+
+// Table "Table1" has its definition on page 24, its rows on data page 62 (row 0
+// ends the page; its only variable column's offset is at 4091 and the end of
+// its variable data at 4089) and its indexes on leaf pages 26, 28, 38, 39, 45
+// and 58; the catalog's definition is on page 2, its rows on page 14.
+const Sample kIndexTest{"jackcess-V2000-indexTestV2000.mdb", u"SELECT * FROM [Table1]",
+                        u"SELECT * FROM [Table1] WHERE [id] = 1"};
+// "Table1" (definition on page 15, 512 rows) has a descending index on
+// CD_AGENTE whose root, node page 29, holds one entry (13 bytes from 0x1E0, its
+// child page in the last 4) and a tail pointer at 0x14.
+const Sample kCompIndexTest{"jackcess-V2000-compIndexTestV2000.mdb", u"SELECT * FROM [Table1]",
+                            u"SELECT * FROM [Table1] WHERE [CD_AGENTE] = 19"};
+// Row 2 of data page 27 of "Table1" is an overflow row: its first 4 bytes, at
+// 3997, point (row, 3-byte page) at row 0 of page 28.
+const Sample kOverflowTest{"jackcess-V2000-overflowTestV2000.mdb", u"SELECT * FROM [Table1]", {}};
+// A long value of "MSP_PROJECTS" is a chain of long-value rows, row 0 of pages
+// 53 to 58; the link of page 54 (its row 0 starts at the offset in its first
+// row-offset slot) points (row, 3-byte page) at page 55.
+const Sample kLongValueTest{"jackcess-V2000-test2V2000.mdb", u"SELECT * FROM [MSP_PROJECTS]", {}};
+
+std::size_t first_row(const Bytes& bytes, std::size_t page_start) {
+  return page_start + ((static_cast<std::uint8_t>(bytes[page_start + 0x0E]) |
+                        static_cast<std::uint8_t>(bytes[page_start + 0x0F]) << 8) & 0x1FFF);
+}
 
 const std::vector<std::string> kOutsideTheFile = {"beyond", "outside", "past the end", "end of the file"};
 
-// What must refuse the damage: opening (with the list of tables), the scan of
-// Table1, or the sample's index lookup.
+// What must refuse the damage: opening (with the list of tables), the sample's
+// scan, or its index lookup.
 enum class RefusedBy { Open, Scan, Lookup };
 
 struct DamageCase {
   std::string name;
-  const char* sample;
+  const Sample* sample;
   RefusedBy refused_by;
   std::function<void(Bytes&)> damage;
   std::vector<std::string> fragments;  // the message holds one of these
@@ -219,84 +236,84 @@ struct DamageCase {
 
 std::vector<DamageCase> damage_cases() {
   return {
-      {"cut in the middle of a page", kIndexTest, RefusedBy::Open, [](Bytes& b) { b.resize(20 * kPageSize + 1000); },
+      {"cut in the middle of a page", &kIndexTest, RefusedBy::Open, [](Bytes& b) { b.resize(20 * kPageSize + 1000); },
        {"whole number", "truncated"}},
-      {"cut after the header page", kIndexTest, RefusedBy::Open, [](Bytes& b) { b.resize(kPageSize); }, {}},
-      {"cut before the catalog's rows", kIndexTest, RefusedBy::Open, [](Bytes& b) { b.resize(4 * kPageSize); }, kOutsideTheFile},
-      {"cut before a table's rows", kIndexTest, RefusedBy::Scan, [](Bytes& b) { b.resize(40 * kPageSize); }, kOutsideTheFile},
-      {"header page zeroed", kIndexTest, RefusedBy::Open, [](Bytes& b) { zero_page(b, 0); }, {"not a Jet"}},
-      {"catalog definition zeroed", kIndexTest, RefusedBy::Open, [](Bytes& b) { zero_page(b, page_at(b, 2, kTableDefinition)); },
+      {"cut after the header page", &kIndexTest, RefusedBy::Open, [](Bytes& b) { b.resize(kPageSize); }, {}},
+      {"cut before the catalog's rows", &kIndexTest, RefusedBy::Open, [](Bytes& b) { b.resize(4 * kPageSize); }, kOutsideTheFile},
+      {"cut before a table's rows", &kIndexTest, RefusedBy::Scan, [](Bytes& b) { b.resize(40 * kPageSize); }, kOutsideTheFile},
+      {"header page zeroed", &kIndexTest, RefusedBy::Open, [](Bytes& b) { zero_page(b, 0); }, {"not a Jet"}},
+      {"catalog definition zeroed", &kIndexTest, RefusedBy::Open, [](Bytes& b) { zero_page(b, page_at(b, 2, kTableDefinition)); },
        {"page 2", "definition 2"}},
-      {"catalog definition with a data page's type", kIndexTest, RefusedBy::Open,
+      {"catalog definition with a data page's type", &kIndexTest, RefusedBy::Open,
        [](Bytes& b) { b[page_at(b, 2, kTableDefinition)] = kData; }, {"page 2", "definition 2"}},
-      {"catalog rows with an index page's type", kIndexTest, RefusedBy::Open,
+      {"catalog rows with an index page's type", &kIndexTest, RefusedBy::Open,
        [](Bytes& b) { b[page_at(b, 14, kData)] = kIndexLeaf; }, {"page 14"}},
-      {"catalog row offset outside the page", kIndexTest, RefusedBy::Open,
+      {"catalog row offset outside the page", &kIndexTest, RefusedBy::Open,
        [](Bytes& b) { put_u16(b, page_at(b, 14, kData) + 0x0E, 0x1FFF); }, {"page 14"}},
-      {"table definition zeroed", kIndexTest, RefusedBy::Scan, [](Bytes& b) { zero_page(b, page_at(b, 24, kTableDefinition)); },
+      {"table definition zeroed", &kIndexTest, RefusedBy::Scan, [](Bytes& b) { zero_page(b, page_at(b, 24, kTableDefinition)); },
        {"page 24", "definition 24"}},
-      {"table definition with an index page's type", kIndexTest, RefusedBy::Scan,
+      {"table definition with an index page's type", &kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { b[page_at(b, 24, kTableDefinition)] = kIndexLeaf; }, {"page 24", "definition 24"}},
-      {"table definition with more columns than it holds", kIndexTest, RefusedBy::Scan,
+      {"table definition with more columns than it holds", &kIndexTest, RefusedBy::Scan,
        [](Bytes& b) {
          const std::size_t at = page_at(b, 24, kTableDefinition);
          put_u16(b, at + 0x29, 0x7FFF);
          put_u16(b, at + 0x2D, 0x7FFF);
        },
        {"page 24", "definition 24"}},
-      {"table definition continued on itself", kIndexTest, RefusedBy::Scan,
+      {"table definition continued on itself", &kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { put_u32(b, page_at(b, 24, kTableDefinition) + 0x04, 24); }, {"24"}},
-      {"table definition's row map on a page beyond the file", kIndexTest, RefusedBy::Scan,
+      {"table definition's row map on a page beyond the file", &kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { put_u24(b, page_at(b, 24, kTableDefinition) + 0x38, 0xFFFFFF); },
        kOutsideTheFile},
-      {"data page zeroed", kIndexTest, RefusedBy::Scan, [](Bytes& b) { zero_page(b, page_at(b, 62, kData)); }, {"page 62"}},
-      {"data page with a definition's type", kIndexTest, RefusedBy::Scan,
+      {"data page zeroed", &kIndexTest, RefusedBy::Scan, [](Bytes& b) { zero_page(b, page_at(b, 62, kData)); }, {"page 62"}},
+      {"data page with a definition's type", &kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { b[page_at(b, 62, kData)] = kTableDefinition; }, {"page 62"}},
       // A scan may pass over a listed page that another table owns (a map can
       // lag behind a page given up); an index entry that points there may not.
-      {"data page owned by another table", kIndexTest, RefusedBy::Lookup,
+      {"data page owned by another table", &kIndexTest, RefusedBy::Lookup,
        [](Bytes& b) { put_u32(b, page_at(b, 62, kData) + 0x04, 27); }, {"page 62"}},
-      {"row offset outside the page", kIndexTest, RefusedBy::Scan,
+      {"row offset outside the page", &kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0E + 2, 0x1FFF); }, {"page 62"}},
-      {"row count past the end of the page", kIndexTest, RefusedBy::Scan,
+      {"row count past the end of the page", &kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0C, 0xFFFF); }, {"page 62"}},
-      {"row starting after the row before it", kIndexTest, RefusedBy::Scan,
+      {"row starting after the row before it", &kIndexTest, RefusedBy::Scan,
        [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0E + 2, 0x0FF0); }, {"page 62"}},
-      {"variable column outside the row", kIndexTest, RefusedBy::Scan,
+      {"variable column outside the row", &kIndexTest, RefusedBy::Scan,
        [](Bytes& b) {
          const std::size_t at = page_at(b, 62, kData);
          put_u16(b, at + 4089, 0xFFF0);
          put_u16(b, at + 4091, 0xFFE0);
        },
        {"page 62"}},
-      {"index leaves with a data page's type", kIndexTest, RefusedBy::Lookup,
+      {"index leaves with a data page's type", &kIndexTest, RefusedBy::Lookup,
        [](Bytes& b) {
          for (std::uint32_t page : {26u, 28u, 38u, 39u, 45u, 58u}) b[page_at(b, page, kIndexLeaf)] = kData;
        },
        {"page 26", "page 28"}},
-      {"index leaves with a prefix longer than the page", kIndexTest, RefusedBy::Lookup,
+      {"index leaves with a prefix longer than the page", &kIndexTest, RefusedBy::Lookup,
        [](Bytes& b) {
          for (std::uint32_t page : {26u, 28u, 38u, 39u, 45u, 58u}) put_u16(b, page_at(b, page, kIndexLeaf) + 0x18, 0xFFFF);
        },
        {"page 26", "page 28"}},
-      {"index root with a data page's type", kCompIndexTest, RefusedBy::Lookup,
+      {"index root with a data page's type", &kCompIndexTest, RefusedBy::Lookup,
        [](Bytes& b) { b[page_at(b, 29, kIndexNode)] = kData; }, {"page 29"}},
-      {"index root zeroed", kCompIndexTest, RefusedBy::Lookup, [](Bytes& b) { zero_page(b, page_at(b, 29, kIndexNode)); }, {"page 29"}},
-      {"index root whose children are itself", kCompIndexTest, RefusedBy::Lookup,
+      {"index root zeroed", &kCompIndexTest, RefusedBy::Lookup, [](Bytes& b) { zero_page(b, page_at(b, 29, kIndexNode)); }, {"page 29"}},
+      {"index root whose children are itself", &kCompIndexTest, RefusedBy::Lookup,
        [](Bytes& b) {
          const std::size_t at = page_at(b, 29, kIndexNode);
          put_u32_be(b, at + 0x1E0 + 9, 29);
          put_u32(b, at + 0x14, 29);
        },
        {"29"}},
-      {"index root whose child lies beyond the file", kCompIndexTest, RefusedBy::Lookup,
+      {"index root whose child lies beyond the file", &kCompIndexTest, RefusedBy::Lookup,
        [](Bytes& b) {
          const std::size_t at = page_at(b, 29, kIndexNode);
          put_u32_be(b, at + 0x1E0 + 9, 0x00FFFFF0);
          put_u32(b, at + 0x14, 0x00FFFFF1);
        },
        kOutsideTheFile},
-      {"index root whose entries run past the page", kCompIndexTest, RefusedBy::Lookup,
+      {"index root whose entries run past the page", &kCompIndexTest, RefusedBy::Lookup,
        [](Bytes& b) {
          // The only entry-end mark moves to the last bit of the bitmap.
          const std::size_t at = page_at(b, 29, kIndexNode);
@@ -304,6 +321,16 @@ std::vector<DamageCase> damage_cases() {
          b[at + 0x1DF] = static_cast<char>(0x80);
        },
        {"page 29"}},
+      {"overflow row pointing at itself", &kOverflowTest, RefusedBy::Scan,
+       [](Bytes& b) { put_u32(b, page_at(b, 27, kData) + 3997, 27 << 8 | 2); }, {"page 27"}},
+      {"overflow row pointing at a row its page lacks", &kOverflowTest, RefusedBy::Scan,
+       [](Bytes& b) { put_u32(b, page_at(b, 27, kData) + 3997, 28 << 8 | 200); }, {"row 200"}},
+      {"overflow row pointing beyond the file", &kOverflowTest, RefusedBy::Scan,
+       [](Bytes& b) { put_u32(b, page_at(b, 27, kData) + 3997, 0xFFFFFF00); }, kOutsideTheFile},
+      {"long-value chain looping back to its start", &kLongValueTest, RefusedBy::Scan,
+       [](Bytes& b) { put_u32(b, first_row(b, page_at(b, 54, kData)), 53 << 8); }, {"MSP_PROJECTS"}},
+      {"long-value chain leading beyond the file", &kLongValueTest, RefusedBy::Scan,
+       [](Bytes& b) { put_u32(b, first_row(b, page_at(b, 54, kData)), 0xFFFFF000); }, kOutsideTheFile},
   };
 }
 
@@ -314,30 +341,28 @@ class DamagedFiles : public ::testing::Test {
 
 TEST_F(DamagedFiles, UndamagedCopiesReadThrough) {
   // Without this, a reader that refused everything would pass the cases below.
-  for (const auto& [sample, lookup] :
-       {std::pair{kIndexTest, kIndexTestLookup}, std::pair{kCompIndexTest, kCompIndexTestLookup}}) {
-    SCOPED_TRACE(sample);
-    const fs::path copy = temp_ / sample;
-    write_file(copy, test_support::read_file(test_support::sample(sample)));
-    const Outcome outcome = read_in_child(copy, {kScan, lookup});
+  for (const Sample* sample : {&kIndexTest, &kCompIndexTest, &kOverflowTest, &kLongValueTest}) {
+    SCOPED_TRACE(sample->file);
+    const fs::path copy = temp_ / sample->file;
+    write_file(copy, test_support::read_file(test_support::sample(sample->file)));
+    std::vector<std::u16string> statements{sample->scan};
+    if (!sample->lookup.empty()) statements.push_back(sample->lookup);
+    const Outcome outcome = read_in_child(copy, statements);
     EXPECT_EQ(outcome.kind, Outcome::Kind::Read) << describe(outcome);
   }
 }
 
 TEST_F(DamagedFiles, DamagedCopiesAreRefused) {
-  const Bytes index_test = test_support::read_file(test_support::sample(kIndexTest));
-  const Bytes comp_index_test = test_support::read_file(test_support::sample(kCompIndexTest));
   int number = 0;
   for (const DamageCase& c : damage_cases()) {
-    SCOPED_TRACE(c.name + " (" + c.sample + ")");
-    const bool index_sample = std::string(c.sample) == kIndexTest;
-    Bytes bytes = index_sample ? index_test : comp_index_test;
+    SCOPED_TRACE(c.name + " (" + c.sample->file + ")");
+    Bytes bytes = test_support::read_file(test_support::sample(c.sample->file));
     c.damage(bytes);
     const fs::path copy = temp_ / ("damaged-" + std::to_string(++number) + ".mdb");
     write_file(copy, bytes);
     std::vector<std::u16string> statements;
-    if (c.refused_by == RefusedBy::Scan) statements = {kScan};
-    if (c.refused_by == RefusedBy::Lookup) statements = {index_sample ? kIndexTestLookup : kCompIndexTestLookup};
+    if (c.refused_by == RefusedBy::Scan) statements = {c.sample->scan};
+    if (c.refused_by == RefusedBy::Lookup) statements = {c.sample->lookup};
     expect_refused(copy, statements, c.fragments);
   }
 }
