@@ -20,12 +20,11 @@ if [[ "${1:-}" == --session ]]; then
     done
     return 1
   }
-  wait_exit() {  # pid; prints its exit status
+  wait_exit() {  # pid; sets exit_status (in this shell, which started the program)
     for _ in $(seq 300); do
       if ! kill -0 "$1" 2>/dev/null; then
-        local status=0
-        wait "$1" || status=$?
-        echo "$status"
+        exit_status=0
+        wait "$1" || exit_status=$?
         return 0
       fi
       sleep 0.2
@@ -54,9 +53,8 @@ if [[ "${1:-}" == --session ]]; then
       xdotool type --delay 15 'e2epass1'
       xdotool key Return
     fi
-    local status
-    status=$(wait_exit "$app") || { cat "$WORK/run$1.log" >&2; fail "run $1: the window did not close"; }
-    [[ "$status" == 0 ]] || { cat "$WORK/run$1.log" >&2; fail "run $1: exit status $status"; }
+    wait_exit "$app" || { cat "$WORK/run$1.log" >&2; fail "run $1: the window did not close"; }
+    [[ "$exit_status" == 0 ]] || { cat "$WORK/run$1.log" >&2; fail "run $1: exit status $exit_status"; }
     cmp "$WORK/expected.txt" "$FOLDER/Varlo Pemdu.txt" || fail "run $1: the extract differs from the expected bytes"
   }
   run_program 1 type

@@ -20,7 +20,7 @@ TEST(CallSign, NamesGiveTheirPositionsFolderAndCallSign) {
       {"C:/Ham Radio/Logs/Rovudi Zoridi - .MDB", 18, 34, 35, "C:/Ham Radio/Logs/", ""},
       {"D:/LOGS/QZ7AB.MDB", 8, 0, 14, "D:/LOGS/", "D:/LOGS/QZ7AB"},
       {"C:/My Logs/QZ7AB.MDB", 11, 6, 17, "C:/My Logs/", "Logs/QZ7AB"},
-      {"/home/op/Rovudi Zoridi - qz7ab.mdb", 9, 24, 30, "/home/op/", "qz7ab"},
+      {"/home/op/Rovudi Zoridi - qz7ab.mdb", 9, 25, 31, "/home/op/", "qz7ab"},
       {"Rovudi Zoridi - QZ7AB.MDB", 0, 16, 22, "", "QZ7AB"},
   };
   for (const NameCase& c : cases) {

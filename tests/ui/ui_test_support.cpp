@@ -6,13 +6,7 @@
 namespace ui_test {
 
 QApplication& App() {
-  if (qApp == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-  }
+  // Created by the tests' main (ui_tests_main.cpp).
   return *static_cast<QApplication*>(QCoreApplication::instance());
 }
 

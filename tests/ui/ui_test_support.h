@@ -18,7 +18,7 @@
 
 namespace ui_test {
 
-// The one QApplication of the test process, on Qt's offscreen platform.
+// The one QApplication of the test process, which the tests' main creates.
 QApplication& App();
 
 // Answers ShowOpen with the next file name (empty: cancel); runs `on_show`, if
