@@ -1,0 +1,182 @@
+// How a sweep ends early: a failure, or the window closed during the sweep. An
+// earlier extract always survives, and no temporary file is left behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "extract/county_sweep.h"
+#include "extract/extract_file.h"
+#include "logbook/logbook_db.h"
+#include "logbook_fixture.h"
+#include "recording_display.h"
+#include "scoped_variable.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using jetwriter::date_time;
+using namespace sweep_test;
+using test_support::read_file;
+using test_support::TempDir;
+
+const std::string kEarlierExtract = "CNTY ID,earlier\r\n";
+
+std::vector<std::string> FileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A logbook with a contact in county 1 and, in county 3, the contact `qso3`.
+struct SmallLogbook {
+  explicit SmallLogbook(std::vector<Contact> extra_contacts = {}, std::int64_t qso3 = 0) {
+    std::vector<Contact> contacts = {{101, Text("W1AW"), date_time(2021, 3, 14, 18, 5, 9)}};
+    contacts.insert(contacts.end(), extra_contacts.begin(), extra_contacts.end());
+    std::vector<Award> awards = {{1, {Text("101"), kNull, kNull, kNull, kNull}}};
+    if (qso3 != 0) awards.push_back({3, {Text(std::to_string(qso3).c_str()), kNull, kNull, kNull, kNull}});
+    WriteLogbook(dir.path(), LogbookDescription(contacts, awards));
+    WriteBytes(extract, kEarlierExtract);
+  }
+  // The folder holds the logbook and the earlier extract, unchanged, and nothing else.
+  void ExpectEarlierExtractAlone() const {
+    EXPECT_EQ(read_file(extract), kEarlierExtract);
+    EXPECT_EQ(FileNames(dir.path()),
+              (std::vector<std::string>{jetwriter::logbook_file_name(kCall), "Varlo Pemdu.txt"}));
+  }
+  TempDir dir;
+  fs::path extract = dir / "Varlo Pemdu.txt";
+};
+
+TEST(SweepFailures, NullCallOrDateOfAFoundContactEndsTheRunNamingCountyAndQso) {
+  struct Case {
+    Contact contact;
+    const char* field;
+  };
+  const Case cases[] = {
+      {{201, kNull, date_time(2020, 1, 1)}, "Call"},
+      {{201, Text("K2ABC"), kNull}, "Date"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    SmallLogbook logbook({c.contact}, 201);
+    RecordingDisplay display;
+    extract::CountySweep sweep(display, extract::DateTimeFormats{});
+    try {
+      sweep.ExtractCounties();
+      ADD_FAILURE() << "the sweep went on past a Null " << c.field;
+    } catch (const extract::SweepError& error) {
+      const std::string message = error.what();
+      for (const std::string part : {"County 3", "QSO ID 201", c.field}) {
+        EXPECT_NE(message.find(part), std::string::npos) << message;
+      }
+    }
+    EXPECT_EQ(sweep.CountyId(), 3);
+    EXPECT_EQ(display.event_rounds, 3);
+    logbook.ExpectEarlierExtractAlone();
+  }
+}
+
+TEST(SweepFailures, ClosingTheWindowOrAFailingHandlerLeavesTheEarlierExtract) {
+  for (bool stop : {true, false}) {
+    SCOPED_TRACE(stop ? "window closed" : "handler failed");
+    SmallLogbook logbook;
+    RecordingDisplay display;
+    (stop ? display.stop_at_round : display.fail_at_round) = 10;
+    {
+      extract::CountySweep sweep(display, extract::DateTimeFormats{});
+      if (stop) {
+        sweep.ExtractCounties();
+        EXPECT_TRUE(sweep.Stopped());
+        EXPECT_EQ(sweep.CountyId(), 10);
+      } else {
+        EXPECT_THROW(sweep.ExtractCounties(), std::runtime_error);
+      }
+    }
+    EXPECT_EQ(display.event_rounds, 10);
+    EXPECT_EQ(display.calls.back(), "events");
+    logbook.ExpectEarlierExtractAlone();
+  }
+
+  // A stop with no earlier extract leaves no file at all.
+  SmallLogbook logbook;
+  fs::remove(logbook.extract);
+  RecordingDisplay display;
+  display.stop_at_round = 1;
+  {
+    extract::CountySweep sweep(display, extract::DateTimeFormats{});
+    sweep.ExtractCounties();
+    EXPECT_TRUE(sweep.Stopped());
+  }
+  EXPECT_EQ(FileNames(logbook.dir.path()), std::vector<std::string>{jetwriter::logbook_file_name(kCall)});
+}
+
+TEST(SweepFailures, ExtractFileThatCannotBeOpenedNamesThePath) {
+  SmallLogbook logbook;
+  Common::DataFolder = QString::fromStdString((logbook.dir / "gone").string()) + u'/';
+  RecordingDisplay display;
+  extract::CountySweep sweep(display, extract::DateTimeFormats{});
+  try {
+    sweep.ExtractCounties();
+    FAIL() << "the sweep ran without an extract file";
+  } catch (const extract::ExtractFileError& error) {
+    EXPECT_NE(std::string(error.what()).find((logbook.dir / "gone" / "Varlo Pemdu.txt").string()),
+              std::string::npos)
+        << error.what();
+  }
+  // The path is not shown before the file is open.
+  EXPECT_EQ(display.calls, std::vector<std::string>{"Label2 1.1"});
+}
+
+TEST(SweepFailures, QueryFailuresNameTheCountyAndKeepTheirKind) {
+  {
+    SCOPED_TRACE("no award table");
+    SmallLogbook logbook;
+    jetwriter::Description description = LogbookDescription({}, {});
+    description.tables.pop_back();
+    WriteLogbook(logbook.dir.path(), description);
+    RecordingDisplay display;
+    extract::CountySweep sweep(display, extract::DateTimeFormats{});
+    try {
+      sweep.ExtractCounties();
+      ADD_FAILURE() << "the sweep ran without an award table";
+    } catch (const logbook::DatabaseError& error) {
+      EXPECT_NE(std::string(error.what()).find("County 1: "), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find("Book - Varlo - Pemdu"), std::string::npos) << error.what();
+    }
+    logbook.ExpectEarlierExtractAlone();
+  }
+  {
+    SCOPED_TRACE("wrong password");
+    SmallLogbook logbook;
+    Common::SetDatabasePassword(QStringLiteral("wrongpw1"));
+    RecordingDisplay display;
+    extract::CountySweep sweep(display, extract::DateTimeFormats{});
+    EXPECT_THROW(sweep.ExtractCounties(), logbook::PasswordRefusedError);
+    logbook.ExpectEarlierExtractAlone();
+  }
+}
+
+// Each county's queries run after its event processing, so what a handler does
+// there reaches that county already; and the default formats follow LC_ALL.
+TEST(SweepFailures, QueriesFollowTheEventsAndDatesTheEnvironmentsLocale) {
+  const ScopedVariable lc_all("LC_ALL", "de_DE.UTF-8");
+  SmallLogbook logbook;
+  RecordingDisplay display;
+  display.on_events = [&logbook](int round) {
+    if (round != 2) return;
+    WriteLogbook(logbook.dir.path(),
+                 LogbookDescription({{101, Text("W1AW"), date_time(2021, 3, 14, 18, 5, 9)},
+                                     {102, Text("DL1NEW"), date_time(2022, 2, 1)}},
+                                    {{1, {Text("101"), kNull, kNull, kNull, kNull}},
+                                     {2, {Text("102"), kNull, kNull, kNull, kNull}}}));
+  };
+  extract::CountySweep sweep(display);
+  sweep.ExtractCounties();
+  sweep.CloseExtractFile();
+  EXPECT_EQ(read_file(logbook.extract),
+            ExpectedExtract({{1, "1,W1AW,14.03.2021 18:05:09,,,,,,,,"}, {2, "2,DL1NEW,01.02.2022,,,,,,,,"}}));
+}
+
+}  // namespace
