@@ -1,0 +1,77 @@
+// Connection strings: the six pieces as the logbook's queries build them, and
+// values holding ";" or quotes read back whole, so they can never add a keyword.
+#include <gtest/gtest.h>
+
+#include "logbook/connection.h"
+#include "logbook/logbook_db.h"
+
+namespace {
+
+using logbook::BuildConnectionString;
+using logbook::ParseConnectionString;
+
+TEST(ConnectionString, IsTheSixPiecesWithAnEmptyPasswordPassedThrough) {
+  EXPECT_EQ(BuildConnectionString(QStringLiteral("/logs/Rovudi Zoridi - QZ7AB.mdb"), QString()),
+            QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=/logs/Rovudi Zoridi - QZ7AB.mdb;"
+                           "Jet OLEDB:Database Password=;"));
+  EXPECT_EQ(BuildConnectionString(QStringLiteral("/l/a.mdb"), QStringLiteral("k3x9m2pq")),
+            QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=/l/a.mdb;Jet OLEDB:Database Password=k3x9m2pq;"));
+}
+
+TEST(ConnectionString, PathAndPasswordReadBackWhole) {
+  const struct {
+    const char* path;
+    const char* password;
+  } cases[] = {
+      {"/logs/Rovudi Zoridi - QZ7AB.mdb", ""},
+      {"/a;b/Rovudi Zoridi - QZ7AB.mdb", "pw"},
+      {"/x;Jet OLEDB:Database Password=evil;Data Source=/other.mdb", "real"},
+      {"\"/quoted\".mdb", "pa\"ss"},
+      {"/in \"the\" middle.mdb", "semi;colon"},
+      {"/ends with space .mdb", " padded "},
+      {"/equals=sign.mdb", "a=b"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto settings =
+        ParseConnectionString(BuildConnectionString(QString::fromUtf8(c.path), QString::fromUtf8(c.password)));
+    EXPECT_EQ(settings.provider, QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
+    EXPECT_EQ(settings.data_source, QString::fromUtf8(c.path));
+    EXPECT_EQ(settings.password, QString::fromUtf8(c.password));
+  }
+}
+
+TEST(ConnectionString, KeywordsMatchWithoutRegardToCase) {
+  const auto settings = ParseConnectionString(
+      QStringLiteral("provider=Microsoft.Jet.OLEDB.4.0; DATA SOURCE=/l/a.mdb ;jet oledb:database password=pw"));
+  EXPECT_EQ(settings.provider, QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
+  EXPECT_EQ(settings.data_source, QStringLiteral("/l/a.mdb "));
+  EXPECT_EQ(settings.password, QStringLiteral("pw"));
+  EXPECT_EQ(ParseConnectionString(QStringLiteral("PROVIDER=p;Data Source=/a.mdb")).password, QString());
+}
+
+TEST(ConnectionString, MalformedStringsAreRefusedNamingThePiece) {
+  const struct {
+    const char* text;
+    const char* fragment;
+  } cases[] = {
+      {"PROVIDER=Microsoft.Jet.OLEDB.4.0;", "no Data Source"},
+      {"Data Source=/a.mdb;", "no PROVIDER"},
+      {"PROVIDER=p;Data Source=/a.mdb;User ID=admin;", "\"User ID\" is not supported"},
+      {"PROVIDER=p;Data Source=/a.mdb;Data Source=/b.mdb;", "\"Data Source\" twice"},
+      {"PROVIDER=p;Data Source=\"/a;b.mdb;", "closing double quote"},
+      {"PROVIDER=p;Data Source=\"/a\"b.mdb;", "followed by more text"},
+      {"PROVIDER=p;garbage;Data Source=/a.mdb", "\"garbage\" has no \"=\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      ParseConnectionString(QString::fromUtf8(c.text));
+      ADD_FAILURE() << "accepted";
+    } catch (const logbook::DatabaseError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.fragment), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace

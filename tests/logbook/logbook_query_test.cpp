@@ -1,0 +1,144 @@
+// logbook-query: whole tables of Access-made samples against mdb-export, and the
+// CSV forms that mdb-export cannot show (Null against empty text, fractions of a
+// second) on a logbook of our own.
+#include <gtest/gtest.h>
+
+#include "logbook_fixture.h"
+#include "test_support.h"
+
+namespace {
+
+using test_support::CommandResult;
+
+struct Cell {
+  std::string text;
+  bool quoted = false;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+using Rows = std::vector<std::vector<Cell>>;
+
+// CSV with double-quoted fields that may hold quotes ("") and line breaks.
+Rows ParseCsv(const std::string& csv) {
+  Rows rows;
+  std::vector<Cell> row;
+  Cell cell;
+  bool in_quotes = false;
+  for (std::size_t i = 0; i < csv.size(); ++i) {
+    const char c = csv[i];
+    if (in_quotes) {
+      if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"') {
+        cell.text += '"';
+        ++i;
+      } else if (c == '"') {
+        in_quotes = false;
+      } else {
+        cell.text += c;
+      }
+    } else if (c == '"') {
+      in_quotes = cell.quoted = true;
+    } else if (c == ',') {
+      row.push_back(std::exchange(cell, {}));
+    } else if (c == '\n') {
+      row.push_back(std::exchange(cell, {}));
+      rows.push_back(std::exchange(row, {}));
+    } else if (c != '\r') {
+      cell.text += c;
+    }
+  }
+  return rows;
+}
+
+std::string Program() { return (test_support::build_dir() / "logbook-query").string(); }
+
+CommandResult Query(const std::filesystem::path& file, const std::string& sql, const std::string& password,
+                    const std::vector<std::string>& more = {}) {
+  std::vector<std::string> argv = {Program(), "--password-stdin", file.string(), sql};
+  argv.insert(argv.end(), more.begin(), more.end());
+  return test_support::run_command(argv, password + "\n");
+}
+
+TEST(LogbookQuery, PrintsWholeSampleTablesAsMdbExportDoes) {
+  const struct {
+    const char* file;
+    const char* table;
+    const char* password;
+  } cases[] = {
+      {"mdbreader-V2000-test.mdb", "Table1", ""},                   // every common type
+      {"mdbreader-V2003-with-password.mdb", "Table1", "password"},
+      {"jettoobjects-password-database.mdb", "Products", "abcd1234"},
+      {"jackcess-V2003-testUnicodeCompV2003.mdb", "Table", ""},    // compressed text
+      {"jackcess-V2000-delTestV2000.mdb", "Table", ""},            // deleted rows
+      {"jackcess-V2000-delColTestV2000.mdb", "Table1", ""},        // a deleted column
+      {"jackcessencrypt-db-enc.mdb", "Table1", ""},                // encrypted pages
+      {"mdbreader-V2000-creation-date.mdb", "Table1", ""},
+      {"jackcess-V2000-compIndexTestV2000.mdb", "Table1", ""},     // 512 rows
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.table);
+    const auto file = test_support::sample(c.file);
+    const CommandResult ours = Query(file, std::string("SELECT * FROM [") + c.table + "]", c.password);
+    const CommandResult oracle = test_support::mdb_export(file, c.table);
+    ASSERT_EQ(ours.exit_status, 0) << ours.err;
+    ASSERT_EQ(oracle.exit_status, 0) << oracle.err;
+
+    Rows expected = ParseCsv(oracle.out);
+    Rows got = ParseCsv(ours.out);
+    // mdb-export writes Null as NULL; our Null is an empty unquoted field.
+    for (auto& row : got) {
+      for (auto& cell : row) {
+        if (!cell.quoted && cell.text.empty()) cell.text = "NULL";
+      }
+    }
+    EXPECT_EQ(got, expected) << ours.out;
+    EXPECT_EQ(ours.err, std::to_string(expected.size() - 1) + " rows\n");
+  }
+}
+
+TEST(LogbookQuery, TellsNullFromEmptyTextAndWritesFractionsOfASecond) {
+  test_support::TempDir dir;
+  const auto file = logbook_test::WriteLogbook(dir.path(), "any name.mdb", logbook_test::SmallLogbook("k3x9m2pq"));
+  const CommandResult result = Query(file, "SELECT [QSO ID], [Date], [Comment], [Power], [Confirmed] FROM "
+                                           "[QSO - Master]", "k3x9m2pq");
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "QSO ID,Date,Comment,Power,Confirmed\n"
+            "101,\"2021-03-04 00:00:00\",\"\",0,0\n"
+            "102,\"2021-05-06 12:34:56\",,,1\n"
+            "103,\"2022-01-02 00:00:00\",\"INSERT\",5,0\n"
+            "104,\"2022-01-03 00:00:00.500\",\"say \"\"hi\"\", ok\",-7,0\n");
+  EXPECT_EQ(result.err, "4 rows\n");
+
+  const CommandResult lookup = Query(file, "SELECT [Call] FROM [QSO - Master] WHERE [QSO ID] = ?", "k3x9m2pq", {"102"});
+  EXPECT_EQ(lookup.out, "Call\n\"W2XYZ\"\n");
+  EXPECT_EQ(lookup.err, "1 rows\n");
+}
+
+TEST(LogbookQuery, FailsWithExitStatusOneAndTheReason) {
+  test_support::TempDir dir;
+  const auto file = logbook_test::WriteLogbook(dir.path(), "log.mdb", logbook_test::SmallLogbook("k3x9m2pq"));
+  const std::string select = "SELECT [Call] FROM [QSO - Master]";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string fragment;
+  } cases[] = {
+      {{file.string(), select}, "", "protected by a password"},
+      {{"--password-stdin", file.string(), select}, "wrong\n", "Wrong password"},
+      {{"--password-stdin", (dir / "missing.mdb").string(), select}, "k3x9m2pq\n", "was not found"},
+      {{"--password-stdin", file.string(), "SELECT [Nope] FROM [QSO - Master]"}, "k3x9m2pq\n", "no column 'Nope'"},
+      // Never a password on the command line: a fourth argument is refused.
+      {{file.string(), select, "1", "k3x9m2pq"}, "", "at most one PARAMETER"},
+      {{"--password", "k3x9m2pq", file.string(), select}, "", "unknown option \"--password\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    std::vector<std::string> argv = {Program()};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const CommandResult result = test_support::run_command(argv, c.input);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(c.fragment), std::string::npos) << result.err;
+  }
+}
+
+}  // namespace
