@@ -190,6 +190,42 @@ TEST(RoundTrip, HalfAMillionRowsAllReadBack) {
   }
 }
 
+TEST(RoundTrip, TablesOverManyPagesAndTinyRowsReadBackInBothReaders) {
+  // Two wide rows a page: 1,200 rows take 600 data pages, more than an inline
+  // usage map covers, so the table's pages are listed through bitmap pages.
+  // Rows of three bytes fill pages up to the 255-row limit instead.
+  const std::string wide = repeat("中", 255);
+  Table spread{"Spread", {{"K", Type::LongInteger}, {"A", Type::Text, 255}, {"B", Type::Text, 255}, {"C", Type::Text, 255}},
+               {{"PrimaryKey", "K", true}}, {}, {}, 1200};
+  spread.generate = [&](std::size_t i, Row& row) { row = {static_cast<std::int64_t>(i), wide, wide, wide}; };
+  Table tiny{"Tiny", {{"Flag", Type::YesNo}}, {}, {}, {}, 1000};
+  tiny.generate = [](std::size_t i, Row& row) { row = {i % 3 == 0}; };
+  Description description;
+  description.tables = {spread, tiny};
+  test_support::TempDir dir;
+  const auto file = dir / "spread.mdb";
+  write_database(description, file);
+
+  const json dump = test_support::mdb_reader_dump(file);
+  const json& spread_rows = dump["tables"]["Spread"]["rows"];
+  ASSERT_EQ(spread_rows.size(), 1200u);
+  for (std::size_t i = 0; i < 1200; ++i) {
+    ASSERT_EQ(spread_rows[i], json::array({i, wide, wide, wide})) << "mdb-reader, row " << i;
+  }
+  const json& tiny_rows = dump["tables"]["Tiny"]["rows"];
+  ASSERT_EQ(tiny_rows.size(), 1000u);
+  for (std::size_t i = 0; i < 1000; ++i) ASSERT_EQ(tiny_rows[i][0], i % 3 == 0) << "mdb-reader, row " << i;
+
+  const auto exported = exported_rows(file, "Spread");
+  ASSERT_EQ(exported.size(), 1201u);
+  for (std::size_t i = 0; i < 1200; ++i) {
+    ASSERT_EQ(exported[i + 1], (writer_tests::CsvRow{std::to_string(i), wide, wide, wide})) << "mdb-export, row " << i;
+  }
+  const auto tiny_exported = exported_rows(file, "Tiny");
+  ASSERT_EQ(tiny_exported.size(), 1001u);
+  for (std::size_t i = 0; i < 1000; ++i) ASSERT_EQ(tiny_exported[i + 1][0], i % 3 == 0 ? "1" : "0") << "mdb-export, row " << i;
+}
+
 TEST(RoundTrip, SameDescriptionGivesTheSameBytes) {
   const Description description = make_logbook({"QZ7AB", "pw", 7, 3000, 900});
   test_support::TempDir dir;
