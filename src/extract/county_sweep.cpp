@@ -35,6 +35,9 @@ const std::array<QString, 5> kQsoFields = {
 
 }  // namespace
 
+QString AwardQuery(qint16 county) { return kAwardQuery + QString::number(county); }
+const QString& MasterLookup() { return kMasterLookup; }
+
 CountySweep::CountySweep(SweepDisplay& display) : CountySweep(display, FormatsFromEnvironment()) {}
 
 CountySweep::CountySweep(SweepDisplay& display, DateTimeFormats formats)
@@ -66,7 +69,7 @@ void CountySweep::ExtractCounties() {
 void CountySweep::SweepCounty() {
   try {
     ClearSlots();
-    if (Common::OpenRecordset(Common::QueryRecordset, kAwardQuery + QString::number(cntyid)) != 1) {
+    if (Common::OpenRecordset(Common::QueryRecordset, AwardQuery(cntyid)) != 1) {
       return;  // no award row, or more than one: the county's slots stay empty
     }
     ReadSlots();

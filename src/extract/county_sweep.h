@@ -41,6 +41,10 @@ class SweepDisplay {
   virtual bool StopRequested() const = 0;
 };
 
+// The SQL of the sweep's two queries, for measuring them on their own.
+QString AwardQuery(qint16 county);
+const QString& MasterLookup();
+
 class CountySweep {
  public:
   // Dates and times are written in the formats of the locale that the environment
