@@ -226,6 +226,45 @@ TEST(RoundTrip, TablesOverManyPagesAndTinyRowsReadBackInBothReaders) {
   for (std::size_t i = 0; i < 1000; ++i) ASSERT_EQ(tiny_exported[i + 1][0], i % 3 == 0 ? "1" : "0") << "mdb-export, row " << i;
 }
 
+TEST(RoundTrip, WideTableDefinitionContinuesOnMorePages) {
+  // 200 columns with long names need a definition of about 19 KB, five pages.
+  Table wide{"Wide", {}, {}, {}, {}, 0};
+  Row first, second;
+  for (int c = 0; c < 200; ++c) {
+    wide.columns.push_back({"Column number " + std::to_string(c) + " with a rather long name", Type::LongInteger});
+    first.emplace_back(std::int64_t{c});
+    if (c % 2) second.emplace_back(Null{});
+    else second.emplace_back(std::int64_t{-c - 1});
+  }
+  wide.columns.push_back({"Last text", Type::Text, 10});
+  first.emplace_back(std::string("end"));
+  second.emplace_back(Null{});
+  wide.indexes = {{"PrimaryKey", wide.columns[0].name, true}, {"Second index", wide.columns[1].name}};
+  wide.rows = {first, second};
+  Description description;
+  description.tables = {wide};
+  test_support::TempDir dir;
+  const auto file = dir / "wide.mdb";
+  write_database(description, file);
+
+  const auto exported = exported_rows(file, "Wide");
+  ASSERT_EQ(exported.size(), 3u);
+  EXPECT_EQ(exported[0].back(), "Last text");
+  EXPECT_EQ(exported[1][199], "199");
+  EXPECT_EQ(exported[1][200], "end");
+  EXPECT_EQ(exported[2][198], "-199");
+  EXPECT_EQ(exported[2][199], "NULL");
+  const json dump = test_support::mdb_reader_dump(file);
+  const json& rows = dump["tables"]["Wide"]["rows"];
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][200], "end");
+  EXPECT_EQ(rows[1][198], -199);
+  EXPECT_TRUE(rows[1][199].is_null());
+  const auto schema = test_support::run_command({"mdb-schema", file.string(), "postgres"});
+  EXPECT_NE(schema.out.find("PRIMARY KEY (\"column number 0 with a rather long name\")"), std::string::npos) << schema.out;
+  EXPECT_NE(schema.out.find("second index"), std::string::npos) << schema.out;
+}
+
 TEST(RoundTrip, SameDescriptionGivesTheSameBytes) {
   const Description description = make_logbook({"QZ7AB", "pw", 7, 3000, 900});
   test_support::TempDir dir;

@@ -1,9 +1,10 @@
 // TDEF layout (Jet 4): 63-byte header; 12-byte count blocks per real index; a
 // 25-byte block per column; the column names; 52-byte real-index blocks; 28-byte
 // logical-index blocks; the index names; the long-value columns' map pointers;
-// FF FF. Every real index has exactly one logical index of the same number.
+// FF FF, over as many pages as it needs. Every real index has exactly one logical index of the same number.
 #include "table_definition.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "format_constants.h"
@@ -102,14 +103,26 @@ Bytes encode_table_definition(const TableDefinition& definition) {
   return out;
 }
 
-void write_table_definition_page(std::uint8_t* page, const TableDefinition& definition) {
+void write_table_definition(PageStore& store, std::uint32_t first, const TableDefinition& definition) {
   const Bytes bytes = encode_table_definition(definition);
-  if (bytes.size() + 8 > kPageSize) {
-    throw WriteError("table \"" + definition.layout->name + "\": its definition (" + std::to_string(bytes.size()) +
-                     " bytes) does not fit on one page; use fewer or shorter column and index names");
+  // Readers join the first page whole and then bytes 8.. of each continuation
+  // page (02 01, free space, next page), following the pointers at offset 4.
+  std::size_t done = std::min(bytes.size(), kPageSize);
+  std::memcpy(store.page(first), bytes.data(), done);
+  put_u16(store.page(first) + 2, done < kPageSize ? static_cast<unsigned>(kPageSize - done - 8) : 0);
+  std::uint32_t previous = first;
+  while (done < bytes.size()) {
+    const std::uint32_t number = store.allocate();
+    put_u32(store.page(previous) + 4, number);
+    std::uint8_t* page = store.page(number);
+    const std::size_t piece = std::min(bytes.size() - done, kPageSize - 8);
+    page[0] = kPageTableDefinition;
+    page[1] = 0x01;
+    std::memcpy(page + 8, bytes.data() + done, piece);
+    put_u16(page + 2, static_cast<unsigned>(kPageSize - 8 - piece));
+    done += piece;
+    previous = number;
   }
-  std::memcpy(page, bytes.data(), bytes.size());
-  put_u16(page + 2, static_cast<unsigned>(kPageSize - bytes.size() - 8));
 }
 
 }  // namespace jetwriter

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "byte_io.h"
+#include "page_store.h"
 #include "table_layout.h"
 
 namespace jetwriter {
@@ -40,7 +41,8 @@ struct TableDefinition {
 // The definition's bytes, page header included (the first 63 bytes).
 Bytes encode_table_definition(const TableDefinition& definition);
 
-// Writes the definition onto `page`; throws WriteError when it needs more than one page.
-void write_table_definition_page(std::uint8_t* page, const TableDefinition& definition);
+// Writes the definition onto page `first`, continuing on pages allocated from
+// `store` when it is longer than one page.
+void write_table_definition(PageStore& store, std::uint32_t first, const TableDefinition& definition);
 
 }  // namespace jetwriter

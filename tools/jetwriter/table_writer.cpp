@@ -145,7 +145,7 @@ void write_table(PageStore& store, const TablePages& pages, const TableLayout& l
     maps.free_map = add_map({});
     definition.long_value_maps.push_back(maps);
   }
-  write_table_definition_page(store.page(pages.definition), definition);
+  write_table_definition(store, pages.definition, definition);
 }
 
 }  // namespace jetwriter
