@@ -11,13 +11,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "jet/database.h"
 #include "jet/error.h"
 
 namespace {
+
+constexpr std::size_t kLookedUpColumns = 3;
 
 // The scratch file, made once per process and removed when it ends.
 class ScratchFile {
@@ -64,17 +69,63 @@ jet::Database open_database(const std::filesystem::path& file) {
   }
 }
 
+// Values compare by their bits, so that a NaN equals itself.
+bool same_value(const jet::Value& a, const jet::Value& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* x = std::get_if<double>(&a)) return std::memcmp(x, &std::get<double>(b), sizeof *x) == 0;
+  if (const auto* x = std::get_if<float>(&a)) return std::memcmp(x, &std::get<float>(b), sizeof *x) == 0;
+  if (const auto* x = std::get_if<jet::DateTime>(&a)) {
+    return std::memcmp(&x->days, &std::get<jet::DateTime>(b).days, sizeof x->days) == 0;
+  }
+  return a == b;
+}
+
+bool same_row(const std::vector<jet::Value>& a, const std::vector<jet::Value>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!same_value(a[i], b[i])) return false;
+  }
+  return true;
+}
+
+// An index may be damaged in ways no reader can see, so it may find fewer rows
+// than a scan; but every row it finds must be a row the scan finds.
+void expect_within(const jet::Result& found, const jet::Result& scanned) {
+  std::vector<bool> used(scanned.rows.size(), false);
+  for (const auto& row : found.rows) {
+    bool matched = false;
+    for (std::size_t i = 0; i < scanned.rows.size() && !matched; ++i) {
+      if (!used[i] && same_row(row, scanned.rows[i])) used[i] = matched = true;
+    }
+    if (!matched) std::abort();
+  }
+}
+
+// The lookup the program makes, by a number in the text and by a parameter.
+void look_up(jet::Database& db, const std::u16string& table, const std::u16string& column) {
+  const std::u16string by_number = u"SELECT * FROM [" + table + u"] WHERE [" + column + u"] = 1";
+  const std::u16string by_parameter = u"SELECT * FROM [" + table + u"] WHERE [" + column + u"] = ?";
+  try {
+    const jet::Result scanned = db.execute(by_number, std::nullopt, jet::Access::Scan);
+    expect_within(db.execute(by_number), scanned);
+  } catch (const jet::Error&) {
+  }
+  try {
+    db.execute(by_parameter, u"1");
+  } catch (const jet::Error&) {
+  }
+}
+
 void read_everything(const std::filesystem::path& file) {
   jet::Database db = open_database(file);
   db.header();
   for (const std::u16string& table : db.user_tables()) {
     try {
       const jet::Result all = db.execute(u"SELECT * FROM [" + table + u"]");
-      if (all.columns.empty()) continue;
-      const std::u16string lookup =
-          u"SELECT * FROM [" + table + u"] WHERE [" + all.columns.front().name + u"] = 1";
-      db.execute(lookup);
-      db.execute(lookup, std::nullopt, jet::Access::Scan);
+      // The first columns are where the samples keep their indexed keys.
+      for (std::size_t i = 0; i < all.columns.size() && i < kLookedUpColumns; ++i) {
+        look_up(db, table, all.columns[i].name);
+      }
     } catch (const jet::Error&) {
       // A damaged table; the others may still be readable.
     }
