@@ -25,7 +25,7 @@ std::optional<T> number_of(const Value& value) {
 
 }  // namespace
 
-Catalog Catalog::read(const PageFile& file) {
+void Catalog::read_user_tables(const PageFile& file, const std::function<bool(CatalogTable&&)>& visit) {
   const TableDefinition objects = read_table_definition(file, kCatalogPage, u"MSysObjects");
   const ColumnDefinition* id = objects.find_column(u"Id");
   const ColumnDefinition* name = objects.find_column(u"Name");
@@ -35,20 +35,36 @@ Catalog Catalog::read(const PageFile& file) {
       type->type != ColumnType::Integer || flags->type != ColumnType::LongInteger) {
     file.fail("the system catalog lacks its columns Id, Name, Type and Flags");
   }
-  Catalog catalog;
-  scan_table(file, objects, [&](const RowView& row) {
+  scan_table_while(file, objects, [&](const RowView& row) {
     const auto object_type = number_of<std::int16_t>(read_value(file, objects, *type, row));
     const auto object_flags = number_of<std::int32_t>(read_value(file, objects, *flags, row));
-    if (!object_type || (*object_type & 0x7F) != kTableObject) return;
-    if (object_flags && (static_cast<std::uint32_t>(*object_flags) & kSystemFlags) != 0) return;
+    if (!object_type || (*object_type & 0x7F) != kTableObject) return true;
+    if (object_flags && (static_cast<std::uint32_t>(*object_flags) & kSystemFlags) != 0) return true;
     const auto object_id = number_of<std::int32_t>(read_value(file, objects, *id, row));
     auto object_name = read_value(file, objects, *name, row);
     auto* text = std::get_if<std::u16string>(&object_name);
-    if (!object_id || !text) return;
-    catalog.user_tables_.push_back(
-        CatalogTable{std::move(*text), static_cast<std::uint32_t>(*object_id) & 0x00FFFFFFu});
+    if (!object_id || !text) return true;
+    return visit(CatalogTable{std::move(*text), static_cast<std::uint32_t>(*object_id) & 0x00FFFFFFu});
+  });
+}
+
+Catalog Catalog::read(const PageFile& file) {
+  Catalog catalog;
+  read_user_tables(file, [&](CatalogTable&& table) {
+    catalog.user_tables_.push_back(std::move(table));
+    return true;
   });
   return catalog;
+}
+
+std::optional<CatalogTable> Catalog::find_user_table(const PageFile& file, std::u16string_view name) {
+  std::optional<CatalogTable> found;
+  read_user_tables(file, [&](CatalogTable&& table) {
+    if (!equal_ignoring_case(table.name, name)) return true;
+    found = std::move(table);
+    return false;
+  });
+  return found;
 }
 
 const CatalogTable* Catalog::find(std::u16string_view name) const {

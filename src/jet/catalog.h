@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ struct CatalogTable {
 class Catalog {
  public:
   static Catalog read(const PageFile& file);
+  // Reads the catalog only as far as the user table named `name` (without regard
+  // to case): what a query needs.
+  static std::optional<CatalogTable> find_user_table(const PageFile& file, std::u16string_view name);
 
   // User tables in catalog order.
   const std::vector<CatalogTable>& user_tables() const { return user_tables_; }
@@ -25,6 +30,8 @@ class Catalog {
   const CatalogTable* find(std::u16string_view name) const;
 
  private:
+  // Calls `visit` with each user table until it returns false.
+  static void read_user_tables(const PageFile& file, const std::function<bool(CatalogTable&&)>& visit);
   std::vector<CatalogTable> user_tables_;
 };
 

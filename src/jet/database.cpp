@@ -6,6 +6,7 @@
 #include "jet/page_file.h"
 #include "jet/query.h"
 #include "jet/sql.h"
+#include "jet/text.h"
 
 namespace jet {
 
@@ -43,7 +44,17 @@ std::vector<std::u16string> Database::user_tables() const {
 
 Result Database::execute(std::u16string_view sql, const std::optional<std::u16string>& parameter, Access access) {
   const sql::SelectStatement statement = sql::parse(sql);
-  return run_select(impl_->file, impl_->tables(), statement, parameter, access);
+  // A query reads the catalog only as far as its table.
+  std::optional<CatalogTable> table;
+  if (impl_->catalog) {
+    if (const CatalogTable* found = impl_->catalog->find(statement.table)) table = *found;
+  } else {
+    table = Catalog::find_user_table(impl_->file, statement.table);
+  }
+  if (!table) {
+    throw Error("The database '" + impl_->file.name() + "' has no table '" + to_utf8(statement.table) + "'");
+  }
+  return run_select(impl_->file, *table, statement, parameter, access);
 }
 
 }  // namespace jet

@@ -27,22 +27,35 @@ constexpr std::size_t kCreationDate = 0x72;
 constexpr char kJetEngine[] = "Standard Jet DB";
 constexpr char kAceEngine[] = "Standard ACE DB";
 
-bool has_engine_name(const std::vector<std::uint8_t>& start, const char* name) {
-  return start.size() >= 0x14 && std::memcmp(start.data() + 4, name, std::strlen(name) + 1) == 0;
+bool has_engine_name(const PageBuffer& start, std::size_t length, const char* name) {
+  return length >= 0x14 && std::memcmp(start.data() + 4, name, std::strlen(name) + 1) == 0;
+}
+
+// The RC4 keystream that masks the header, the same for every file.
+const std::array<std::uint8_t, kMaskedLength>& header_keystream() {
+  static const std::array<std::uint8_t, kMaskedLength> stream = [] {
+    std::array<std::uint8_t, kMaskedLength> bytes{};
+    static constexpr std::array<std::uint8_t, 4> kMaskKey = {0xC7, 0xDA, 0x39, 0x6B};
+    rc4_apply(kMaskKey, bytes);
+    return bytes;
+  }();
+  return stream;
 }
 
 }  // namespace
 
 HeaderPage read_header(PageFile& file) {
   const std::string& name = file.name();
-  const std::vector<std::uint8_t> start = file.read_start(kPageSize);
-  const bool magic = start.size() >= 0x15 && start[0] == 0x00 && start[1] == 0x01 && start[2] == 0x00 &&
+  PageBuffer page;
+  const std::size_t length = file.read_start(page);
+  const PageBuffer& start = page;
+  const bool magic = length >= 0x15 && start[0] == 0x00 && start[1] == 0x01 && start[2] == 0x00 &&
                      start[3] == 0x00;
   if (!magic) throw Error("'" + name + "' is not a Jet database (no Jet header at its start)");
-  if (has_engine_name(start, kAceEngine)) {
+  if (has_engine_name(start, length, kAceEngine)) {
     throw Error("'" + name + "' is an Access 2007 or later database (ACCDB); only Jet 4.0 files (.mdb) are supported");
   }
-  if (!has_engine_name(start, kJetEngine)) {
+  if (!has_engine_name(start, length, kJetEngine)) {
     throw Error("'" + name + "' is not a Jet 4.0 database (unknown engine name in its header)");
   }
   const std::uint8_t version = start[0x14];
@@ -55,10 +68,8 @@ HeaderPage read_header(PageFile& file) {
   }
   file.require_whole_pages();
 
-  PageBuffer page;
-  std::memcpy(page.data(), start.data(), kPageSize);
-  static constexpr std::array<std::uint8_t, 4> kMaskKey = {0xC7, 0xDA, 0x39, 0x6B};
-  rc4_apply(kMaskKey, std::span(page).subspan(kMaskedStart, kMaskedLength));
+  const auto& mask = header_keystream();
+  for (std::size_t i = 0; i < kMaskedLength; ++i) page[kMaskedStart + i] ^= mask[i];
   const CheckedBytes bytes(page, Origin{&name, 0});
 
   HeaderPage header;

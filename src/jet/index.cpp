@@ -19,68 +19,81 @@ constexpr std::uint8_t kAscendingFlag = 0x7F;
 constexpr std::uint8_t kDescendingFlag = 0x80;
 constexpr int kMaxDepth = 32;
 
-// Walks the entries of one index page in order without copying them. An entry is
-// the page's shared prefix (the first entry's leading bytes) followed by its
-// stored bytes; the first entry is stored whole.
-class EntryCursor {
+// The entries of one index page, located from the entry-end bitmap and compared
+// in place. An entry is the page's shared prefix (the first entry's leading
+// bytes) followed by its stored bytes; the first entry is stored whole. Entries
+// are sorted, so a search is a binary search.
+class IndexPageEntries {
  public:
-  explicit EntryCursor(const Page& page) : bytes_(page.bytes()), prefix_length_(bytes_.u16(kPrefixLength)) {}
-
-  // Moves to the next entry; false after the last one.
-  bool next() {
-    const std::size_t bits = (kEntries - kEntryBitmap) * 8;
-    for (++bit_; bit_ < bits; ++bit_) {
-      const std::uint8_t byte = bytes_.u8(kEntryBitmap + bit_ / 8);
-      if (byte == 0) {
-        bit_ |= 7;  // skip the rest of an empty bitmap byte
-        continue;
+  explicit IndexPageEntries(const Page& page) : bytes_(page.bytes()), raw_(bytes_.raw()) {
+    prefix_length_ = bytes_.u16(kPrefixLength);
+    const auto bitmap = bytes_.sub(kEntryBitmap, kEntries - kEntryBitmap).raw();
+    ends_.reserve(512);
+    for (std::size_t byte = 0; byte < bitmap.size(); ++byte) {
+      unsigned bits = bitmap[byte];
+      while (bits != 0) {
+        const auto bit = static_cast<std::size_t>(__builtin_ctz(bits));
+        bits &= bits - 1;
+        const std::size_t end = kEntries + byte * 8 + bit;
+        if (end == kEntries) continue;  // bit 0 marks nothing
+        if (end > kPageSize) {
+          bytes_.fail("an index entry ends at " + std::to_string(end) + ", past the end of the page");
+        }
+        ends_.push_back(static_cast<std::uint16_t>(end));
       }
-      if ((byte >> (bit_ % 8) & 1) == 0) continue;
-      const std::size_t end = kEntries + bit_;
-      if (end > kPageSize) bytes_.fail("an index entry ends at " + std::to_string(end) + ", past the end of the page");
-      start_ = end_;
-      end_ = end;
-      if (start_ == kEntries && prefix_length_ > end_ - kEntries) {
-        bytes_.fail("the shared key prefix is longer than the first index entry");
-      }
-      return true;
     }
-    return false;
+    if (!ends_.empty() && prefix_length_ > ends_.front() - kEntries) {
+      bytes_.fail("the shared key prefix is longer than the first index entry");
+    }
   }
 
-  std::size_t size() const { return start_ == kEntries ? end_ - start_ : prefix_length_ + (end_ - start_); }
+  std::size_t count() const { return ends_.size(); }
 
-  std::uint8_t at(std::size_t i) const {
-    if (start_ == kEntries || i >= prefix_length_) {
-      const std::size_t stored = start_ == kEntries ? i : i - prefix_length_;
-      return bytes_.u8(start_ + stored);
+  // Compares entry i's leading bytes with the key prefix.
+  int compare(std::size_t i, std::span<const std::uint8_t> key) const {
+    const std::size_t start = i == 0 ? kEntries : ends_[i - 1];
+    const std::size_t stored = ends_[i] - start;
+    std::size_t done = 0;
+    if (i > 0 && prefix_length_ > 0) {
+      const std::size_t n = std::min(prefix_length_, key.size());
+      if (const int c = std::memcmp(raw_.data() + kEntries, key.data(), n); c != 0) return c;
+      done = n;
+      if (done == key.size()) return 0;
     }
-    return bytes_.u8(kEntries + i);
+    const std::size_t n = std::min(stored, key.size() - done);
+    if (const int c = std::memcmp(raw_.data() + start, key.data() + done, n); c != 0) return c;
+    return done + n < key.size() ? -1 : 0;
   }
 
-  // Compares the entry's leading bytes with the key prefix.
-  int compare(std::span<const std::uint8_t> key) const {
-    const std::size_t n = std::min(size(), key.size());
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::uint8_t a = at(i);
-      if (a != key[i]) return a < key[i] ? -1 : 1;
+  // The first entry not below the key, or count().
+  std::size_t lower_bound(std::span<const std::uint8_t> key) const {
+    std::size_t low = 0;
+    std::size_t high = ends_.size();
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      if (compare(middle, key) < 0) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
     }
-    return size() < key.size() ? -1 : 0;
+    return low;
   }
 
   // The page pointer in the entry's last four bytes, big-endian.
-  std::uint32_t trailing_pointer() const {
-    const std::size_t n = size();
-    if (n < 4) bytes_.fail("an index entry is shorter than its page pointer");
-    return static_cast<std::uint32_t>(at(n - 4)) << 24 | at(n - 3) << 16 | at(n - 2) << 8 | at(n - 1);
+  std::uint32_t trailing_pointer(std::size_t i) const {
+    const std::size_t start = i == 0 ? kEntries : ends_[i - 1];
+    const std::size_t length = ends_[i] - start + (i == 0 ? 0 : prefix_length_);
+    if (length < 4) bytes_.fail("an index entry is shorter than its page pointer");
+    if (ends_[i] - start < 4) bytes_.fail("an index entry's page pointer lies in the shared prefix");
+    return bytes_.u32_be(ends_[i] - 4u);
   }
 
  private:
   CheckedBytes bytes_;
-  std::size_t prefix_length_;
-  std::size_t bit_ = 0;  // bit 0 is never an entry end
-  std::size_t start_ = kEntries;
-  std::size_t end_ = kEntries;
+  std::span<const std::uint8_t> raw_;
+  std::size_t prefix_length_ = 0;
+  std::vector<std::uint16_t> ends_;
 };
 
 template <typename T>
@@ -164,10 +177,9 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
     if (!path.insert(page_number).second || depth >= kMaxDepth) {
       file.fail("the tree of " + where + " loops back to page " + std::to_string(page_number));
     }
-    EntryCursor entry(page);
-    bool found = false;
-    while (!found && entry.next()) found = entry.compare(key_prefix) >= 0;
-    page_number = found ? entry.trailing_pointer() : page.bytes().u32(kTailPage);
+    const IndexPageEntries entries(page);
+    const std::size_t child = entries.lower_bound(key_prefix);
+    page_number = child < entries.count() ? entries.trailing_pointer(child) : page.bytes().u32(kTailPage);
     if (page_number == 0) return {};
     page = file.read(page_number);
   }
@@ -179,12 +191,10 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
     if (!seen.insert(page_number).second) {
       file.fail("the leaves of " + where + " loop back to page " + std::to_string(page_number));
     }
-    EntryCursor entry(page);
-    while (entry.next()) {
-      const int order = entry.compare(key_prefix);
-      if (order < 0) continue;
-      if (order > 0) return rows;
-      const std::uint32_t pointer = entry.trailing_pointer();
+    const IndexPageEntries entries(page);
+    for (std::size_t i = entries.lower_bound(key_prefix); i < entries.count(); ++i) {
+      if (entries.compare(i, key_prefix) > 0) return rows;
+      const std::uint32_t pointer = entries.trailing_pointer(i);
       rows.push_back(IndexedRow{pointer >> 8, static_cast<std::uint8_t>(pointer & 0xFF)});
     }
     page_number = page.bytes().u32(kNextPage);

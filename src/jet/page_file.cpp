@@ -13,9 +13,6 @@
 namespace jet {
 namespace {
 
-// Enough for the catalog, a table definition and an index path; a scan of a large
-// table passes through without keeping its data pages.
-constexpr std::size_t kCachedPages = 128;
 
 }  // namespace
 
@@ -46,17 +43,16 @@ PageFile::PageFile(const std::filesystem::path& path) : name_(path.string()) {
   size_ = static_cast<std::uint64_t>(status.st_size);
 }
 
-std::vector<std::uint8_t> PageFile::read_start(std::size_t length) const {
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min<std::uint64_t>(length, size_)));
+std::size_t PageFile::read_start(PageBuffer& buffer) const {
+  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kPageSize, size_));
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+  while (done < wanted) {
+    ssize_t got = ::pread(fd_, buffer.data() + done, wanted - done, static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
   }
-  bytes.resize(done);
-  return bytes;
+  return done;
 }
 
 void PageFile::require_whole_pages() {
@@ -75,12 +71,14 @@ void PageFile::fail(const std::string& what) const {
 }
 
 Page PageFile::read(std::uint32_t number) const {
-  if (auto found = cache_.find(number); found != cache_.end()) return Page(number, found->second, &name_);
+  for (const auto& [cached_number, cached] : cache_) {
+    if (cached && cached_number == number) return Page(number, cached, &name_);
+  }
   if (number >= page_count_) {
     fail("page " + std::to_string(number) + " lies beyond the end of the file (" +
          std::to_string(page_count_) + " pages)");
   }
-  auto buffer = std::make_shared<PageBuffer>();
+  auto buffer = std::make_shared_for_overwrite<PageBuffer>();
   std::size_t done = 0;
   const off_t start = static_cast<off_t>(number) * static_cast<off_t>(kPageSize);
   while (done < kPageSize) {
@@ -100,8 +98,8 @@ Page PageFile::read(std::uint32_t number) const {
                                        static_cast<std::uint8_t>(page_key >> 24)};
     rc4_apply(key_bytes, *buffer);
   }
-  if (cache_.size() >= kCachedPages) cache_.clear();
-  cache_.emplace(number, buffer);
+  cache_[next_cache_slot_] = {number, buffer};
+  next_cache_slot_ = (next_cache_slot_ + 1) % cache_.size();
   return Page(number, std::move(buffer), &name_);
 }
 

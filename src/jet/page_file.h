@@ -2,9 +2,8 @@
 //
 // The file is opened read-only and read with pread, one page at a time, so opening
 // costs the same whatever the file's size. Pages of an encrypted database are
-// decrypted as they are read. Recently read pages are kept for the life of the
-// object, since a query reads the catalog, a table definition and an index path
-// that often share pages.
+// decrypted as they are read. The last few pages read are kept, since the catalog,
+// a table definition and an index path often share pages.
 #pragma once
 
 #include <array>
@@ -12,8 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <vector>
+#include <utility>
 
 #include "jet/checked_bytes.h"
 
@@ -59,9 +57,10 @@ class PageFile {
   const std::string& name() const { return name_; }
   std::uint64_t size() const { return size_; }
 
-  // The first `length` bytes of the file (fewer if it is shorter), undecrypted:
-  // enough to tell what kind of file it is before trusting its pages.
-  std::vector<std::uint8_t> read_start(std::size_t length) const;
+  // Reads the file's first page (or as much as there is), undecrypted, and returns
+  // the number of bytes read: enough to tell what kind of file it is before
+  // trusting its pages.
+  std::size_t read_start(PageBuffer& buffer) const;
   // Refuses a file that is not a whole number of pages; until this is called no
   // page can be read.
   void require_whole_pages();
@@ -84,7 +83,9 @@ class PageFile {
   std::uint64_t size_ = 0;
   std::uint32_t page_count_ = 0;
   std::uint32_t key_ = 0;
-  mutable std::unordered_map<std::uint32_t, std::shared_ptr<const PageBuffer>> cache_;
+  // The last pages read, replaced in turn: a lookup reads about ten pages.
+  mutable std::array<std::pair<std::uint32_t, std::shared_ptr<const PageBuffer>>, 16> cache_{};
+  mutable std::size_t next_cache_slot_ = 0;
 };
 
 }  // namespace jet

@@ -62,19 +62,15 @@ std::optional<Lookup> choose_index(const TableDefinition& table, const std::vect
 
 }  // namespace
 
-Result run_select(const PageFile& file, const Catalog& catalog, const sql::SelectStatement& statement,
+Result run_select(const PageFile& file, const CatalogTable& entry, const sql::SelectStatement& statement,
                   const std::optional<std::u16string>& parameter, Access access) {
-  const CatalogTable* entry = catalog.find(statement.table);
-  if (!entry) {
-    throw Error("The database '" + file.name() + "' has no table '" + to_utf8(statement.table) + "'");
-  }
   if (statement.placeholder_count > 0 && !parameter) {
     throw Error("The statement has a placeholder \"?\" but no parameter value was given");
   }
   if (statement.placeholder_count == 0 && parameter) {
     throw Error("A parameter value was given, but the statement has no placeholder \"?\"");
   }
-  const TableDefinition table = read_table_definition(file, entry->definition_page, entry->name);
+  const TableDefinition table = read_table_definition(file, entry.definition_page, entry.name);
 
   Result result;
   std::vector<const ColumnDefinition*> selected;

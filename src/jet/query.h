@@ -13,7 +13,8 @@
 
 namespace jet {
 
-Result run_select(const PageFile& file, const Catalog& catalog, const sql::SelectStatement& statement,
+// `table` is the catalog entry of the statement's table.
+Result run_select(const PageFile& file, const CatalogTable& table, const sql::SelectStatement& statement,
                   const std::optional<std::u16string>& parameter, Access access);
 
 }  // namespace jet

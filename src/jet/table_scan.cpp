@@ -10,6 +10,14 @@
 namespace jet {
 
 void scan_table(const PageFile& file, const TableDefinition& table, const std::function<void(const RowView&)>& visit) {
+  scan_table_while(file, table, [&](const RowView& row) {
+    visit(row);
+    return true;
+  });
+}
+
+void scan_table_while(const PageFile& file, const TableDefinition& table,
+                      const std::function<bool(const RowView&)>& visit) {
   const std::vector<std::uint32_t> pages =
       read_usage_map(file, table.owned_pages, "table '" + to_utf8(table.name) + "'");
   for (const std::uint32_t number : pages) {
@@ -20,7 +28,7 @@ void scan_table(const PageFile& file, const TableDefinition& table, const std::f
       const RowSlot slot = row_slot(page, row);
       const auto located = resolve_row(file, page, slot);
       if (!located) continue;
-      visit(RowView(table, located->bytes));
+      if (!visit(RowView(table, located->bytes))) return;
     }
   }
 }

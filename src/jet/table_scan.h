@@ -12,4 +12,8 @@ namespace jet {
 
 void scan_table(const PageFile& file, const TableDefinition& table, const std::function<void(const RowView&)>& visit);
 
+// The same, stopping as soon as `visit` returns false.
+void scan_table_while(const PageFile& file, const TableDefinition& table,
+                      const std::function<bool(const RowView&)>& visit);
+
 }  // namespace jet
