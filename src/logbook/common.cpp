@@ -25,11 +25,11 @@ QString DatabasePassword() { return database_password; }
 namespace logbook {
 namespace {
 
-// Where the word first occurs, searching from the first character without regard
-// to case, is the first character.
-bool BeginsWithWord(const QString& text, QStringView word) {
-  return text.indexOf(word, 0, Qt::CaseInsensitive) == 0;
-}
+// Whether the first place where the word occurs, searching from the first
+// character without regard to case, is the first character. That holds exactly
+// when the text starts with the word, which is quicker to test than searching
+// a long statement for a word it lacks.
+bool BeginsWithWord(const QString& text, QStringView word) { return text.startsWith(word, Qt::CaseInsensitive); }
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 // Connection strings and the connection that opens a database file for a recordset.
 #include "logbook/connection.h"
 
+#include <QFile>
+#include <system_error>
+
 #include "logbook/logbook_db.h"
 #include "logbook/logbook_file.h"
 
@@ -102,20 +105,34 @@ ConnectionSettings ParseConnectionString(const QString& text) {
 
 namespace {
 
+jet::Database OpenFile(const std::filesystem::path& file, const QString& password) {
+  try {
+    return jet::Database::open(file, password.toStdU16String());
+  } catch (const jet::PasswordError& error) {
+    throw PasswordRefusedError(error.what());
+  } catch (const jet::Error& error) {
+    throw DatabaseError(error.what());
+  }
+}
+
 jet::Database OpenDatabase(const QString& connection_string) {
   const ConnectionSettings settings = ParseConnectionString(connection_string);
   if (settings.provider.compare(QString::fromUtf16(kJetProvider), Qt::CaseInsensitive) != 0) {
     Fail(QStringLiteral("The provider \"%1\" is not available; only \"%2\" is")
              .arg(settings.provider, QString::fromUtf16(kJetProvider)));
   }
-  const std::filesystem::path file = ResolveDatabaseFile(settings.data_source);
+  // The exact name is tried first, with no look at the folder before: the look
+  // costs as much as the rest of the layer, and is only needed when that fails.
+  const std::filesystem::path exact(QFile::encodeName(settings.data_source).toStdString());
   try {
-    return jet::Database::open(file, settings.password.toStdU16String());
-  } catch (const jet::PasswordError& error) {
-    throw PasswordRefusedError(error.what());
-  } catch (const jet::Error& error) {
-    throw DatabaseError(error.what());
+    return OpenFile(exact, settings.password);
+  } catch (const PasswordRefusedError&) {
+    throw;
+  } catch (const DatabaseError&) {
+    std::error_code error;
+    if (std::filesystem::exists(exact, error)) throw;
   }
+  return OpenFile(ResolveDatabaseFile(settings.data_source), settings.password);
 }
 
 }  // namespace

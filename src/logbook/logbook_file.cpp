@@ -1,6 +1,7 @@
 // Finding the database file that a path names, exactly or without regard to case.
 #include "logbook/logbook_file.h"
 
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <system_error>
@@ -10,14 +11,14 @@
 namespace logbook {
 namespace {
 
-QString Shown(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+QString Shown(const std::filesystem::path& path) { return QFile::decodeName(path.native().c_str()); }
 
 [[noreturn]] void Fail(const QString& message) { throw DatabaseError(message.toStdString()); }
 
 }  // namespace
 
 std::filesystem::path ResolveDatabaseFile(const QString& path) {
-  const std::filesystem::path wanted(path.toStdU16String());
+  const std::filesystem::path wanted(QFile::encodeName(path).toStdString());
   std::error_code error;
   if (std::filesystem::exists(wanted, error)) return wanted;
 
