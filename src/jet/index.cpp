@@ -2,6 +2,7 @@
 #include "jet/index.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <unordered_set>
 
@@ -28,26 +29,27 @@ class IndexPageEntries {
   explicit IndexPageEntries(const Page& page) : bytes_(page.bytes()), raw_(bytes_.raw()) {
     prefix_length_ = bytes_.u16(kPrefixLength);
     const auto bitmap = bytes_.sub(kEntryBitmap, kEntries - kEntryBitmap).raw();
-    ends_.reserve(512);
-    for (std::size_t byte = 0; byte < bitmap.size(); ++byte) {
-      unsigned bits = bitmap[byte];
+    // Eight bitmap bytes at a time; most of a leaf's bitmap is sparse.
+    for (std::size_t byte = 0; byte < bitmap.size(); byte += 8) {
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, bitmap.data() + byte, std::min<std::size_t>(8, bitmap.size() - byte));
       while (bits != 0) {
-        const auto bit = static_cast<std::size_t>(__builtin_ctz(bits));
+        const auto bit = static_cast<std::size_t>(__builtin_ctzll(bits));
         bits &= bits - 1;
         const std::size_t end = kEntries + byte * 8 + bit;
         if (end == kEntries) continue;  // bit 0 marks nothing
         if (end > kPageSize) {
           bytes_.fail("an index entry ends at " + std::to_string(end) + ", past the end of the page");
         }
-        ends_.push_back(static_cast<std::uint16_t>(end));
+        ends_[count_++] = static_cast<std::uint16_t>(end);
       }
     }
-    if (!ends_.empty() && prefix_length_ > ends_.front() - kEntries) {
+    if (count_ > 0 && prefix_length_ > ends_[0] - kEntries) {
       bytes_.fail("the shared key prefix is longer than the first index entry");
     }
   }
 
-  std::size_t count() const { return ends_.size(); }
+  std::size_t count() const { return count_; }
 
   // Compares entry i's leading bytes with the key prefix.
   int compare(std::size_t i, std::span<const std::uint8_t> key) const {
@@ -68,7 +70,7 @@ class IndexPageEntries {
   // The first entry not below the key, or count().
   std::size_t lower_bound(std::span<const std::uint8_t> key) const {
     std::size_t low = 0;
-    std::size_t high = ends_.size();
+    std::size_t high = count_;
     while (low < high) {
       const std::size_t middle = low + (high - low) / 2;
       if (compare(middle, key) < 0) {
@@ -93,7 +95,9 @@ class IndexPageEntries {
   CheckedBytes bytes_;
   std::span<const std::uint8_t> raw_;
   std::size_t prefix_length_ = 0;
-  std::vector<std::uint16_t> ends_;
+  // At most one entry ends at each byte of the entry area.
+  std::array<std::uint16_t, kPageSize - kEntries> ends_;
+  std::size_t count_ = 0;
 };
 
 template <typename T>

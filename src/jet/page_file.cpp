@@ -43,16 +43,21 @@ PageFile::PageFile(const std::filesystem::path& path) : name_(path.string()) {
   size_ = static_cast<std::uint64_t>(status.st_size);
 }
 
-std::size_t PageFile::read_start(PageBuffer& buffer) const {
-  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kPageSize, size_));
+std::size_t PageFile::read_start(PageBuffer& buffer) {
+  // One read for the header and the catalog's definition and usage map (pages 2
+  // and 3 in every file seen), which every open needs.
+  start_ = std::make_unique_for_overwrite<std::uint8_t[]>(kStartPages * kPageSize);
+  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kStartPages * kPageSize, size_));
   std::size_t done = 0;
   while (done < wanted) {
-    ssize_t got = ::pread(fd_, buffer.data() + done, wanted - done, static_cast<off_t>(done));
+    ssize_t got = ::pread(fd_, start_.get() + done, wanted - done, static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
   }
-  return done;
+  start_length_ = done;
+  std::memcpy(buffer.data(), start_.get(), std::min(done, kPageSize));
+  return std::min(done, kPageSize);
 }
 
 void PageFile::require_whole_pages() {
@@ -81,6 +86,10 @@ Page PageFile::read(std::uint32_t number) const {
   auto buffer = std::make_shared_for_overwrite<PageBuffer>();
   std::size_t done = 0;
   const off_t start = static_cast<off_t>(number) * static_cast<off_t>(kPageSize);
+  if (static_cast<std::size_t>(start) + kPageSize <= start_length_) {
+    std::memcpy(buffer->data(), start_.get() + start, kPageSize);
+    done = kPageSize;
+  }
   while (done < kPageSize) {
     ssize_t got = ::pread(fd_, buffer->data() + done, kPageSize - done, start + static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;

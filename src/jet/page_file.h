@@ -60,7 +60,7 @@ class PageFile {
   // Reads the file's first page (or as much as there is), undecrypted, and returns
   // the number of bytes read: enough to tell what kind of file it is before
   // trusting its pages.
-  std::size_t read_start(PageBuffer& buffer) const;
+  std::size_t read_start(PageBuffer& buffer);
   // Refuses a file that is not a whole number of pages; until this is called no
   // page can be read.
   void require_whole_pages();
@@ -80,7 +80,10 @@ class PageFile {
  private:
   std::string name_;
   int fd_ = -1;
+  static constexpr std::size_t kStartPages = 4;
   std::uint64_t size_ = 0;
+  std::unique_ptr<std::uint8_t[]> start_;  // the first pages, as read_start read them
+  std::size_t start_length_ = 0;
   std::uint32_t page_count_ = 0;
   std::uint32_t key_ = 0;
   // The last pages read, replaced in turn: a lookup reads about ten pages.

@@ -67,8 +67,12 @@ const ColumnDefinition* TableDefinition::find_column(std::u16string_view column_
 
 TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, std::u16string name) {
   const std::string table = to_utf8(name);
-  const std::vector<std::uint8_t> stream = assemble(file, page, table);
-  const CheckedBytes bytes(stream, Origin{&file.name(), page, "table definition on page"});
+  // Most definitions fit their first page, which is then parsed where it lies.
+  const Page first = file.read(page, PageType::TableDefinition, "a table definition");
+  std::vector<std::uint8_t> stream;
+  if (first.bytes().u32(4) != 0) stream = assemble(file, page, table);
+  const CheckedBytes bytes(stream.empty() ? first.bytes().raw() : std::span<const std::uint8_t>(stream),
+                           Origin{&file.name(), page, "table definition on page"});
 
   TableDefinition definition;
   definition.name = std::move(name);
