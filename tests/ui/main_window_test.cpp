@@ -227,7 +227,7 @@ TEST(Run, CancelledPasswordPromptEndsTheRunWithoutSweeping) {
   test_support::TempDir root;
   Harness h;
   h.dialog->answers = {Q(WriteSmallLogbook(root.path()))};
-  h.prompt->answer = std::nullopt;
+  h.prompt->cancel = true;
   EXPECT_EQ(h.window->DeliverLoad(), 1);
   ASSERT_EQ(h.messages->shown.size(), 1);
   EXPECT_TRUE(h.store->written.isEmpty());

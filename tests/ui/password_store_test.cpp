@@ -28,6 +28,7 @@ TEST(PasswordWithoutKeyring, PromptAsksEveryRunAndNothingIsKept) {
 TEST(PasswordWithoutKeyring, CancelledPromptGivesNoPassword) {
   ui_test::FakePasswordStore store;
   ui_test::FakePrompt prompt;
+  prompt.cancel = true;
   ui::PasswordSetting setting(store, prompt);
   EXPECT_EQ(setting.Obtain(QStringLiteral("/logs/x.mdb")), std::nullopt);
   EXPECT_TRUE(store.written.isEmpty());

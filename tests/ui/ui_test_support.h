@@ -59,13 +59,15 @@ class FakePasswordStore : public ui::PasswordStore {
 
 class FakePrompt : public ui::PasswordPrompt {
  public:
-  std::optional<QString> answer;
+  QString answer;
+  bool cancel = false;  // answers with Cancel instead
   std::function<void()> on_ask;
   int asked = 0;
 
   std::optional<QString> Ask(const QString&) override {
     ++asked;
     if (on_ask) on_ask();
+    if (cancel) return std::nullopt;
     return answer;
   }
 };
