@@ -107,12 +107,12 @@ QString DateTimeText(double days, const DateTimeFormats& formats) {
     seconds -= kSecondsPerDay;
     ++day_number;
   }
-  const QTime time = QTime(0, 0).addSecs(static_cast<int>(seconds));
-  const QString time_text = formats.locale.toString(time, formats.time);
-  if (day_number == 0) return time_text;  // the zero date: the time of day alone
-  const QDate date = QDate(1899, 12, 30).addDays(day_number);
-  QString text = formats.locale.toString(date, formats.short_date);
-  if (seconds != 0) text += u' ' + time_text;
+  const auto time_text = [&] {
+    return formats.locale.toString(QTime(0, 0).addSecs(static_cast<int>(seconds)), formats.time);
+  };
+  if (day_number == 0) return time_text();  // the zero date: the time of day alone
+  QString text = formats.locale.toString(QDate(1899, 12, 30).addDays(day_number), formats.short_date);
+  if (seconds != 0) text += u' ' + time_text();
   return text;
 }
 
