@@ -58,7 +58,7 @@ Field RecordsetVariable::Fields(const QString& name) const {
                             .arg(name)
                             .toStdString());
   }
-  return Field(name, recordset_->FieldValueOf(name));
+  return recordset_->FieldNamed(name);
 }
 
 std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,

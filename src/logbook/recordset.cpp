@@ -83,7 +83,7 @@ const std::vector<std::vector<FieldValue>>& Recordset::Rows() const {
   return rows_;
 }
 
-const FieldValue& Recordset::FieldValueOf(const QString& name) const {
+Field Recordset::FieldNamed(const QString& name) const {
   RequireOpen(QStringLiteral("its field \"%1\"").arg(name));
   qsizetype index = -1;
   for (qsizetype i = 0; i < field_names_.size(); ++i) {
@@ -101,7 +101,7 @@ const FieldValue& Recordset::FieldValueOf(const QString& name) const {
                         "current row")
              .arg(name, source_));
   }
-  return rows_.front()[static_cast<std::size_t>(index)];
+  return Field(field_names_[index], rows_.front()[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace logbook

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "logbook/field_value.h"
+#include "logbook/logbook_db.h"
 
 namespace logbook {
 
@@ -64,10 +65,10 @@ class Recordset {
   const QStringList& FieldNames() const;
   const std::vector<std::vector<FieldValue>>& Rows() const;
 
-  // The value of the named field (without regard to case, as the platform does) in
-  // the current row. Throws DatabaseError naming the field when the recordset is
-  // not open, the result has no such field or there is no current row.
-  const FieldValue& FieldValueOf(const QString& name) const;
+  // The named field (found without regard to case, as the platform finds it) with
+  // its value in the current row. Throws DatabaseError naming the field when the
+  // recordset is not open, the result has no such field or there is no current row.
+  Field FieldNamed(const QString& name) const;
 
  private:
   void OpenWith(const QString& source, const QString& active_connection, const std::optional<QString>& parameter,

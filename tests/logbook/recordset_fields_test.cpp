@@ -65,6 +65,8 @@ TEST_F(RecordsetFields, NullIsNeitherEmptyTextNorZero) {
     EXPECT_EQ(value, c.expected);
     EXPECT_EQ(logbook::IsNull(value), logbook::IsNull(c.expected));
   }
+  // A field found without regard to case keeps the name the table gives it.
+  EXPECT_EQ(recordset_.Fields(QStringLiteral("qso id - 2")).Name(), QStringLiteral("QSO ID - 2"));
   // Empty text is not a null QString either, so no later test can mistake it.
   EXPECT_FALSE(std::get<QString>(Read(master + QStringLiteral("101"), QStringLiteral("Comment"))).isNull());
 }
