@@ -139,6 +139,19 @@ TEST(MakeLogbook, FromDescriptionWritesExactlyWhatItSays) {
   EXPECT_EQ(test_support::mdb_reader_dump(out, {"Book - Varlo - Pemdu"})["password"], "other");
 }
 
+// Nine Text(255) values of characters beyond Latin-1: 4,590 bytes of text in one row.
+std::string wide_row() {
+  json columns = json::array();
+  json row = json::array();
+  std::string text;
+  for (int i = 0; i < 255; ++i) text += "中";
+  for (int c = 0; c < 9; ++c) {
+    columns.push_back({{"name", "T" + std::to_string(c)}, {"type", "Text"}, {"length", 255}});
+    row.push_back(text);
+  }
+  return json{{"tables", {{{"name", "T"}, {"columns", columns}, {"rows", {row}}}}}}.dump();
+}
+
 TEST(MakeLogbook, BadInputFailsClearlyAndLeavesNoFile) {
   const std::string columns = R"("columns": [{"name": "K", "type": "Long Integer"}, {"name": "T", "type": "Text", "length": 3}, {"name": "B", "type": "Byte"}])";
   auto table = [&](const std::string& rows, const std::string& extra = "") {
@@ -164,6 +177,9 @@ TEST(MakeLogbook, BadInputFailsClearlyAndLeavesNoFile) {
       {"not a date", R"({"tables": [{"name": "T", "columns": [{"name": "D", "type": "Date/Time"}], "rows": [["2020-13-01"]]}]})",
        "not a valid date"},
       {"broken JSON", "{\n  \"tables\": [\n  oops ]\n}", "description line 3"},
+      {"row longer than a page", wide_row(), "row 1: the row needs 4616 bytes, more than the 4080 a data page holds"},
+      {"Null in a Yes/No column", R"({"tables": [{"name": "T", "columns": [{"name": "F", "type": "Yes/No"}], "rows": [[null]]}]})",
+       "a Yes/No column cannot hold Null"},
       {"misspelt key", R"({"tabels": []})", "unknown key \"tabels\""},
       {"index on a missing column", table("[]", R"(, "indexes": [{"name": "X", "column": "Nope"}])"), "no column \"Nope\""},
   };

@@ -213,19 +213,7 @@ Table parse_table(const json& object, std::size_t position) {
   return table;
 }
 
-}  // namespace
-
-Description parse_description(std::string_view text) {
-  json document;
-  try {
-    document = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& error) {
-    const std::size_t position = std::min<std::size_t>(error.byte, text.size());
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position > 0 ? position - 1 : 0), '\n'));
-    std::string why = error.what();
-    if (const auto cut = why.find("parse error"); cut != std::string::npos) why = why.substr(cut);
-    throw WriteError("description line " + std::to_string(line) + ": not valid JSON (" + why + ")");
-  }
+Description parse_document(const json& document) {
   only_keys(document, "description", {"password", "created", "tables"});
   Description description;
   description.password = text_of(document, "password", "description", false);
@@ -240,6 +228,29 @@ Description parse_description(std::string_view text) {
     description.tables.push_back(parse_table(document["tables"][i], i));
   }
   return description;
+}
+
+}  // namespace
+
+Description parse_description(std::string_view text) {
+  json document;
+  try {
+    document = json::parse(text.begin(), text.end());
+  } catch (const json::parse_error& error) {
+    const std::size_t position = std::min<std::size_t>(error.byte, text.size());
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position > 0 ? position - 1 : 0), '\n'));
+    std::string why = error.what();
+    if (const auto cut = why.find("parse error"); cut != std::string::npos) why = why.substr(cut);
+    throw WriteError("description line " + std::to_string(line) + ": not valid JSON (" + why + ")");
+  } catch (const json::exception& error) {
+    throw WriteError(std::string("description: not valid JSON (") + error.what() + ")");
+  }
+  try {
+    return parse_document(document);
+  } catch (const json::exception& error) {
+    // Every value's kind is checked before it is read; this is a last guard.
+    throw WriteError(std::string("description: ") + error.what());
+  }
 }
 
 }  // namespace jetwriter

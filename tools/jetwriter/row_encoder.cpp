@@ -187,7 +187,18 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
     set_present();
   }
 
+  std::size_t size = 2 + fixed.size() + null_mask.size();
+  if (layout_.variable_count > 0) {
+    size += 4 + 2 * variable.size();  // end of data, offsets, entry count
+    for (const auto& value : variable) size += value.size();
+  }
+  if (size > kMaxRowSize) {
+    throw WriteError("table \"" + layout_.name + "\", row " + std::to_string(row_number + 1) + ": the row needs " +
+                     std::to_string(size) + " bytes, more than the " + std::to_string(kMaxRowSize) +
+                     " a data page holds");
+  }
   Bytes out;
+  out.reserve(size);
   append_u16(out, static_cast<unsigned>(columns.size()));
   append(out, fixed);
   if (layout_.variable_count > 0) {
@@ -196,22 +207,11 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
       offsets.push_back(static_cast<std::uint16_t>(out.size()));
       append(out, value);
     }
-    const std::size_t data_end = out.size();
-    // Offsets are counted from the row start, so the row must stay below 64 KiB;
-    // the page limit below is far tighter.
-    if (data_end + 2 * offsets.size() + 4 + null_mask.size() <= kMaxRowSize) {
-      append_u16(out, static_cast<unsigned>(data_end));
-      for (std::size_t k = offsets.size(); k-- > 0;) append_u16(out, offsets[k]);
-      append_u16(out, static_cast<unsigned>(offsets.size()));
-    } else {
-      out.resize(kMaxRowSize + 1);
-    }
+    append_u16(out, static_cast<unsigned>(out.size()));
+    for (std::size_t k = offsets.size(); k-- > 0;) append_u16(out, offsets[k]);
+    append_u16(out, static_cast<unsigned>(offsets.size()));
   }
   append(out, null_mask);
-  if (out.size() > kMaxRowSize) {
-    throw WriteError("table \"" + layout_.name + "\", row " + std::to_string(row_number + 1) +
-                     ": the row is longer than the " + std::to_string(kMaxRowSize) + " bytes a data page holds");
-  }
   return out;
 }
 
