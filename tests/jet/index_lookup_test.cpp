@@ -112,6 +112,40 @@ TEST(IndexLookup, EveryKeyOfTheAccessMadeIndexesFindsTheRowsOfAScan) {
   EXPECT_GE(indexes, 10u);
 }
 
+// Keys of every number type the writer indexes, ascending and descending, with
+// negative numbers, Nulls and duplicates, over enough rows for several leaves.
+TEST(IndexLookup, EveryKeyTypeAndDirectionFindsTheRowsOfAScan) {
+  namespace jw = jetwriter;
+  jw::Table table;
+  table.name = "Keys";
+  table.columns = {{"ID", jw::Type::LongInteger, 0, true}, {"Small", jw::Type::Integer}, {"Tiny", jw::Type::Byte},
+                   {"Real", jw::Type::Double},             {"When", jw::Type::DateTime}, {"Big", jw::Type::LongInteger}};
+  table.indexes = {{"PrimaryKey", "ID", true, true},
+                   {"SmallDown", "Small", false, false, true},
+                   {"TinyUp", "Tiny"},
+                   {"RealDown", "Real", false, false, true},
+                   {"WhenUp", "When"},
+                   {"BigDown", "Big", false, false, true}};
+  table.generated_rows = 3000;
+  table.generate = [](std::size_t n, jw::Row& row) {
+    const auto i = static_cast<std::int64_t>(n);
+    const jw::Cell null = jw::Null{};
+    row = {i * 7 - 10000,
+           n % 13 == 0 ? null : jw::Cell{std::int64_t{(i % 401) - 200}},
+           n % 17 == 0 ? null : jw::Cell{std::int64_t{i % 256}},
+           n % 11 == 0 ? null : jw::Cell{static_cast<double>((i % 97) - 48) * 0.375},
+           n % 7 == 0 ? null : jw::Cell{jw::DateTime{static_cast<double>((i % 301) - 150) * 1.25}},
+           jw::Cell{(i % 2 ? -1 : 1) * (i % 1000) * 2000003}};
+  };
+  jw::Description description;
+  description.tables.push_back(std::move(table));
+  test_support::TempDir directory;
+  jw::write_database(description, directory / "keys.mdb");
+  const IndexCheck check = check_every_index(directory / "keys.mdb");
+  EXPECT_EQ(check.indexes, 6u);
+  EXPECT_GT(check.lookups, 3000u);
+}
+
 class WriterLogbook : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {

@@ -11,6 +11,7 @@
 
 #include "jet/database.h"
 #include "jet/text.h"
+#include "jetwriter/jet_writer.h"
 #include "oracle_values.h"
 #include "test_support.h"
 
@@ -65,71 +66,85 @@ void expect_same_rows(const jet::Result& ours, std::size_t their_count, Agrees a
   }
 }
 
+// Reads every user table of `file` in full and compares it with both oracles.
+void expect_tables_as_the_oracles_read_them(const fs::path& file, const std::u16string& password) {
+  jet::Database database = jet::Database::open(file, password);
+  const nlohmann::json dump = test_support::mdb_reader_dump(file);
+
+  std::vector<std::string> ours;
+  for (const auto& table : database.user_tables()) ours.push_back(jet::to_utf8(table));
+  std::vector<std::string> theirs;
+  for (const auto& [table, content] : dump["tables"].items()) theirs.push_back(table);
+  std::sort(ours.begin(), ours.end());
+  std::sort(theirs.begin(), theirs.end());
+  ASSERT_EQ(ours, theirs) << "the user tables differ";
+
+  for (const std::string& table : ours) {
+    SCOPED_TRACE("table " + table);
+    const jet::Result result =
+        database.execute(u"SELECT * FROM [" + jet::from_utf8(table) + u"]", std::nullopt, jet::Access::Scan);
+    const nlohmann::json& reader = dump["tables"][table];
+
+    // Columns in the same order as mdb-reader lists them.
+    std::vector<std::string> column_names;
+    for (const auto& column : result.columns) column_names.push_back(jet::to_utf8(column.name));
+    std::vector<std::string> reader_names;
+    for (const auto& column : reader["columns"]) reader_names.push_back(column["name"].get<std::string>());
+    ASSERT_EQ(column_names, reader_names);
+
+    const auto& reader_rows = reader["rows"];
+    expect_same_rows(
+        result, reader_rows.size(),
+        [&](const std::vector<Value>& row, std::size_t j) {
+          for (std::size_t c = 0; c < row.size(); ++c) {
+            if (!jet_test::agrees_with_reader(row[c], result.columns[c].type, reader_rows[j][c])) return false;
+          }
+          return true;
+        },
+        "mdb-reader");
+
+    const auto exported = test_support::mdb_export(file, table);
+    ASSERT_EQ(exported.exit_status, 0) << exported.err;
+    const auto csv = jet_test::parse_export_csv(exported.out);
+    ASSERT_FALSE(csv.empty());
+    std::vector<std::size_t> position;  // our column c is CSV field position[c]
+    for (const auto& name_text : column_names) {
+      const auto found = std::find(csv[0].begin(), csv[0].end(), std::optional<std::string>(name_text));
+      ASSERT_NE(found, csv[0].end()) << "mdb-export has no column " << name_text;
+      position.push_back(static_cast<std::size_t>(found - csv[0].begin()));
+    }
+    expect_same_rows(
+        result, csv.size() - 1,
+        [&](const std::vector<Value>& row, std::size_t j) {
+          const auto& fields = csv[j + 1];
+          for (std::size_t c = 0; c < row.size(); ++c) {
+            if (position[c] >= fields.size()) return false;
+            if (!jet_test::agrees_with_export(row[c], result.columns[c].type, fields[position[c]])) return false;
+          }
+          return true;
+        },
+        "mdb-export");
+  }
+}
+
 // One case per sample file, so that the files run in parallel.
 class SampleTables : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SampleTables, EveryTableReadsAsTheOraclesReadIt) {
-  {
-    const std::string& name = GetParam();
-    const fs::path file = test_support::sample(name);
-    jet::Database database = jet::Database::open(file, password_of(name));
-    const nlohmann::json dump = test_support::mdb_reader_dump(file);
+  expect_tables_as_the_oracles_read_them(test_support::sample(GetParam()), password_of(GetParam()));
+}
 
-    std::vector<std::string> ours;
-    for (const auto& table : database.user_tables()) ours.push_back(jet::to_utf8(table));
-    std::vector<std::string> theirs;
-    for (const auto& [table, content] : dump["tables"].items()) theirs.push_back(table);
-    std::sort(ours.begin(), ours.end());
-    std::sort(theirs.begin(), theirs.end());
-    ASSERT_EQ(ours, theirs) << "the user tables differ";
-
-    for (const std::string& table : ours) {
-      SCOPED_TRACE("table " + table);
-      const jet::Result result =
-          database.execute(u"SELECT * FROM [" + jet::from_utf8(table) + u"]", std::nullopt, jet::Access::Scan);
-      const nlohmann::json& reader = dump["tables"][table];
-
-      // Columns in the same order as mdb-reader lists them.
-      std::vector<std::string> column_names;
-      for (const auto& column : result.columns) column_names.push_back(jet::to_utf8(column.name));
-      std::vector<std::string> reader_names;
-      for (const auto& column : reader["columns"]) reader_names.push_back(column["name"].get<std::string>());
-      ASSERT_EQ(column_names, reader_names);
-
-      const auto& reader_rows = reader["rows"];
-      expect_same_rows(
-          result, reader_rows.size(),
-          [&](const std::vector<Value>& row, std::size_t j) {
-            for (std::size_t c = 0; c < row.size(); ++c) {
-              if (!jet_test::agrees_with_reader(row[c], result.columns[c].type, reader_rows[j][c])) return false;
-            }
-            return true;
-          },
-          "mdb-reader");
-
-      const auto exported = test_support::mdb_export(file, table);
-      ASSERT_EQ(exported.exit_status, 0) << exported.err;
-      const auto csv = jet_test::parse_export_csv(exported.out);
-      ASSERT_FALSE(csv.empty());
-      std::vector<std::size_t> position;  // our column c is CSV field position[c]
-      for (const auto& name_text : column_names) {
-        const auto found = std::find(csv[0].begin(), csv[0].end(), std::optional<std::string>(name_text));
-        ASSERT_NE(found, csv[0].end()) << "mdb-export has no column " << name_text;
-        position.push_back(static_cast<std::size_t>(found - csv[0].begin()));
-      }
-      expect_same_rows(
-          result, csv.size() - 1,
-          [&](const std::vector<Value>& row, std::size_t j) {
-            const auto& fields = csv[j + 1];
-            for (std::size_t c = 0; c < row.size(); ++c) {
-              if (position[c] >= fields.size()) return false;
-              if (!jet_test::agrees_with_export(row[c], result.columns[c].type, fields[position[c]])) return false;
-            }
-            return true;
-          },
-          "mdb-export");
-    }
-  }
+// A written logbook: thousands of rows over many pages, Nulls, non-ASCII text and
+// memos inline, in one long-value row and in chains.
+TEST(WrittenTables, LogbookReadsAsTheOraclesReadIt) {
+  test_support::TempDir directory;
+  jetwriter::LogbookOptions options;
+  options.qsos = 6000;
+  options.credited = 2500;
+  options.password = "pw4test1";
+  const fs::path file = directory / jetwriter::logbook_file_name(options.call);
+  jetwriter::write_database(jetwriter::make_logbook(options), file);
+  expect_tables_as_the_oracles_read_them(file, u"pw4test1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Jet4, SampleTables, ::testing::ValuesIn(jet4_samples()),
