@@ -25,12 +25,13 @@ class WriteError : public std::runtime_error {
 enum class Type { LongInteger, Integer, Byte, YesNo, Double, Currency, DateTime, Text, Memo };
 
 struct Column {
-  std::string name;          // UTF-8
+  std::string name;          // UTF-8, at most 64 characters
   Type type = Type::LongInteger;
   int text_length = 255;     // Text only: the most characters a value may hold (1..255)
-  bool required = false;     // a required column refuses Null
+  bool required = false;     // a required column refuses Null (Yes/No columns always do)
 };
 
+// Indexes take Long Integer, Integer, Byte, Double and Date/Time columns.
 struct Index {
   std::string name;          // Access calls its primary key "PrimaryKey"
   std::string column;        // the one key column
@@ -51,8 +52,10 @@ struct DateTime {
   friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
-// Whole numbers for LongInteger, Integer and Byte; bool for YesNo; UTF-8 text for
-// Text and Memo.
+// Whole numbers for LongInteger, Integer and Byte; bool for YesNo; double (or a
+// whole number) for Double; DateTime (or a double) for DateTime; UTF-8 text for
+// Text and Memo. Empty text is stored as empty text, not as Null. A row may not
+// need more than 4080 bytes (Memo values longer than 64 bytes live outside it).
 using Cell = std::variant<Null, std::int64_t, double, bool, Currency, DateTime, std::string>;
 using Row = std::vector<Cell>;
 
@@ -76,7 +79,8 @@ struct Description {
 DateTime date_time(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
 // Writes `description` to `path`. Throws WriteError naming the table, column and
-// row of a value that does not fit, a duplicate key in a unique index, and so on.
+// row (counted from 1) of a value that does not fit, a duplicate key in a unique
+// index, and so on; nothing is left at `path` then.
 void write_database(const Description& description, const std::filesystem::path& path);
 
 // A realistic logbook "Rovudi Zoridi - CALL.mdb" (see make-logbook --help).
