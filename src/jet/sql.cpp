@@ -14,47 +14,17 @@
 #include <utility>
 #include <vector>
 
+#include "jet/text.h"
+
 namespace jet::sql {
 namespace {
 
 // ---------------------------------------------------------------- text helpers
 
-std::string to_utf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;  // a lone surrogate cannot be written as UTF-8
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 char16_t ascii_upper(char16_t c) { return (c >= u'a' && c <= u'z') ? c - u'a' + u'A' : c; }
 
-// Names match as Jet matches them: without regard to case. Only ASCII letters
-// are folded here; that is enough to tie a qualifier to its FROM table.
-bool same_name(std::u16string_view a, std::u16string_view b) {
+// Keywords are ASCII and match without regard to case.
+bool same_keyword(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
@@ -73,8 +43,14 @@ bool is_name_start(char16_t c) {
 }
 bool is_name_part(char16_t c) { return is_name_start(c) || is_digit(c); }
 
-// Long statements are cut in messages; a message should stay readable.
+// Long statements, names and texts are cut in messages; a message should stay
+// readable whatever it was given.
 constexpr std::size_t kShownStatementLength = 1000;
+constexpr std::size_t kShownTokenLength = 60;
+
+std::string shown(std::u16string_view text, std::size_t limit = kShownTokenLength) {
+  return text.size() <= limit ? to_utf8(text) : to_utf8(text.substr(0, limit)) + "...";
+}
 
 // ---------------------------------------------------------------- tokens
 
@@ -103,7 +79,7 @@ std::vector<Token> tokenize(std::u16string_view sql) {
     } else if (c == u'[') {
       const std::size_t close = sql.find(u']', i + 1);
       if (close == std::u16string_view::npos) {
-        throw SyntaxError("Unterminated bracketed name \"" + to_utf8(sql.substr(i, 40)) + "\"");
+        throw SyntaxError("Unterminated bracketed name \"" + shown(sql.substr(i)) + "\"");
       }
       if (close == i + 1) throw SyntaxError("Empty bracketed name \"[]\"");
       tokens.push_back({Token::Kind::Bracketed, std::u16string(sql.substr(i + 1, close - i - 1))});
@@ -126,7 +102,7 @@ std::vector<Token> tokenize(std::u16string_view sql) {
         text += sql[j++];
       }
       if (!closed) {
-        throw SyntaxError("Unterminated quoted text \"" + to_utf8(sql.substr(i, 40)) + "\"");
+        throw SyntaxError("Unterminated quoted text \"" + shown(sql.substr(i)) + "\"");
       }
       tokens.push_back({Token::Kind::Text, std::move(text)});
       i = j;
@@ -160,20 +136,22 @@ std::vector<Token> tokenize(std::u16string_view sql) {
 }
 
 bool is_keyword(const Token& token, std::u16string_view keyword) {
-  return token.kind == Token::Kind::Word && same_name(token.text, keyword);
+  return token.kind == Token::Kind::Word && same_keyword(token.text, keyword);
 }
 bool is_symbol(const Token& token, std::u16string_view symbol) {
   return token.kind == Token::Kind::Symbol && token.text == symbol;
 }
 
-std::string describe(const Token& token) {
+// The token as a message names it: "the number 5", or "number 5" after "Unexpected".
+std::string describe(const Token& token, bool with_article = true) {
+  const std::string article = with_article ? "the " : "";
   switch (token.kind) {
-    case Token::Kind::End: return "the end of the statement";
-    case Token::Kind::Word: return "\"" + to_utf8(token.text) + "\"";
-    case Token::Kind::Bracketed: return "\"[" + to_utf8(token.text) + "]\"";
-    case Token::Kind::Number: return "the number " + to_utf8(token.text);
-    case Token::Kind::Text: return "the text '" + to_utf8(token.text) + "'";
-    case Token::Kind::Symbol: return "\"" + to_utf8(token.text) + "\"";
+    case Token::Kind::End: return article + "end of the statement";
+    case Token::Kind::Word: return "\"" + shown(token.text) + "\"";
+    case Token::Kind::Bracketed: return "\"[" + shown(token.text) + "]\"";
+    case Token::Kind::Number: return article + "number " + shown(token.text);
+    case Token::Kind::Text: return article + "text '" + shown(token.text) + "'";
+    case Token::Kind::Symbol: return "\"" + shown(token.text) + "\"";
   }
   return {};
 }
@@ -204,7 +182,7 @@ std::optional<std::string> unsupported_feature(const Token& token) {
   };
   if (token.kind == Token::Kind::Word) {
     for (const Entry& entry : kWords) {
-      if (same_name(token.text, entry.word)) return std::string(entry.feature);
+      if (same_keyword(token.text, entry.word)) return std::string(entry.feature);
     }
     return std::nullopt;
   }
@@ -281,7 +259,7 @@ class Parser {
 
   [[noreturn]] void unexpected(const std::string& where) const {
     if (auto feature = unsupported_feature(peek())) throw SyntaxError(*feature + " is not supported");
-    throw SyntaxError("Unexpected " + describe(peek()) + " " + where);
+    throw SyntaxError("Unexpected " + describe(peek(), false) + " " + where);
   }
 
   void expect_keyword(std::u16string_view keyword, const std::string& where) {
@@ -310,7 +288,7 @@ class Parser {
       throw SyntaxError("Expected a column name " + where + " but found " + describe(peek()));
     }
     if (is_symbol(peek(), u"(")) {
-      throw SyntaxError("Functions (" + to_utf8(*first) + ") are not supported");
+      throw SyntaxError("Functions (" + shown(*first) + ") are not supported");
     }
     if (!is_symbol(peek(), u".") && !is_symbol(peek(), u"!")) return {{}, std::move(*first)};
     if (is_symbol(peek(), u"!")) throw SyntaxError("The \"!\" qualifier is not supported (use \".\")");
@@ -318,7 +296,7 @@ class Parser {
     if (is_symbol(peek(), u"*")) throw SyntaxError("A qualified \"*\" is not supported (use \"*\")");
     auto second = maybe_name();
     if (!second) {
-      throw SyntaxError("Expected a column name after \"" + to_utf8(*first) + ".\" but found " +
+      throw SyntaxError("Expected a column name after \"" + shown(*first) + ".\" but found " +
                         describe(peek()));
     }
     if (is_symbol(peek(), u".")) throw SyntaxError("Names with more than one qualifier are not supported");
@@ -350,7 +328,7 @@ class Parser {
     if (is_symbol(peek(), u",")) throw SyntaxError("More than one table (a join) is not supported");
     if (is_symbol(peek(), u"(")) throw SyntaxError("Parentheses and functions are not supported");
     if (peek().kind == Token::Kind::Word && !is_reserved(peek())) {
-      throw SyntaxError("A table alias (" + to_utf8(peek().text) + ") is not supported");
+      throw SyntaxError("A table alias (" + shown(peek().text) + ") is not supported");
     }
     return std::move(*name);
   }
@@ -359,7 +337,10 @@ class Parser {
     for (;;) {
       Condition condition;
       condition.column = column_ref("in the WHERE condition");
-      if (!is_symbol(peek(), u"=")) unexpected("after the column in the WHERE condition");
+      if (!is_symbol(peek(), u"=")) {
+        if (auto feature = unsupported_feature(peek())) throw SyntaxError(*feature + " is not supported");
+        throw SyntaxError("Expected \"=\" after the column in the WHERE condition but found " + describe(peek()));
+      }
       next();
       condition.value = literal(result);
       result.conditions.push_back(std::move(condition));
@@ -397,9 +378,9 @@ class Parser {
   }
 
   static void check_qualifier(const ColumnRef& column, const std::u16string& table) {
-    if (!column.table.empty() && !same_name(column.table, table)) {
-      throw SyntaxError("The column [" + to_utf8(column.table) + "].[" + to_utf8(column.column) +
-                        "] names a table other than the FROM table [" + to_utf8(table) + "]");
+    if (!column.table.empty() && !equal_ignoring_case(column.table, table)) {
+      throw SyntaxError("The column [" + shown(column.table) + "].[" + shown(column.column) +
+                        "] names a table other than the FROM table [" + shown(table) + "]");
     }
   }
   static void check_qualifiers(const SelectStatement& statement) {
@@ -419,9 +400,7 @@ SelectStatement parse(std::u16string_view text) {
   try {
     return Parser(tokenize(text)).statement();
   } catch (const SyntaxError& error) {
-    std::string shown = to_utf8(text.substr(0, kShownStatementLength));
-    if (text.size() > kShownStatementLength) shown += "...";
-    throw Error(error.what() + " in the SQL statement \"" + shown + "\"");
+    throw Error(error.what() + " in the SQL statement \"" + shown(text, kShownStatementLength) + "\"");
   }
 }
 

@@ -94,11 +94,12 @@ TEST(SqlParse, AcceptsTheStatementForms) {
 }
 
 TEST(SqlParse, KeepsNonAsciiNamesAndText) {
-  const auto s = jet::sql::parse(u"SELECT [Größe], Ort FROM [Städte] WHERE Ort = 'Zürich'");
+  const auto s = jet::sql::parse(u"SELECT [Größe], [städte].Ort FROM [STÄDTE] WHERE Ort = 'Zürich'");
   ASSERT_EQ(s.columns.size(), 2u);
   EXPECT_EQ(s.columns[0].column, u"Größe");
   EXPECT_EQ(s.columns[1].column, u"Ort");
-  EXPECT_EQ(s.table, u"Städte");
+  EXPECT_EQ(s.columns[1].table, u"städte");
+  EXPECT_EQ(s.table, u"STÄDTE");
   ASSERT_EQ(s.conditions.size(), 1u);
   EXPECT_EQ(s.conditions[0].value.text, u"Zürich");
 }
@@ -151,6 +152,8 @@ TEST(SqlParse, RefusesWhatIsNotSupportedAndNamesIt) {
       {u"SELECT a FROM t WHERE a = :p", "Named parameters"},
       {u"SELECT a FROM t WHERE", "Expected a column name in the WHERE condition"},
       {u"SELECT a FROM t WHERE a =", "Expected a value"},
+      {u"SELECT a FROM t WHERE a", "Expected \"=\" after the column in the WHERE condition but found the end"},
+      {u"SELECT a FROM t WHERE a 1", "Expected \"=\" after the column in the WHERE condition but found the number 1"},
       {u"SELECT a FROM t WHERE a = 1 AND", "Expected a column name"},
       {u"SELECT a FROM t; SELECT b FROM t", "A second statement is not supported"},
       {u"SELECT a FROM t;;", "A second statement"},
@@ -183,14 +186,21 @@ TEST(SqlParse, RefusesWhatIsNotSupportedAndNamesIt) {
   }
 }
 
-TEST(SqlParse, MessageShowsOnlyTheStartOfAHugeStatement) {
-  const std::u16string huge = u"SELECT a FROM t WHERE a = '" + std::u16string(100000, u'x');
-  try {
-    jet::sql::parse(huge);
-    FAIL() << "accepted";
-  } catch (const jet::Error& e) {
-    EXPECT_LT(std::string(e.what()).size(), 2000u);
-    EXPECT_NE(std::string(e.what()).find("Unterminated quoted text"), std::string::npos);
+TEST(SqlParse, MessagesShowOnlyTheStartOfHugeStatementsAndNames) {
+  const std::u16string x(100000, u'x');
+  const std::vector<Refused> cases = {
+      {u"SELECT a FROM t WHERE a = '" + x, "Unterminated quoted text"},
+      {u"SELECT a FROM t [" + x + u"]", "Unexpected \"[xxx"},
+      {u"SELECT a FROM t WHERE a = 1 '" + x + u"'", "Unexpected text 'xxx"},
+  };
+  for (const auto& c : cases) {
+    try {
+      jet::sql::parse(c.sql);
+      ADD_FAILURE() << "accepted";
+    } catch (const jet::Error& e) {
+      EXPECT_LT(std::string(e.what()).size(), 2000u);
+      EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
+    }
   }
 }
 
