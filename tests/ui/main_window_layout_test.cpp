@@ -305,9 +305,12 @@ TEST_F(MainWindowLayout, AmpersandInACaptionIsShownAndMakesNoAccessKey) {
   literal.setAutoDefault(false);
   EXPECT_EQ(c_.Cmdcall->grab().toImage(), literal.grab().toImage());
 
-  QSignalSpy clicked(c_.Cmdcall, &QPushButton::clicked);
+  // An access key would press the button at once (and click it later).
+  QSignalSpy pressed(c_.Cmdcall, &QPushButton::pressed);
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   QTest::keyClick(window_.get(), Qt::Key_Z, Qt::AltModifier);
-  EXPECT_EQ(clicked.count(), 0);
+  EXPECT_EQ(pressed.count(), 0);
 }
 
 }  // namespace
