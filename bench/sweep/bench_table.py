@@ -97,12 +97,12 @@ def main():
     print(f"County sweep benchmarks, {datetime.date.today().isoformat()}, {os.cpu_count()} cores, "
           f"medians of {args.repetitions} runs")
     print()
-    print("| contacts | queries | whole run with window | same without window | mdb-export peer "
-          "| run / peer | award query | master lookup | peak RSS |")
-    print("|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+    print("| contacts | queries | whole run with window | same without window | display cost "
+          "| mdb-export peer | run / peer | award query | master lookup | peak RSS |")
+    print("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
     for r in rows:
         print(f"| {r['qsos']:,} | {r['queries']:,} | {r['window']:.3f} s | {r['no_window']:.3f} s "
-              f"| {r['peer']:.3f} s | {r['window'] / r['peer']:.2f} | {r['award']:.1f} µs "
+              f"| {r['window'] - r['no_window']:.3f} s | {r['peer']:.3f} s | {r['window'] / r['peer']:.2f} | {r['award']:.1f} µs "
               f"| {r['master']:.1f} µs | {r['rss']:.1f} MB |")
     print()
     largest, smallest = rows[-1], rows[0]
