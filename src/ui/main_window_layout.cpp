@@ -7,7 +7,6 @@
 #include "ui/main_window_layout.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
