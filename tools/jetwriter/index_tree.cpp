@@ -9,7 +9,6 @@
 #include "index_tree.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "format_constants.h"

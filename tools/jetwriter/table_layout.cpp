@@ -2,7 +2,6 @@
 // order, as Access does, and checks that names and lengths fit the format.
 #include "table_layout.h"
 
-#include <algorithm>
 #include <set>
 
 #include "format_constants.h"
