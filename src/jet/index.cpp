@@ -20,31 +20,33 @@ constexpr std::uint8_t kAscendingFlag = 0x7F;
 constexpr std::uint8_t kDescendingFlag = 0x80;
 constexpr int kMaxDepth = 32;
 
-// The entries of one index page, located from the entry-end bitmap and compared
-// in place. An entry is the page's shared prefix (the first entry's leading
-// bytes) followed by its stored bytes; the first entry is stored whole. Entries
-// are sorted, so a search is a binary search.
+// The entries of one index page, located through the entry-end bitmap and
+// compared in place. An entry is the page's shared prefix (the first entry's
+// leading bytes) followed by its stored bytes; the first entry is stored whole.
+// Entries are sorted, so a search is a binary search; the end of entry k is
+// found by counting set bits, so a lookup never decodes a whole leaf.
 class IndexPageEntries {
  public:
   explicit IndexPageEntries(const Page& page) : bytes_(page.bytes()), raw_(bytes_.raw()) {
     prefix_length_ = bytes_.u16(kPrefixLength);
-    const auto bitmap = bytes_.sub(kEntryBitmap, kEntries - kEntryBitmap).raw();
-    // Eight bitmap bytes at a time; most of a leaf's bitmap is sparse.
-    for (std::size_t byte = 0; byte < bitmap.size(); byte += 8) {
+    const auto bitmap = bytes_.sub(kEntryBitmap, kBitmapBytes).raw();
+    for (std::size_t w = 0; w < kWords; ++w) {
       std::uint64_t bits = 0;
-      std::memcpy(&bits, bitmap.data() + byte, std::min<std::size_t>(8, bitmap.size() - byte));
-      while (bits != 0) {
-        const auto bit = static_cast<std::size_t>(__builtin_ctzll(bits));
-        bits &= bits - 1;
-        const std::size_t end = kEntries + byte * 8 + bit;
-        if (end == kEntries) continue;  // bit 0 marks nothing
-        if (end > kPageSize) {
-          bytes_.fail("an index entry ends at " + std::to_string(end) + ", past the end of the page");
-        }
-        ends_[count_++] = static_cast<std::uint16_t>(end);
+      std::memcpy(&bits, bitmap.data() + 8 * w, std::min<std::size_t>(8, kBitmapBytes - 8 * w));
+      words_[w] = bits;
+    }
+    words_[0] &= ~std::uint64_t{1};  // bit 0 marks nothing
+    // A mark past the last byte of the page.
+    for (std::size_t k = kPageSize - kEntries + 1; k < kBitmapBytes * 8; ++k) {
+      if (words_[k / 64] >> (k % 64) & 1) {
+        bytes_.fail("an index entry ends at " + std::to_string(kEntries + k) + ", past the end of the page");
       }
     }
-    if (count_ > 0 && prefix_length_ > ends_[0] - kEntries) {
+    for (std::size_t w = 0; w < kWords; ++w) {
+      before_[w + 1] = static_cast<std::uint16_t>(before_[w] + __builtin_popcountll(words_[w]));
+    }
+    count_ = before_[kWords];
+    if (count_ > 0 && prefix_length_ > end(0) - kEntries) {
       bytes_.fail("the shared key prefix is longer than the first index entry");
     }
   }
@@ -53,8 +55,8 @@ class IndexPageEntries {
 
   // Compares entry i's leading bytes with the key prefix.
   int compare(std::size_t i, std::span<const std::uint8_t> key) const {
-    const std::size_t start = i == 0 ? kEntries : ends_[i - 1];
-    const std::size_t stored = ends_[i] - start;
+    const std::size_t start = begin(i);
+    const std::size_t stored = end(i) - start;
     std::size_t done = 0;
     if (i > 0 && prefix_length_ > 0) {
       const std::size_t n = std::min(prefix_length_, key.size());
@@ -84,19 +86,33 @@ class IndexPageEntries {
 
   // The page pointer in the entry's last four bytes, big-endian.
   std::uint32_t trailing_pointer(std::size_t i) const {
-    const std::size_t start = i == 0 ? kEntries : ends_[i - 1];
-    const std::size_t length = ends_[i] - start + (i == 0 ? 0 : prefix_length_);
-    if (length < 4) bytes_.fail("an index entry is shorter than its page pointer");
-    if (ends_[i] - start < 4) bytes_.fail("an index entry's page pointer lies in the shared prefix");
-    return bytes_.u32_be(ends_[i] - 4u);
+    const std::size_t start = begin(i);
+    const std::size_t finish = end(i);
+    if (finish - start < 4) bytes_.fail("an index entry is shorter than its page pointer");
+    return bytes_.u32_be(finish - 4);
   }
 
  private:
+  static constexpr std::size_t kBitmapBytes = kEntries - kEntryBitmap;
+  static constexpr std::size_t kWords = (kBitmapBytes + 7) / 8;
+
+  std::size_t begin(std::size_t i) const { return i == 0 ? kEntries : end(i - 1); }
+
+  // The offset just past entry i: the position of the (i+1)-th set bit.
+  std::size_t end(std::size_t i) const {
+    std::size_t w = static_cast<std::size_t>(
+        std::upper_bound(before_.begin(), before_.begin() + kWords + 1, static_cast<std::uint16_t>(i)) -
+        before_.begin() - 1);
+    std::uint64_t bits = words_[w];
+    for (std::size_t skip = i - before_[w]; skip > 0; --skip) bits &= bits - 1;
+    return kEntries + 64 * w + static_cast<std::size_t>(__builtin_ctzll(bits));
+  }
+
   CheckedBytes bytes_;
   std::span<const std::uint8_t> raw_;
   std::size_t prefix_length_ = 0;
-  // At most one entry ends at each byte of the entry area.
-  std::array<std::uint16_t, kPageSize - kEntries> ends_;
+  std::array<std::uint64_t, kWords> words_{};
+  std::array<std::uint16_t, kWords + 1> before_{};  // set bits in the words before word w
   std::size_t count_ = 0;
 };
 
