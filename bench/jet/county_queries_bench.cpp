@@ -6,7 +6,8 @@
 //
 //   jet_bench [--benchmark_repetitions=N]
 //
-// The logbook is written once by the writer library and kept under the build tree.
+// The logbook is written by the writer library and kept under the build tree
+// until the benchmark is rebuilt.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,7 +33,9 @@ const fs::path& logbook() {
   static const fs::path path = [] {
     const fs::path directory = fs::path(VP_BENCH_DATA_DIR) / "jet-300000";
     const fs::path file = directory / jetwriter::logbook_file_name("QZ7AB");
-    if (!fs::exists(file)) {
+    // Remade when the benchmark was rebuilt, which it is when the writer changes.
+    std::error_code ignored;
+    if (!fs::exists(file) || fs::last_write_time(file, ignored) < fs::last_write_time("/proc/self/exe", ignored)) {
       fs::create_directories(directory);
       jetwriter::LogbookOptions options;
       options.qsos = kContacts;
