@@ -67,9 +67,9 @@ Value read_value(const PageFile& file, const TableDefinition& table, const Colum
     case ColumnType::Text:
       return decode_text(field.raw());
     case ColumnType::Memo:
-      return decode_text(read_long_value(file, field, describe(table, column)));
+      return decode_text(read_long_value(file, field, [&] { return describe(table, column); }));
     case ColumnType::Ole:
-      return Bytes(read_long_value(file, field, describe(table, column)));
+      return Bytes(read_long_value(file, field, [&] { return describe(table, column); }));
     case ColumnType::Boolean:
     case ColumnType::Binary:
     case ColumnType::Guid:

@@ -20,6 +20,14 @@ constexpr std::uint8_t kAscendingFlag = 0x7F;
 constexpr std::uint8_t kDescendingFlag = 0x80;
 constexpr int kMaxDepth = 32;
 
+// Set bits in a word, without a library call on CPUs the build does not assume.
+inline unsigned bit_count(std::uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<unsigned>((x * 0x0101010101010101ull) >> 56);
+}
+
 // The entries of one index page, located through the entry-end bitmap and
 // compared in place. An entry is the page's shared prefix (the first entry's
 // leading bytes) followed by its stored bytes; the first entry is stored whole.
@@ -43,7 +51,7 @@ class IndexPageEntries {
       }
     }
     for (std::size_t w = 0; w < kWords; ++w) {
-      before_[w + 1] = static_cast<std::uint16_t>(before_[w] + __builtin_popcountll(words_[w]));
+      before_[w + 1] = static_cast<std::uint16_t>(before_[w] + bit_count(words_[w]));
     }
     count_ = before_[kWords];
     if (count_ > 0 && prefix_length_ > end(0) - kEntries) {
@@ -185,17 +193,17 @@ std::optional<std::vector<std::uint8_t>> encode_key(const Value& value, bool asc
 
 std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& table, const RealIndex& index,
                                   std::span<const std::uint8_t> key_prefix) {
-  const std::string where = "an index of table '" + to_utf8(table.name) + "'";
+  const auto where = [&] { return "an index of table '" + to_utf8(table.name) + "'"; };
   // Descend: in each node take the first child whose last entry is not below the key.
   std::uint32_t page_number = index.root_page;
   Page page = file.read(page_number);
   std::unordered_set<std::uint32_t> path;
   for (int depth = 0; page.type() != PageType::IndexLeaf; ++depth) {
     if (page.type() != PageType::IndexNode) {
-      file.fail("page " + std::to_string(page_number) + " of " + where + " is not an index page");
+      file.fail("page " + std::to_string(page_number) + " of " + where() + " is not an index page");
     }
     if (!path.insert(page_number).second || depth >= kMaxDepth) {
-      file.fail("the tree of " + where + " loops back to page " + std::to_string(page_number));
+      file.fail("the tree of " + where() + " loops back to page " + std::to_string(page_number));
     }
     const IndexPageEntries entries(page);
     const std::size_t child = entries.lower_bound(key_prefix);
@@ -209,7 +217,7 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
   std::unordered_set<std::uint32_t> seen;
   for (;;) {
     if (!seen.insert(page_number).second) {
-      file.fail("the leaves of " + where + " loop back to page " + std::to_string(page_number));
+      file.fail("the leaves of " + where() + " loop back to page " + std::to_string(page_number));
     }
     const IndexPageEntries entries(page);
     for (std::size_t i = entries.lower_bound(key_prefix); i < entries.count(); ++i) {

@@ -17,9 +17,10 @@ constexpr std::size_t kChainLinkSize = 4;
 
 }  // namespace
 
-std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedBytes& field, const std::string& what) {
+std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedBytes& field,
+                                          const std::function<std::string()>& describe) {
   if (field.size() == 0) return {};
-  if (field.size() < kHeaderSize) field.fail("the long value of " + what + " is shorter than its header");
+  if (field.size() < kHeaderSize) field.fail("the long value of " + describe() + " is shorter than its header");
   const std::size_t length = field.u24(0);
   const std::uint8_t form = field.u8(3);
   std::vector<std::uint8_t> value;
@@ -27,7 +28,7 @@ std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedByt
     value.insert(value.end(), bytes.raw().begin(), bytes.raw().end());
   };
   if (form == kInline) {
-    if (length > field.size() - kHeaderSize) field.fail("the inline value of " + what + " is longer than its field");
+    if (length > field.size() - kHeaderSize) field.fail("the inline value of " + describe() + " is longer than its field");
     append(field.sub(kHeaderSize, length));
     return value;
   }
@@ -35,19 +36,19 @@ std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedByt
   std::uint32_t page = field.u24(5);
   if (form == kSingleRow) {
     const auto located = locate_row(file, page, row);
-    if (!located) field.fail("the value of " + what + " points at a deleted row");
-    if (length > located->bytes.size()) field.fail("the value of " + what + " is longer than its long-value row");
+    if (!located) field.fail("the value of " + describe() + " points at a deleted row");
+    if (length > located->bytes.size()) field.fail("the value of " + describe() + " is longer than its long-value row");
     append(located->bytes.sub(0, length));
     return value;
   }
-  if (form != kChain) field.fail("the value of " + what + " has the unknown long-value form " + std::to_string(form));
+  if (form != kChain) field.fail("the value of " + describe() + " has the unknown long-value form " + std::to_string(form));
   std::set<std::pair<std::uint32_t, std::uint8_t>> seen;
   value.reserve(length);
   while (value.size() < length) {
-    if (page == 0) field.fail("the chain of " + what + " ends before its length of " + std::to_string(length));
-    if (!seen.emplace(page, row).second) field.fail("the chain of " + what + " loops");
+    if (page == 0) field.fail("the chain of " + describe() + " ends before its length of " + std::to_string(length));
+    if (!seen.emplace(page, row).second) field.fail("the chain of " + describe() + " loops");
     const auto located = locate_row(file, page, row);
-    if (!located) field.fail("the chain of " + what + " passes a deleted row");
+    if (!located) field.fail("the chain of " + describe() + " passes a deleted row");
     const CheckedBytes& link = located->bytes;
     row = link.u8(0);
     page = link.u24(1);

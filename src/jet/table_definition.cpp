@@ -124,8 +124,10 @@ TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, 
   }
   for (auto& index : definition.logical_indexes) index.name = read_name(bytes, offset);
 
-  std::stable_sort(definition.columns.begin(), definition.columns.end(),
-                   [](const ColumnDefinition& a, const ColumnDefinition& b) { return a.number < b.number; });
+  const auto by_number = [](const ColumnDefinition& a, const ColumnDefinition& b) { return a.number < b.number; };
+  if (!std::is_sorted(definition.columns.begin(), definition.columns.end(), by_number)) {
+    std::stable_sort(definition.columns.begin(), definition.columns.end(), by_number);
+  }
   return definition;
 }
 

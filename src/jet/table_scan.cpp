@@ -19,7 +19,7 @@ void scan_table(const PageFile& file, const TableDefinition& table, const std::f
 void scan_table_while(const PageFile& file, const TableDefinition& table,
                       const std::function<bool(const RowView&)>& visit) {
   const std::vector<std::uint32_t> pages =
-      read_usage_map(file, table.owned_pages, "table '" + to_utf8(table.name) + "'");
+      read_usage_map(file, table.owned_pages, table.name);
   for (const std::uint32_t number : pages) {
     const Page page = file.read(number, PageType::Data, "a data page");
     if (page.bytes().u32(4) != table.page) continue;

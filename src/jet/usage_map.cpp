@@ -2,6 +2,7 @@
 #include "jet/usage_map.h"
 
 #include "jet/row_location.h"
+#include "jet/text.h"
 
 namespace jet {
 namespace {
@@ -11,7 +12,9 @@ constexpr std::uint8_t kReferenceMap = 0x01;
 constexpr std::size_t kBitmapPageHeader = 4;
 constexpr std::uint32_t kPagesPerBitmapPage = (kPageSize - kBitmapPageHeader) * 8;
 
-void add_bits(const PageFile& file, const CheckedBytes& bitmap, std::uint64_t first_page, const std::string& owner,
+std::string owner_of(std::u16string_view table) { return "table '" + to_utf8(table) + "'"; }
+
+void add_bits(const PageFile& file, const CheckedBytes& bitmap, std::uint64_t first_page, std::u16string_view table,
               std::vector<std::uint32_t>& pages) {
   const auto raw = bitmap.raw();
   for (std::size_t byte = 0; byte < raw.size(); ++byte) {
@@ -20,7 +23,7 @@ void add_bits(const PageFile& file, const CheckedBytes& bitmap, std::uint64_t fi
       if ((raw[byte] >> bit & 1) == 0) continue;
       const std::uint64_t page = first_page + byte * 8 + static_cast<std::uint64_t>(bit);
       if (page >= file.page_count()) {
-        file.fail("the usage map of " + owner + " lists page " + std::to_string(page) +
+        file.fail("the usage map of " + owner_of(table) + " lists page " + std::to_string(page) +
                   ", which lies beyond the end of the file (" + std::to_string(file.page_count()) +
                   " pages; a truncated file?)");
       }
@@ -31,25 +34,25 @@ void add_bits(const PageFile& file, const CheckedBytes& bitmap, std::uint64_t fi
 
 }  // namespace
 
-std::vector<std::uint32_t> read_usage_map(const PageFile& file, RowPointer pointer, const std::string& owner) {
+std::vector<std::uint32_t> read_usage_map(const PageFile& file, RowPointer pointer, std::u16string_view table) {
   const auto row = locate_row(file, pointer.page, pointer.row);
-  if (!row) file.fail("the usage map of " + owner + " is a deleted row");
+  if (!row) file.fail("the usage map of " + owner_of(table) + " is a deleted row");
   const CheckedBytes& map = row->bytes;
   std::vector<std::uint32_t> pages;
   const std::uint8_t kind = map.u8(0);
   if (kind == kInlineMap) {
-    if (map.size() < 5) map.fail("the usage map of " + owner + " is shorter than its header");
-    add_bits(file, map.sub(5, map.size() - 5), map.u32(1), owner, pages);
+    if (map.size() < 5) map.fail("the usage map of " + owner_of(table) + " is shorter than its header");
+    add_bits(file, map.sub(5, map.size() - 5), map.u32(1), table, pages);
   } else if (kind == kReferenceMap) {
     for (std::size_t slot = 0; 1 + 4 * slot + 4 <= map.size(); ++slot) {
       const std::uint32_t bitmap_page = map.u32(1 + 4 * slot);
       if (bitmap_page == 0) continue;
       const Page bitmap = file.read(bitmap_page, PageType::UsageBitmap, "a usage bitmap");
       add_bits(file, bitmap.bytes().sub(kBitmapPageHeader, kPageSize - kBitmapPageHeader),
-               static_cast<std::uint64_t>(slot) * kPagesPerBitmapPage, owner, pages);
+               static_cast<std::uint64_t>(slot) * kPagesPerBitmapPage, table, pages);
     }
   } else {
-    map.fail("the usage map of " + owner + " has the unknown type " + std::to_string(kind));
+    map.fail("the usage map of " + owner_of(table) + " has the unknown type " + std::to_string(kind));
   }
   return pages;
 }
