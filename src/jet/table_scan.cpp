@@ -4,7 +4,6 @@
 #include "jet/table_scan.h"
 
 #include "jet/row_location.h"
-#include "jet/text.h"
 #include "jet/usage_map.h"
 
 namespace jet {
