@@ -11,14 +11,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "jet/database.h"
 #include "jet/error.h"
+#include "jet/text.h"
 
 namespace {
 
@@ -69,35 +71,32 @@ jet::Database open_database(const std::filesystem::path& file) {
   }
 }
 
-// Values compare by their bits, so that a NaN equals itself.
-bool same_value(const jet::Value& a, const jet::Value& b) {
-  if (a.index() != b.index()) return false;
-  if (const auto* x = std::get_if<double>(&a)) return std::memcmp(x, &std::get<double>(b), sizeof *x) == 0;
-  if (const auto* x = std::get_if<float>(&a)) return std::memcmp(x, &std::get<float>(b), sizeof *x) == 0;
-  if (const auto* x = std::get_if<jet::DateTime>(&a)) {
-    return std::memcmp(&x->days, &std::get<jet::DateTime>(b).days, sizeof x->days) == 0;
-  }
-  return a == b;
+// Whether a value of a number column equals 1; Yes/No, text and bytes are not judged.
+bool is_one_or_unjudged(const jet::Value& value) {
+  return std::visit(
+      [](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, jet::Null>) return false;
+        else if constexpr (std::is_same_v<T, bool>) return true;
+        else if constexpr (std::is_same_v<T, jet::Currency>) return x.ten_thousandths == 10000;
+        else if constexpr (std::is_same_v<T, jet::DateTime>) return x.days == 1.0;
+        else if constexpr (std::is_arithmetic_v<T>) return x == 1;
+        else return true;
+      },
+      value);
 }
 
-bool same_row(const std::vector<jet::Value>& a, const std::vector<jet::Value>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (!same_value(a[i], b[i])) return false;
-  }
-  return true;
-}
-
-// An index may be damaged in ways no reader can see, so it may find fewer rows
-// than a scan; but every row it finds must be a row the scan finds.
-void expect_within(const jet::Result& found, const jet::Result& scanned) {
-  std::vector<bool> used(scanned.rows.size(), false);
-  for (const auto& row : found.rows) {
-    bool matched = false;
-    for (std::size_t i = 0; i < scanned.rows.size() && !matched; ++i) {
-      if (!used[i] && same_row(row, scanned.rows[i])) used[i] = matched = true;
+// Every row a lookup gives must meet its condition, however damaged the index
+// or the rows are. (A lookup and a scan may still differ on a damaged file: an
+// index can reach a page that a damaged usage map no longer lists.) A damaged
+// definition may name two columns alike; the condition is on one of them.
+void expect_condition_met(const jet::Result& result, const std::u16string& column) {
+  for (const auto& row : result.rows) {
+    bool met = false;
+    for (std::size_t i = 0; i < row.size() && i < result.columns.size() && !met; ++i) {
+      met = jet::equal_ignoring_case(result.columns[i].name, column) && is_one_or_unjudged(row[i]);
     }
-    if (!matched) std::abort();
+    if (!met) std::abort();
   }
 }
 
@@ -106,12 +105,15 @@ void look_up(jet::Database& db, const std::u16string& table, const std::u16strin
   const std::u16string by_number = u"SELECT * FROM [" + table + u"] WHERE [" + column + u"] = 1";
   const std::u16string by_parameter = u"SELECT * FROM [" + table + u"] WHERE [" + column + u"] = ?";
   try {
-    const jet::Result scanned = db.execute(by_number, std::nullopt, jet::Access::Scan);
-    expect_within(db.execute(by_number), scanned);
+    expect_condition_met(db.execute(by_number, std::nullopt, jet::Access::Scan), column);
   } catch (const jet::Error&) {
   }
   try {
-    db.execute(by_parameter, u"1");
+    expect_condition_met(db.execute(by_number), column);
+  } catch (const jet::Error&) {
+  }
+  try {
+    expect_condition_met(db.execute(by_parameter, u"1"), column);
   } catch (const jet::Error&) {
   }
 }
