@@ -108,9 +108,9 @@ Result run_select(const PageFile& file, const CatalogTable& entry, const sql::Se
   for (const IndexedRow& found : find_rows(file, table, *lookup->index, lookup->key)) {
     const auto located = locate_row(file, found.page, found.row);
     if (!located) continue;  // an entry left behind by a deleted row
-    if (located->page.bytes().u32(4) != table.page && located->page.number() == found.page) {
-      file.fail("an index of table '" + to_utf8(table.name) + "' points at page " + std::to_string(found.page) +
-                ", which belongs to another table");
+    if (located->page.bytes().u32(4) != table.page) {
+      file.fail("an index of table '" + to_utf8(table.name) + "' points at page " +
+                std::to_string(located->page.number()) + ", which belongs to another table");
     }
     accept(RowView(table, located->bytes));
   }
