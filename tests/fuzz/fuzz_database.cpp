@@ -25,6 +25,7 @@
 namespace {
 
 constexpr std::size_t kLookedUpColumns = 3;
+constexpr std::size_t kChosenColumns = 5;
 
 // The scratch file, made once per process and removed when it ends.
 class ScratchFile {
@@ -128,6 +129,15 @@ void read_everything(const std::filesystem::path& file) {
       for (std::size_t i = 0; i < all.columns.size() && i < kLookedUpColumns; ++i) {
         look_up(db, table, all.columns[i].name);
       }
+      // The award query's form: chosen columns, qualified by the table.
+      if (all.columns.empty()) continue;
+      const std::u16string qualifier = u"[" + table + u"].";
+      std::u16string chosen;
+      for (std::size_t i = all.columns.size(); i-- > 0 && i + kChosenColumns >= all.columns.size();) {
+        chosen += (chosen.empty() ? u"" : u" , ") + qualifier + u"[" + all.columns[i].name + u"]";
+      }
+      db.execute(u"SELECT " + chosen + u" FROM  [" + table + u"] WHERE " + qualifier + u"[" +
+                 all.columns.front().name + u"] = 17");
     } catch (const jet::Error&) {
       // A damaged table; the others may still be readable.
     }
