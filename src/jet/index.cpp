@@ -20,19 +20,12 @@ constexpr std::uint8_t kAscendingFlag = 0x7F;
 constexpr std::uint8_t kDescendingFlag = 0x80;
 constexpr int kMaxDepth = 32;
 
-// Set bits in a word, without a library call on CPUs the build does not assume.
-inline unsigned bit_count(std::uint64_t x) {
-  x = x - ((x >> 1) & 0x5555555555555555ull);
-  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-  return static_cast<unsigned>((x * 0x0101010101010101ull) >> 56);
-}
-
-// The entries of one index page, located through the entry-end bitmap and
+// The entries of one index page, found through the entry-end bitmap and
 // compared in place. An entry is the page's shared prefix (the first entry's
 // leading bytes) followed by its stored bytes; the first entry is stored whole.
-// Entries are sorted, so a search is a binary search; the end of entry k is
-// found by counting set bits, so a lookup never decodes a whole leaf.
+// Entries are sorted and packed back to back, so a search is a binary search
+// over byte positions: from any position, the next set bit of the bitmap marks
+// where the next entry starts. A lookup never decodes a whole page.
 class IndexPageEntries {
  public:
   explicit IndexPageEntries(const Page& page) : bytes_(page.bytes()), raw_(bytes_.raw()) {
@@ -44,29 +37,29 @@ class IndexPageEntries {
       words_[w] = bits;
     }
     words_[0] &= ~std::uint64_t{1};  // bit 0 marks nothing
-    // A mark past the last byte of the page.
-    for (std::size_t k = kPageSize - kEntries + 1; k < kBitmapBytes * 8; ++k) {
-      if (words_[k / 64] >> (k % 64) & 1) {
-        bytes_.fail("an index entry ends at " + std::to_string(kEntries + k) + ", past the end of the page");
-      }
+    data_end_ = kEntries;
+    for (std::size_t w = kWords; w-- > 0;) {
+      if (words_[w] == 0) continue;
+      data_end_ = kEntries + 64 * w + 63 - static_cast<std::size_t>(__builtin_clzll(words_[w]));
+      break;
     }
-    for (std::size_t w = 0; w < kWords; ++w) {
-      before_[w + 1] = static_cast<std::uint16_t>(before_[w] + bit_count(words_[w]));
+    if (data_end_ > kPageSize) {
+      bytes_.fail("an index entry ends at " + std::to_string(data_end_) + ", past the end of the page");
     }
-    count_ = before_[kWords];
-    if (count_ > 0 && prefix_length_ > end(0) - kEntries) {
+    if (data_end_ > kEntries && prefix_length_ > end_of(kEntries) - kEntries) {
       bytes_.fail("the shared key prefix is longer than the first index entry");
     }
   }
 
-  std::size_t count() const { return count_; }
+  // Entries are named by where they start; data_end() is past the last one.
+  std::size_t data_end() const { return data_end_; }
+  std::size_t end_of(std::size_t start) const { return next_mark(start + 1); }
 
-  // Compares entry i's leading bytes with the key prefix.
-  int compare(std::size_t i, std::span<const std::uint8_t> key) const {
-    const std::size_t start = begin(i);
-    const std::size_t stored = end(i) - start;
+  // Compares the leading bytes of the entry at `start` with the key prefix.
+  int compare(std::size_t start, std::span<const std::uint8_t> key) const {
+    const std::size_t stored = end_of(start) - start;
     std::size_t done = 0;
-    if (i > 0 && prefix_length_ > 0) {
+    if (start != kEntries && prefix_length_ > 0) {
       const std::size_t n = std::min(prefix_length_, key.size());
       if (const int c = std::memcmp(raw_.data() + kEntries, key.data(), n); c != 0) return c;
       done = n;
@@ -77,25 +70,28 @@ class IndexPageEntries {
     return done + n < key.size() ? -1 : 0;
   }
 
-  // The first entry not below the key, or count().
+  // The start of the first entry not below the key, or data_end().
   std::size_t lower_bound(std::span<const std::uint8_t> key) const {
-    std::size_t low = 0;
-    std::size_t high = count_;
+    // Entries starting before `low` are below the key; those from `high` on are not.
+    std::size_t low = kEntries;
+    std::size_t high = data_end_;
     while (low < high) {
       const std::size_t middle = low + (high - low) / 2;
-      if (compare(middle, key) < 0) {
-        low = middle + 1;
-      } else {
+      const std::size_t start = middle == kEntries ? kEntries : next_mark(middle);
+      if (start >= high) {
         high = middle;
+      } else if (compare(start, key) < 0) {
+        low = end_of(start);
+      } else {
+        high = start;
       }
     }
     return low;
   }
 
   // The page pointer in the entry's last four bytes, big-endian.
-  std::uint32_t trailing_pointer(std::size_t i) const {
-    const std::size_t start = begin(i);
-    const std::size_t finish = end(i);
+  std::uint32_t trailing_pointer(std::size_t start) const {
+    const std::size_t finish = end_of(start);
     if (finish - start < 4) bytes_.fail("an index entry is shorter than its page pointer");
     return bytes_.u32_be(finish - 4);
   }
@@ -104,15 +100,16 @@ class IndexPageEntries {
   static constexpr std::size_t kBitmapBytes = kEntries - kEntryBitmap;
   static constexpr std::size_t kWords = (kBitmapBytes + 7) / 8;
 
-  std::size_t begin(std::size_t i) const { return i == 0 ? kEntries : end(i - 1); }
-
-  // The offset just past entry i: the position of the (i+1)-th set bit.
-  std::size_t end(std::size_t i) const {
-    std::size_t w = static_cast<std::size_t>(
-        std::upper_bound(before_.begin(), before_.begin() + kWords + 1, static_cast<std::uint16_t>(i)) -
-        before_.begin() - 1);
-    std::uint64_t bits = words_[w];
-    for (std::size_t skip = i - before_[w]; skip > 0; --skip) bits &= bits - 1;
+  // The first entry end at or after `position` (data_end() when there is none).
+  std::size_t next_mark(std::size_t position) const {
+    const std::size_t k = position - kEntries;
+    std::size_t w = k / 64;
+    if (w >= kWords) return data_end_;
+    std::uint64_t bits = words_[w] & (~std::uint64_t{0} << (k % 64));
+    while (bits == 0) {
+      if (++w == kWords) return data_end_;
+      bits = words_[w];
+    }
     return kEntries + 64 * w + static_cast<std::size_t>(__builtin_ctzll(bits));
   }
 
@@ -120,8 +117,7 @@ class IndexPageEntries {
   std::span<const std::uint8_t> raw_;
   std::size_t prefix_length_ = 0;
   std::array<std::uint64_t, kWords> words_{};
-  std::array<std::uint16_t, kWords + 1> before_{};  // set bits in the words before word w
-  std::size_t count_ = 0;
+  std::size_t data_end_ = kEntries;
 };
 
 template <typename T>
@@ -207,7 +203,7 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
     }
     const IndexPageEntries entries(page);
     const std::size_t child = entries.lower_bound(key_prefix);
-    page_number = child < entries.count() ? entries.trailing_pointer(child) : page.bytes().u32(kTailPage);
+    page_number = child < entries.data_end() ? entries.trailing_pointer(child) : page.bytes().u32(kTailPage);
     if (page_number == 0) return {};
     page = file.read(page_number);
   }
@@ -220,9 +216,10 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
       file.fail("the leaves of " + where() + " loop back to page " + std::to_string(page_number));
     }
     const IndexPageEntries entries(page);
-    for (std::size_t i = entries.lower_bound(key_prefix); i < entries.count(); ++i) {
-      if (entries.compare(i, key_prefix) > 0) return rows;
-      const std::uint32_t pointer = entries.trailing_pointer(i);
+    for (std::size_t entry = entries.lower_bound(key_prefix); entry < entries.data_end();
+         entry = entries.end_of(entry)) {
+      if (entries.compare(entry, key_prefix) > 0) return rows;
+      const std::uint32_t pointer = entries.trailing_pointer(entry);
       rows.push_back(IndexedRow{pointer >> 8, static_cast<std::uint8_t>(pointer & 0xFF)});
     }
     page_number = page.bytes().u32(kNextPage);
