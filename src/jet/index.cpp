@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <unordered_set>
 
@@ -30,12 +31,9 @@ class IndexPageEntries {
  public:
   explicit IndexPageEntries(const Page& page) : bytes_(page.bytes()), raw_(bytes_.raw()) {
     prefix_length_ = bytes_.u16(kPrefixLength);
-    const auto bitmap = bytes_.sub(kEntryBitmap, kBitmapBytes).raw();
-    for (std::size_t w = 0; w < kWords; ++w) {
-      std::uint64_t bits = 0;
-      std::memcpy(&bits, bitmap.data() + 8 * w, std::min<std::size_t>(8, kBitmapBytes - 8 * w));
-      words_[w] = bits;
-    }
+    // Bit k of the bitmap is bit k % 64 of word k / 64 on a little-endian machine.
+    static_assert(std::endian::native == std::endian::little);
+    std::memcpy(words_.data(), bytes_.sub(kEntryBitmap, kBitmapBytes).raw().data(), kBitmapBytes);
     words_[0] &= ~std::uint64_t{1};  // bit 0 marks nothing
     data_end_ = kEntries;
     for (std::size_t w = kWords; w-- > 0;) {
