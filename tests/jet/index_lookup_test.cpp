@@ -26,16 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string row_text(const std::vector<jet::Value>& row) {
-  std::string text;
-  for (const auto& value : row) text += jet_test::describe(value) + "|";
-  return text;
-}
-
-std::vector<jet::Value> read_row(const jet::PageFile& file, const jet::TableDefinition& table, const jet::RowView& row) {
-  std::vector<jet::Value> values;
-  for (const auto& column : table.columns) values.push_back(jet::read_value(file, table, column, row));
-  return values;
+// A row's stored bytes: what tells two rows apart, cheaply.
+std::string row_bytes(const jet::RowView& row) {
+  const auto raw = row.bytes().raw();
+  return std::string(raw.begin(), raw.end());
 }
 
 struct IndexCheck {
@@ -52,8 +46,15 @@ IndexCheck check_every_index(const fs::path& path) {
   for (const auto& entry : catalog.user_tables()) {
     const jet::TableDefinition table = jet::read_table_definition(file, entry.definition_page, entry.name);
     SCOPED_TRACE("table " + jet::to_utf8(table.name));
-    std::vector<std::vector<jet::Value>> rows;
-    jet::scan_table(file, table, [&](const jet::RowView& row) { rows.push_back(read_row(file, table, row)); });
+    // Each row as its bytes and the values of its columns.
+    std::vector<std::pair<std::string, std::vector<jet::Value>>> rows;
+    jet::scan_table(file, table, [&](const jet::RowView& row) {
+      std::vector<jet::Value> values;
+      for (const auto& column : table.columns) {
+        values.push_back(jet::has_searchable_key(column.type) ? jet::read_value(file, table, column, row) : jet::Null{});
+      }
+      rows.emplace_back(row_bytes(row), std::move(values));
+    });
 
     for (std::size_t r = 0; r < table.real_indexes.size(); ++r) {
       const jet::RealIndex& index = table.real_indexes[r];
@@ -69,11 +70,11 @@ IndexCheck check_every_index(const fs::path& path) {
 
       // What a scan with the condition "column = key" gives, for every key.
       std::map<std::string, std::pair<jet::Value, std::vector<std::string>>> expected;
-      for (const auto& row : rows) {
-        if (jet::is_null(row[position])) continue;
-        auto& [key, matching] = expected[jet_test::describe(row[position])];
-        key = row[position];
-        matching.push_back(row_text(row));
+      for (const auto& [bytes, values] : rows) {
+        if (jet::is_null(values[position])) continue;
+        auto& [key, matching] = expected[jet_test::describe(values[position])];
+        key = values[position];
+        matching.push_back(bytes);
       }
       for (auto& [described, wanted] : expected) {
         const auto key = jet::encode_key(wanted.first, index.columns.front().ascending);
@@ -83,7 +84,7 @@ IndexCheck check_every_index(const fs::path& path) {
         for (const auto& hit : jet::find_rows(file, table, index, *key)) {
           const auto located = jet::locate_row(file, hit.page, hit.row);
           EXPECT_TRUE(located.has_value()) << "the index points at a deleted row";
-          if (located) found.push_back(row_text(read_row(file, table, jet::RowView(table, located->bytes))));
+          if (located) found.push_back(row_bytes(jet::RowView(table, located->bytes)));
         }
         std::sort(found.begin(), found.end());
         std::sort(wanted.second.begin(), wanted.second.end());
