@@ -84,6 +84,7 @@ Page PageFile::read(std::uint32_t number) const {
          std::to_string(page_count_) + " pages)");
   }
   auto buffer = std::make_shared_for_overwrite<PageBuffer>();
+  ++pages_read_;
   std::size_t done = 0;
   const off_t start = static_cast<off_t>(number) * static_cast<off_t>(kPageSize);
   if (static_cast<std::size_t>(start) + kPageSize <= start_length_) {

@@ -77,6 +77,9 @@ class PageFile {
 
   [[noreturn]] void fail(const std::string& what) const;
 
+  // Pages read from the file so far (not counting pages found in the cache).
+  std::uint64_t pages_read() const { return pages_read_; }
+
  private:
   std::string name_;
   int fd_ = -1;
@@ -89,6 +92,7 @@ class PageFile {
   // The last pages read, replaced in turn: a lookup reads about ten pages.
   mutable std::array<std::pair<std::uint32_t, std::shared_ptr<const PageBuffer>>, 16> cache_{};
   mutable std::size_t next_cache_slot_ = 0;
+  mutable std::uint64_t pages_read_ = 0;
 };
 
 }  // namespace jet

@@ -172,6 +172,23 @@ TEST_F(WriterLogbook, EveryKeyOfEveryIndexFindsTheRowsOfAScan) {
   EXPECT_GT(check.lookups, 150000u);
 }
 
+// A lookup descends the tree: it reads one page per level (and at most the next
+// leaf), never the leaves before the key.
+TEST_F(WriterLogbook, ALookupReadsOnePagePerLevel) {
+  jet::PageFile file(path_);
+  jet::read_header(file);
+  const auto entry = jet::Catalog::find_user_table(file, u"QSO - Master");
+  ASSERT_TRUE(entry.has_value());
+  const jet::TableDefinition table = jet::read_table_definition(file, entry->definition_page, entry->name);
+  for (std::int32_t id : {1, 75000, 149999, 150000}) {
+    SCOPED_TRACE(id);
+    const std::uint64_t before = file.pages_read();
+    const auto rows = jet::find_rows(file, table, table.real_indexes.at(0), *jet::encode_key(id, true));
+    EXPECT_EQ(rows.size(), 1u);
+    EXPECT_LE(file.pages_read() - before, 4u);  // three levels, perhaps the next leaf
+  }
+}
+
 // The program's two statements, through the public interface: the lookup uses the
 // primary key and gives what a forced scan gives, for present, absent and
 // oddly written keys.
