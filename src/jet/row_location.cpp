@@ -48,6 +48,7 @@ std::optional<LocatedRow> resolve_row(const PageFile& file, const Page& page, co
   RowSlot current_slot = slot;
   for (int hop = 0; hop <= kMaxOverflowHops; ++hop) {
     CheckedBytes bytes = row_bytes(current, current_slot);
+    if (bytes.size() == 0) return std::nullopt;  // an empty slot holds no row
     if (!current_slot.overflow) return LocatedRow{current, bytes};
     const std::uint8_t target_row = bytes.u8(0);
     const std::uint32_t target_page = bytes.u24(1);

@@ -32,7 +32,7 @@ RowSlot row_slot(const Page& page, std::uint16_t row);
 CheckedBytes row_bytes(const Page& page, const RowSlot& slot);
 
 // The bytes of row `row` on page `page`, following overflow pointers; nullopt when
-// the row is deleted. Used for rows an index or a usage map points at.
+// the row is deleted or its slot is empty. Used for rows an index or a usage map points at.
 struct LocatedRow {
   Page page;
   CheckedBytes bytes;
