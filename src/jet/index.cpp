@@ -118,6 +118,28 @@ class IndexPageEntries {
   std::size_t data_end_ = kEntries;
 };
 
+// The pages a walk has passed, to catch a damaged file's loops. Most walks pass
+// a handful, which need no allocation.
+class VisitedPages {
+ public:
+  // False when `page` was visited before.
+  bool insert(std::uint32_t page) {
+    for (std::size_t i = 0; i < few_count_; ++i) {
+      if (few_[i] == page) return false;
+    }
+    if (few_count_ < few_.size()) {
+      few_[few_count_++] = page;
+      return true;
+    }
+    return many_.insert(page).second;
+  }
+
+ private:
+  std::array<std::uint32_t, 16> few_{};
+  std::size_t few_count_ = 0;
+  std::unordered_set<std::uint32_t> many_;
+};
+
 template <typename T>
 void put_big_endian(std::vector<std::uint8_t>& out, T bits) {
   for (int shift = static_cast<int>(sizeof(T) * 8) - 8; shift >= 0; shift -= 8) {
@@ -191,12 +213,12 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
   // Descend: in each node take the first child whose last entry is not below the key.
   std::uint32_t page_number = index.root_page;
   Page page = file.read(page_number);
-  std::unordered_set<std::uint32_t> path;
+  VisitedPages path;
   for (int depth = 0; page.type() != PageType::IndexLeaf; ++depth) {
     if (page.type() != PageType::IndexNode) {
       file.fail("page " + std::to_string(page_number) + " of " + where() + " is not an index page");
     }
-    if (!path.insert(page_number).second || depth >= kMaxDepth) {
+    if (!path.insert(page_number) || depth >= kMaxDepth) {
       file.fail("the tree of " + where() + " loops back to page " + std::to_string(page_number));
     }
     const IndexPageEntries entries(page);
@@ -208,9 +230,9 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
 
   // Walk the leaves from there while entries match.
   std::vector<IndexedRow> rows;
-  std::unordered_set<std::uint32_t> seen;
+  VisitedPages seen;
   for (;;) {
-    if (!seen.insert(page_number).second) {
+    if (!seen.insert(page_number)) {
       file.fail("the leaves of " + where() + " loop back to page " + std::to_string(page_number));
     }
     const IndexPageEntries entries(page);

@@ -46,17 +46,18 @@ PageFile::PageFile(const std::filesystem::path& path) : name_(path.string()) {
 std::size_t PageFile::read_start(PageBuffer& buffer) {
   // One read for the header and the catalog's definition and usage map (pages 2
   // and 3 in every file seen), which every open needs.
-  start_ = std::make_unique_for_overwrite<std::uint8_t[]>(kStartPages * kPageSize);
+  start_ = std::make_shared_for_overwrite<StartPages>();
   const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kStartPages * kPageSize, size_));
+  auto* bytes = reinterpret_cast<std::uint8_t*>(start_->data());
   std::size_t done = 0;
   while (done < wanted) {
-    ssize_t got = ::pread(fd_, start_.get() + done, wanted - done, static_cast<off_t>(done));
+    ssize_t got = ::pread(fd_, bytes + done, wanted - done, static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
   }
   start_length_ = done;
-  std::memcpy(buffer.data(), start_.get(), std::min(done, kPageSize));
+  std::memcpy(buffer.data(), bytes, std::min(done, kPageSize));
   return std::min(done, kPageSize);
 }
 
@@ -75,6 +76,13 @@ void PageFile::fail(const std::string& what) const {
   throw Error("Damaged database '" + name_ + "': " + what);
 }
 
+void PageFile::decrypt(std::uint32_t number, PageBuffer& buffer) const {
+  const std::uint32_t page_key = key_ ^ number;
+  const std::uint8_t key_bytes[4] = {static_cast<std::uint8_t>(page_key), static_cast<std::uint8_t>(page_key >> 8),
+                                     static_cast<std::uint8_t>(page_key >> 16), static_cast<std::uint8_t>(page_key >> 24)};
+  rc4_apply(key_bytes, buffer);
+}
+
 Page PageFile::read(std::uint32_t number) const {
   for (const auto& [cached_number, cached] : cache_) {
     if (cached && cached_number == number) return Page(number, cached, &name_);
@@ -83,14 +91,17 @@ Page PageFile::read(std::uint32_t number) const {
     fail("page " + std::to_string(number) + " lies beyond the end of the file (" +
          std::to_string(page_count_) + " pages)");
   }
+  const off_t start = static_cast<off_t>(number) * static_cast<off_t>(kPageSize);
+  if (number > 0 && static_cast<std::size_t>(start) + kPageSize <= start_length_) {
+    // Read with the header; shared, not copied, and decrypted once.
+    PageBuffer& held = (*start_)[number];
+    if (key_ != 0 && !start_decrypted_[number]) decrypt(number, held);
+    start_decrypted_[number] = true;
+    return Page(number, std::shared_ptr<const PageBuffer>(start_, &held), &name_);
+  }
   auto buffer = std::make_shared_for_overwrite<PageBuffer>();
   ++pages_read_;
   std::size_t done = 0;
-  const off_t start = static_cast<off_t>(number) * static_cast<off_t>(kPageSize);
-  if (static_cast<std::size_t>(start) + kPageSize <= start_length_) {
-    std::memcpy(buffer->data(), start_.get() + start, kPageSize);
-    done = kPageSize;
-  }
   while (done < kPageSize) {
     ssize_t got = ::pread(fd_, buffer->data() + done, kPageSize - done, start + static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
@@ -101,13 +112,7 @@ Page PageFile::read(std::uint32_t number) const {
     }
     done += static_cast<std::size_t>(got);
   }
-  if (key_ != 0 && number != 0) {
-    const std::uint32_t page_key = key_ ^ number;
-    const std::uint8_t key_bytes[4] = {static_cast<std::uint8_t>(page_key), static_cast<std::uint8_t>(page_key >> 8),
-                                       static_cast<std::uint8_t>(page_key >> 16),
-                                       static_cast<std::uint8_t>(page_key >> 24)};
-    rc4_apply(key_bytes, *buffer);
-  }
+  if (key_ != 0 && number != 0) decrypt(number, *buffer);
   cache_[next_cache_slot_] = {number, buffer};
   next_cache_slot_ = (next_cache_slot_ + 1) % cache_.size();
   return Page(number, std::move(buffer), &name_);

@@ -85,8 +85,11 @@ class PageFile {
   int fd_ = -1;
   static constexpr std::size_t kStartPages = 4;
   std::uint64_t size_ = 0;
-  std::unique_ptr<std::uint8_t[]> start_;  // the first pages, as read_start read them
+  using StartPages = std::array<PageBuffer, kStartPages>;
+  void decrypt(std::uint32_t number, PageBuffer& buffer) const;
+  std::shared_ptr<StartPages> start_;  // the first pages, as read_start read them
   std::size_t start_length_ = 0;
+  mutable std::array<bool, kStartPages> start_decrypted_{};
   std::uint32_t page_count_ = 0;
   std::uint32_t key_ = 0;
   // The last pages read, replaced in turn: a lookup reads about ten pages.
