@@ -25,7 +25,13 @@ std::optional<T> number_of(const Value& value) {
 
 }  // namespace
 
-void Catalog::read_user_tables(const PageFile& file, const std::function<bool(CatalogTable&&)>& visit) {
+namespace {
+
+// Calls `visit(row, id, name)` with each user table's row, its definition page and
+// its stored name until it returns false. The name is handed over as stored, so
+// that a search can compare it in place.
+template <typename Visit>
+void for_each_user_table(const PageFile& file, Visit&& visit) {
   const TableDefinition objects = read_table_definition(file, kCatalogPage, u"MSysObjects");
   const ColumnDefinition* id = objects.find_column(u"Id");
   const ColumnDefinition* name = objects.find_column(u"Name");
@@ -41,10 +47,19 @@ void Catalog::read_user_tables(const PageFile& file, const std::function<bool(Ca
     if (!object_type || (*object_type & 0x7F) != kTableObject) return true;
     if (object_flags && (static_cast<std::uint32_t>(*object_flags) & kSystemFlags) != 0) return true;
     const auto object_id = number_of<std::int32_t>(read_value(file, objects, *id, row));
-    auto object_name = read_value(file, objects, *name, row);
-    auto* text = std::get_if<std::u16string>(&object_name);
-    if (!object_id || !text) return true;
-    return visit(CatalogTable{std::move(*text), static_cast<std::uint32_t>(*object_id) & 0x00FFFFFFu});
+    // The name is a Text column: Null when its null-mask bit is clear.
+    if (!row.has_value(*name)) return true;
+    const CheckedBytes stored = row.field(*name);
+    if (!object_id) return true;
+    return visit(static_cast<std::uint32_t>(*object_id) & 0x00FFFFFFu, stored.raw());
+  });
+}
+
+}  // namespace
+
+void Catalog::read_user_tables(const PageFile& file, const std::function<bool(CatalogTable&&)>& visit) {
+  for_each_user_table(file, [&](std::uint32_t page, std::span<const std::uint8_t> name) {
+    return visit(CatalogTable{decode_text(name), page});
   });
 }
 
@@ -59,9 +74,9 @@ Catalog Catalog::read(const PageFile& file) {
 
 std::optional<CatalogTable> Catalog::find_user_table(const PageFile& file, std::u16string_view name) {
   std::optional<CatalogTable> found;
-  read_user_tables(file, [&](CatalogTable&& table) {
-    if (!equal_ignoring_case(table.name, name)) return true;
-    found = std::move(table);
+  for_each_user_table(file, [&](std::uint32_t page, std::span<const std::uint8_t> stored) {
+    if (!stored_text_equals_ignoring_case(stored, name)) return true;
+    found = CatalogTable{decode_text(stored), page};
     return false;
   });
   return found;

@@ -28,7 +28,7 @@ const ColumnDefinition& resolve_column(const TableDefinition& table, const sql::
 
 struct Lookup {
   const RealIndex* index = nullptr;
-  const std::u16string* name = nullptr;
+  std::u16string_view name;
   std::vector<std::uint8_t> key;
   bool matches_nothing = false;
 };
@@ -47,7 +47,7 @@ std::optional<Lookup> choose_index(const TableDefinition& table, const std::vect
       if (!has_searchable_key(target.column->type)) continue;
       const int rank = (logical.kind == 1 ? 4 : 0) + (real.columns.size() == 1 ? 2 : 0);
       if (rank <= best_rank) continue;
-      Lookup lookup{&real, &logical.name, {}, target.matches_nothing};
+      Lookup lookup{&real, logical.name, {}, target.matches_nothing};
       if (!target.matches_nothing) {
         auto key = encode_key(target.value, real.columns.front().ascending);
         if (!key) continue;
@@ -79,7 +79,7 @@ Result run_select(const PageFile& file, const CatalogTable& entry, const sql::Se
   } else {
     for (const auto& ref : statement.columns) selected.push_back(&resolve_column(table, ref));
   }
-  for (const auto* column : selected) result.columns.push_back(ResultColumn{column->name, column->type});
+  for (const auto* column : selected) result.columns.push_back(ResultColumn{std::u16string(column->name), column->type});
 
   std::vector<Target> targets;
   for (const auto& condition : statement.conditions) {
@@ -103,7 +103,7 @@ Result run_select(const PageFile& file, const CatalogTable& entry, const sql::Se
     scan_table(file, table, accept);
     return result;
   }
-  result.index_used = *lookup->name;
+  result.index_used = lookup->name;
   if (lookup->matches_nothing) return result;
   for (const IndexedRow& found : find_rows(file, table, *lookup->index, lookup->key)) {
     const auto located = locate_row(file, found.page, found.row);

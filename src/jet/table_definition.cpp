@@ -29,14 +29,14 @@ constexpr std::size_t kContinuationHeader = 8;
 constexpr std::uint32_t kMaxColumns = 4096;
 constexpr std::uint32_t kMaxIndexes = 1024;
 
-std::vector<std::uint8_t> assemble(const PageFile& file, std::uint32_t first_page, const std::string& table) {
+std::vector<std::uint8_t> assemble(const PageFile& file, std::uint32_t first_page, std::u16string_view table) {
   std::vector<std::uint8_t> stream;
   std::unordered_set<std::uint32_t> seen;
   std::uint32_t page_number = first_page;
   bool first = true;
   while (page_number != 0 || first) {
     if (!seen.insert(page_number).second) {
-      file.fail("the definition of table '" + table + "' loops back to page " + std::to_string(page_number));
+      file.fail("the definition of table '" + to_utf8(table) + "' loops back to page " + std::to_string(page_number));
     }
     const Page page = file.read(page_number, PageType::TableDefinition, "a table definition");
     const auto bytes = page.bytes().raw();
@@ -48,12 +48,25 @@ std::vector<std::uint8_t> assemble(const PageFile& file, std::uint32_t first_pag
   return stream;
 }
 
-// Reads a u16-length-prefixed UTF-16LE name at `offset`, advancing it.
-std::u16string read_name(const CheckedBytes& bytes, std::size_t& offset) {
+// Names are u16-length-prefixed UTF-16LE, back to back. The first pass checks
+// their bounds and counts their characters; the second decodes them into the
+// definition's one name buffer.
+std::size_t skip_name(const CheckedBytes& bytes, std::size_t& offset) {
   const std::uint16_t length = bytes.u16(offset);
-  const CheckedBytes name = bytes.sub(offset + 2, length);
-  offset += 2 + length;
-  return decode_utf16le(name.raw());
+  bytes.sub(offset + 2, length);
+  offset += 2 + static_cast<std::size_t>(length);
+  return length / 2;
+}
+
+std::u16string_view decode_name(const CheckedBytes& bytes, std::size_t& offset, char16_t*& out) {
+  const std::uint16_t length = bytes.u16(offset);
+  const std::uint8_t* raw = bytes.raw().data() + offset + 2;
+  const std::size_t chars = length / 2;
+  for (std::size_t i = 0; i < chars; ++i) out[i] = static_cast<char16_t>(raw[2 * i] | raw[2 * i + 1] << 8);
+  offset += 2 + static_cast<std::size_t>(length);
+  const std::u16string_view name(out, chars);
+  out += chars;
+  return name;
 }
 
 }  // namespace
@@ -65,17 +78,15 @@ const ColumnDefinition* TableDefinition::find_column(std::u16string_view column_
   return nullptr;
 }
 
-TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, std::u16string name) {
-  const std::string table = to_utf8(name);
+TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, std::u16string_view name) {
   // Most definitions fit their first page, which is then parsed where it lies.
   const Page first = file.read(page, PageType::TableDefinition, "a table definition");
   std::vector<std::uint8_t> stream;
-  if (first.bytes().u32(4) != 0) stream = assemble(file, page, table);
+  if (first.bytes().u32(4) != 0) stream = assemble(file, page, name);
   const CheckedBytes bytes(stream.empty() ? first.bytes().raw() : std::span<const std::uint8_t>(stream),
                            Origin{&file.name(), page, "table definition on page"});
 
   TableDefinition definition;
-  definition.name = std::move(name);
   definition.page = page;
   definition.stored_row_count = bytes.u32(kRowCount);
   definition.var_column_count = bytes.u16(kVarColumnCount);
@@ -84,7 +95,7 @@ TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, 
   const std::uint32_t real_count = bytes.u32(kRealIndexCount);
   definition.owned_pages = RowPointer::from(bytes.u32(kOwnedPagesMap));
   if (column_count > kMaxColumns || logical_count > kMaxIndexes || real_count > kMaxIndexes) {
-    bytes.fail("table '" + table + "' claims " + std::to_string(column_count) + " columns and " +
+    bytes.fail("table '" + to_utf8(name) + "' claims " + std::to_string(column_count) + " columns and " +
                std::to_string(logical_count) + " indexes");
   }
 
@@ -100,7 +111,9 @@ TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, 
     column.length = block.u16(23);
     offset += kColumnBlock;
   }
-  for (auto& column : definition.columns) column.name = read_name(bytes, offset);
+  const std::size_t column_names = offset;
+  std::size_t name_chars = name.size();
+  for (std::size_t i = 0; i < column_count; ++i) name_chars += skip_name(bytes, offset);
 
   definition.real_indexes.resize(real_count);
   for (auto& index : definition.real_indexes) {
@@ -122,7 +135,19 @@ TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, 
     index.kind = block.u8(23);
     offset += kLogicalIndexBlock;
   }
-  for (auto& index : definition.logical_indexes) index.name = read_name(bytes, offset);
+  const std::size_t index_names = offset;
+  for (std::size_t i = 0; i < logical_count; ++i) name_chars += skip_name(bytes, offset);
+
+  auto names = std::make_shared_for_overwrite<char16_t[]>(name_chars + 1);
+  char16_t* out = names.get();
+  std::copy(name.begin(), name.end(), out);
+  definition.name = std::u16string_view(out, name.size());
+  out += name.size();
+  offset = column_names;
+  for (auto& column : definition.columns) column.name = decode_name(bytes, offset, out);
+  offset = index_names;
+  for (auto& index : definition.logical_indexes) index.name = decode_name(bytes, offset, out);
+  definition.names = std::move(names);
 
   const auto by_number = [](const ColumnDefinition& a, const ColumnDefinition& b) { return a.number < b.number; };
   if (!std::is_sorted(definition.columns.begin(), definition.columns.end(), by_number)) {

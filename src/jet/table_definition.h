@@ -2,9 +2,12 @@
 // table, read from its definition page and any continuation pages.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jet/page_file.h"
@@ -12,8 +15,11 @@
 
 namespace jet {
 
+// Names are views of one buffer that the table definition holds, decoded in one
+// pass: a definition is read for every query, and one allocation per name would
+// cost more than the rest of the reading.
 struct ColumnDefinition {
-  std::u16string name;
+  std::u16string_view name;
   ColumnType type = ColumnType::LongInteger;
   std::uint16_t number = 0;        // the null-mask bit; deleted columns leave gaps
   std::uint16_t var_index = 0;     // position in the row's variable-offset table
@@ -29,16 +35,32 @@ struct IndexKeyColumn {
   bool ascending = true;
 };
 
+// The key columns of a real index: at most ten, held in place.
+class IndexKeyColumns {
+ public:
+  void push_back(IndexKeyColumn column) { columns_[size_++] = column; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const IndexKeyColumn& front() const { return columns_[0]; }
+  const IndexKeyColumn& operator[](std::size_t i) const { return columns_[i]; }
+  const IndexKeyColumn* begin() const { return columns_.data(); }
+  const IndexKeyColumn* end() const { return columns_.data() + size_; }
+
+ private:
+  std::array<IndexKeyColumn, 10> columns_{};
+  std::size_t size_ = 0;
+};
+
 // A real (physical) index: the B-tree that logical indexes share.
 struct RealIndex {
-  std::vector<IndexKeyColumn> columns;
+  IndexKeyColumns columns;
   std::uint32_t root_page = 0;
   std::uint8_t flags = 0;
 };
 
 // A named index as the user sees it; several may share one real index.
 struct LogicalIndex {
-  std::u16string name;
+  std::u16string_view name;
   std::uint32_t real_index = 0;
   std::uint8_t kind = 0;  // 1 primary key, 0 normal, 2 foreign-key reference
 };
@@ -53,7 +75,7 @@ struct RowPointer {
 };
 
 struct TableDefinition {
-  std::u16string name;
+  std::u16string_view name;
   std::uint32_t page = 0;
   std::uint32_t stored_row_count = 0;
   std::uint16_t var_column_count = 0;
@@ -61,13 +83,15 @@ struct TableDefinition {
   std::vector<RealIndex> real_indexes;
   std::vector<LogicalIndex> logical_indexes;
   RowPointer owned_pages;
+  // Holds the characters of every name above; copies share it.
+  std::shared_ptr<const char16_t[]> names;
 
   // The column named `name` without regard to case, or nullptr.
   const ColumnDefinition* find_column(std::u16string_view column_name) const;
 };
 
 // Reads the definition on `page` (a table-definition page) and its continuations.
-// `name` is used in error messages and kept in the result.
-TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, std::u16string name);
+// `name` is used in error messages and kept (copied) in the result.
+TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, std::u16string_view name);
 
 }  // namespace jet

@@ -13,10 +13,18 @@ std::u16string decode_utf16le(std::span<const std::uint8_t> bytes) {
   return text;
 }
 
-std::u16string decode_text(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xFE) return decode_utf16le(bytes);
-  std::u16string text;
-  text.reserve(bytes.size());
+namespace {
+
+// Calls `emit` with each character of a stored text value, plain UTF-16LE or the
+// compressed form that starts with FF FE, until it returns false.
+template <typename Emit>
+void for_each_stored_char(std::span<const std::uint8_t> bytes, Emit&& emit) {
+  if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xFE) {
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+      if (!emit(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8))) return;
+    }
+    return;
+  }
   bool one_byte = true;
   std::size_t i = 2;
   while (i < bytes.size()) {
@@ -26,17 +34,45 @@ std::u16string decode_text(std::span<const std::uint8_t> bytes) {
       continue;
     }
     if (one_byte) {
-      text.push_back(static_cast<char16_t>(bytes[i]));
+      if (!emit(static_cast<char16_t>(bytes[i]))) return;
       ++i;
     } else {
       // A two-byte segment runs until the next 00 byte.
       std::size_t end = i;
       while (end < bytes.size() && bytes[end] != 0x00) ++end;
-      for (; i + 1 < end; i += 2) text.push_back(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8));
+      for (; i + 1 < end; i += 2) {
+        if (!emit(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8))) return;
+      }
       i = end;
     }
   }
+}
+
+}  // namespace
+
+std::u16string decode_text(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xFE) return decode_utf16le(bytes);
+  std::u16string text;
+  text.reserve(bytes.size());
+  for_each_stored_char(bytes, [&](char16_t c) {
+    text.push_back(c);
+    return true;
+  });
   return text;
+}
+
+bool stored_text_equals_ignoring_case(std::span<const std::uint8_t> bytes, std::u16string_view wanted) {
+  std::size_t at = 0;
+  bool equal = true;
+  for_each_stored_char(bytes, [&](char16_t c) {
+    if (at == wanted.size() || (c != wanted[at] && fold_case(c) != fold_case(wanted[at]))) {
+      equal = false;
+      return false;
+    }
+    ++at;
+    return true;
+  });
+  return equal && at == wanted.size();
 }
 
 char16_t fold_case(char16_t c) {

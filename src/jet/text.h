@@ -2,6 +2,7 @@
 // form, case-insensitive comparison, and UTF-8 for error messages.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace jet {
 // with FF FE (one byte per character, a 00 byte switching between one-byte and
 // two-byte characters).
 std::u16string decode_text(std::span<const std::uint8_t> bytes);
+
+// Whether a stored text value (either form) equals `wanted` without regard to
+// case, compared where it lies, without decoding it into a string.
+bool stored_text_equals_ignoring_case(std::span<const std::uint8_t> bytes, std::u16string_view wanted);
 
 // Plain UTF-16LE, as in column and index names.
 std::u16string decode_utf16le(std::span<const std::uint8_t> bytes);
