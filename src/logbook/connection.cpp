@@ -10,11 +10,16 @@
 namespace logbook {
 namespace {
 
-const QString kProviderKeyword = QStringLiteral("PROVIDER");
-const QString kDataSourceKeyword = QStringLiteral("Data Source");
-const QString kPasswordKeyword = QStringLiteral("Jet OLEDB:Database Password");
+constexpr QStringView kProviderKeyword = u"PROVIDER";
+constexpr QStringView kDataSourceKeyword = u"Data Source";
+constexpr QStringView kPasswordKeyword = u"Jet OLEDB:Database Password";
 
 [[noreturn]] void Fail(const QString& message) { throw DatabaseError(message.toStdString()); }
+
+// The engine reads the text where it lies; no copy is needed.
+std::u16string_view View(const QString& text) {
+  return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+}
 
 }  // namespace
 
@@ -31,7 +36,10 @@ QString BuildConnectionString(const QString& path, const QString& password) {
          QStringLiteral(";");
 }
 
-ConnectionSettings ParseConnectionString(const QString& text) {
+ConnectionSettings ParseConnectionString(const QString& string) {
+  // Read through views: a connection string is read for every query, and only a
+  // value that is kept, or a piece named in an error, becomes a string of its own.
+  const QStringView text(string);
   ConnectionSettings settings;
   bool seen_provider = false;
   bool seen_source = false;
@@ -45,31 +53,34 @@ ConnectionSettings ParseConnectionString(const QString& text) {
       continue;
     }
     if (equals < 0 || (semicolon >= 0 && semicolon < equals)) {
-      const QString piece = text.mid(at, semicolon < 0 ? -1 : semicolon - at);
+      const QStringView piece = text.mid(at, semicolon < 0 ? text.size() - at : semicolon - at);
       if (piece.trimmed().isEmpty()) {
         at = semicolon < 0 ? text.size() : semicolon + 1;
         continue;
       }
       Fail(QStringLiteral("The connection string piece \"%1\" has no \"=\"").arg(piece));
     }
-    const QString keyword = text.mid(at, equals - at).trimmed();
+    const QStringView keyword = text.mid(at, equals - at).trimmed();
     QString value;
     at = equals + 1;
     if (at < text.size() && text[at] == u'"') {
       ++at;
+      // Copied a run at a time: from here to the next quote.
       for (;;) {
-        if (at >= text.size()) Fail(QStringLiteral("The value of \"%1\" in the connection string lacks its closing "
-                                                   "double quote").arg(keyword));
-        if (text[at] == u'"') {
-          if (at + 1 < text.size() && text[at + 1] == u'"') {
-            value += u'"';
-            at += 2;
-            continue;
-          }
-          ++at;
-          break;
+        const qsizetype quote = text.indexOf(u'"', at);
+        if (quote < 0) {
+          Fail(QStringLiteral("The value of \"%1\" in the connection string lacks its closing "
+                              "double quote").arg(keyword));
         }
-        value += text[at++];
+        value += text.mid(at, quote - at);
+        at = quote;
+        if (at + 1 < text.size() && text[at + 1] == u'"') {
+          value += u'"';
+          at += 2;
+          continue;
+        }
+        ++at;
+        break;
       }
       while (at < text.size() && text[at] == u' ') ++at;
       if (at < text.size() && text[at] != u';') {
@@ -79,14 +90,14 @@ ConnectionSettings ParseConnectionString(const QString& text) {
       ++at;
     } else {
       const qsizetype end = text.indexOf(u';', at);
-      value = text.mid(at, end < 0 ? -1 : end - at);
+      value = text.mid(at, end < 0 ? text.size() - at : end - at).toString();
       at = end < 0 ? text.size() : end + 1;
     }
 
     const auto take = [&](bool& seen, QString& into) {
       if (seen) Fail(QStringLiteral("The connection string gives \"%1\" twice").arg(keyword));
       seen = true;
-      into = value;
+      into = std::move(value);
     };
     if (keyword.compare(kProviderKeyword, Qt::CaseInsensitive) == 0) {
       take(seen_provider, settings.provider);
@@ -107,7 +118,7 @@ namespace {
 
 jet::Database OpenFile(const std::filesystem::path& file, const QString& password) {
   try {
-    return jet::Database::open(file, password.toStdU16String());
+    return jet::Database::open(file, View(password));
   } catch (const jet::PasswordError& error) {
     throw PasswordRefusedError(error.what());
   } catch (const jet::Error& error) {
@@ -117,7 +128,7 @@ jet::Database OpenFile(const std::filesystem::path& file, const QString& passwor
 
 jet::Database OpenDatabase(const QString& connection_string) {
   const ConnectionSettings settings = ParseConnectionString(connection_string);
-  if (settings.provider.compare(QString::fromUtf16(kJetProvider), Qt::CaseInsensitive) != 0) {
+  if (settings.provider.compare(QStringView(kJetProvider, std::size(kJetProvider) - 1), Qt::CaseInsensitive) != 0) {
     Fail(QStringLiteral("The provider \"%1\" is not available; only \"%2\" is")
              .arg(settings.provider, QString::fromUtf16(kJetProvider)));
   }
@@ -145,7 +156,7 @@ jet::Result Connection::Execute(const QString& sql, const std::optional<QString>
   std::optional<std::u16string> value;
   if (parameter) value = parameter->toStdU16String();
   try {
-    return database_.execute(sql.toStdU16String(), value);
+    return database_.execute(View(sql), value);
   } catch (const jet::PasswordError& error) {
     throw PasswordRefusedError(error.what());
   } catch (const jet::Error& error) {

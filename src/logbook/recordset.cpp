@@ -84,7 +84,8 @@ const std::vector<std::vector<FieldValue>>& Recordset::Rows() const {
 }
 
 Field Recordset::FieldNamed(const QString& name) const {
-  RequireOpen(QStringLiteral("its field \"%1\"").arg(name));
+  // The text of the error is built only when it is needed.
+  if (!open_) RequireOpen(QStringLiteral("its field \"%1\"").arg(name));
   qsizetype index = -1;
   for (qsizetype i = 0; i < field_names_.size(); ++i) {
     if (field_names_[i].compare(name, Qt::CaseInsensitive) == 0) {
