@@ -41,7 +41,7 @@ void for_each_user_table(const PageFile& file, Visit&& visit) {
       type->type != ColumnType::Integer || flags->type != ColumnType::LongInteger) {
     file.fail("the system catalog lacks its columns Id, Name, Type and Flags");
   }
-  scan_table_while(file, objects, [&](const RowView& row) {
+  scan_rows_while(file, objects, [&](const RowView& row) {
     const auto object_type = number_of<std::int16_t>(read_value(file, objects, *type, row));
     const auto object_flags = number_of<std::int32_t>(read_value(file, objects, *flags, row));
     if (!object_type || (*object_type & 0x7F) != kTableObject) return true;

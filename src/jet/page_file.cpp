@@ -46,9 +46,8 @@ PageFile::PageFile(const std::filesystem::path& path) : name_(path.string()) {
 std::size_t PageFile::read_start(PageBuffer& buffer) {
   // One read for the header and the catalog's definition and usage map (pages 2
   // and 3 in every file seen), which every open needs.
-  start_ = std::make_shared_for_overwrite<StartPages>();
   const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kStartPages * kPageSize, size_));
-  auto* bytes = reinterpret_cast<std::uint8_t*>(start_->data());
+  auto* bytes = reinterpret_cast<std::uint8_t*>(start_.data());
   std::size_t done = 0;
   while (done < wanted) {
     ssize_t got = ::pread(fd_, bytes + done, wanted - done, static_cast<off_t>(done));
@@ -94,10 +93,10 @@ Page PageFile::read(std::uint32_t number) const {
   const off_t start = static_cast<off_t>(number) * static_cast<off_t>(kPageSize);
   if (number > 0 && static_cast<std::size_t>(start) + kPageSize <= start_length_) {
     // Read with the header; shared, not copied, and decrypted once.
-    PageBuffer& held = (*start_)[number];
+    PageBuffer& held = start_[number];
     if (key_ != 0 && !start_decrypted_[number]) decrypt(number, held);
     start_decrypted_[number] = true;
-    return Page(number, std::shared_ptr<const PageBuffer>(start_, &held), &name_);
+    return Page(number, std::shared_ptr<const PageBuffer>(std::shared_ptr<void>(), &held), &name_);
   }
   auto buffer = std::make_shared_for_overwrite<PageBuffer>();
   ++pages_read_;

@@ -87,7 +87,10 @@ class PageFile {
   std::uint64_t size_ = 0;
   using StartPages = std::array<PageBuffer, kStartPages>;
   void decrypt(std::uint32_t number, PageBuffer& buffer) const;
-  std::shared_ptr<StartPages> start_;  // the first pages, as read_start read them
+  // The first pages, as read_start read them; held in place, since every open
+  // needs them. Pages handed out for them do not own them: a Page never outlives
+  // its file.
+  mutable StartPages start_;
   std::size_t start_length_ = 0;
   mutable std::array<bool, kStartPages> start_decrypted_{};
   std::uint32_t page_count_ = 0;

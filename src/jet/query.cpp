@@ -74,14 +74,17 @@ Result run_select(const PageFile& file, const CatalogTable& entry, const sql::Se
 
   Result result;
   std::vector<const ColumnDefinition*> selected;
+  selected.reserve(statement.all_columns ? table.columns.size() : statement.columns.size());
   if (statement.all_columns) {
     for (const auto& column : table.columns) selected.push_back(&column);
   } else {
     for (const auto& ref : statement.columns) selected.push_back(&resolve_column(table, ref));
   }
+  result.columns.reserve(selected.size());
   for (const auto* column : selected) result.columns.push_back(ResultColumn{std::u16string(column->name), column->type});
 
   std::vector<Target> targets;
+  targets.reserve(statement.conditions.size());
   for (const auto& condition : statement.conditions) {
     const ColumnDefinition& column = resolve_column(table, condition.column);
     const bool placeholder = condition.value.kind == sql::Literal::Kind::Placeholder;

@@ -6,6 +6,8 @@
 #include "jet/table_definition.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <unordered_set>
 
 #include "jet/text.h"
@@ -62,7 +64,9 @@ std::u16string_view decode_name(const CheckedBytes& bytes, std::size_t& offset, 
   const std::uint16_t length = bytes.u16(offset);
   const std::uint8_t* raw = bytes.raw().data() + offset + 2;
   const std::size_t chars = length / 2;
-  for (std::size_t i = 0; i < chars; ++i) out[i] = static_cast<char16_t>(raw[2 * i] | raw[2 * i + 1] << 8);
+  // UTF-16LE is the machine's own order for char16_t: a copy decodes it.
+  static_assert(std::endian::native == std::endian::little);
+  std::memcpy(out, raw, chars * sizeof(char16_t));
   offset += 2 + static_cast<std::size_t>(length);
   const std::u16string_view name(out, chars);
   out += chars;

@@ -15,21 +15,13 @@ void scan_table(const PageFile& file, const TableDefinition& table, const std::f
   });
 }
 
+std::vector<std::uint32_t> scanned_pages(const PageFile& file, const TableDefinition& table) {
+  return read_usage_map(file, table.owned_pages, table.name);
+}
+
 void scan_table_while(const PageFile& file, const TableDefinition& table,
                       const std::function<bool(const RowView&)>& visit) {
-  const std::vector<std::uint32_t> pages =
-      read_usage_map(file, table.owned_pages, table.name);
-  for (const std::uint32_t number : pages) {
-    const Page page = file.read(number, PageType::Data, "a data page");
-    if (page.bytes().u32(4) != table.page) continue;
-    const std::uint16_t rows = row_count(page);
-    for (std::uint16_t row = 0; row < rows; ++row) {
-      const RowSlot slot = row_slot(page, row);
-      const auto located = resolve_row(file, page, slot);
-      if (!located) continue;
-      if (!visit(RowView(table, located->bytes))) return;
-    }
-  }
+  scan_rows_while(file, table, visit);
 }
 
 }  // namespace jet
