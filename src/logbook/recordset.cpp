@@ -87,11 +87,16 @@ Field Recordset::FieldNamed(const QString& name) const {
   // The text of the error is built only when it is needed.
   if (!open_) RequireOpen(QStringLiteral("its field \"%1\"").arg(name));
   qsizetype index = -1;
+  // Callers nearly always spell the name as the result does, which is quick to
+  // test; the comparison without regard to case is the fallback.
   for (qsizetype i = 0; i < field_names_.size(); ++i) {
-    if (field_names_[i].compare(name, Qt::CaseInsensitive) == 0) {
+    if (field_names_[i] == name) {
       index = i;
       break;
     }
+  }
+  for (qsizetype i = 0; index < 0 && i < field_names_.size(); ++i) {
+    if (field_names_[i].compare(name, Qt::CaseInsensitive) == 0) index = i;
   }
   if (index < 0) {
     Fail(QStringLiteral("The result of \"%1\" has no field \"%2\" (its fields: %3)")
