@@ -63,8 +63,11 @@ Field RecordsetVariable::Fields(const QString& name) const {
 
 std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
                                const std::optional<QString>& parameter) {
-  const QString path =
-      Common::DataFolder + QStringLiteral("Rovudi Zoridi - ") + Common::CallSign + QStringLiteral(".mdb");
+  constexpr QStringView kFileStart = u"Rovudi Zoridi - ";
+  constexpr QStringView kFileEnd = u".mdb";
+  QString path;
+  path.reserve(Common::DataFolder.size() + kFileStart.size() + Common::CallSign.size() + kFileEnd.size());
+  path.append(Common::DataFolder).append(kFileStart).append(Common::CallSign).append(kFileEnd);
   const QString connection = BuildConnectionString(path, Common::DatabasePassword());
 
   // The new recordset takes the variable's place before the statement runs; the

@@ -16,6 +16,20 @@ constexpr QStringView kPasswordKeyword = u"Jet OLEDB:Database Password";
 
 [[noreturn]] void Fail(const QString& message) { throw DatabaseError(message.toStdString()); }
 
+// Whether `text` is the keyword, without regard to case. Keywords are ASCII, so
+// an ASCII text is compared here; any other character goes to Qt's full case
+// folding (some non-ASCII characters fold to ASCII letters).
+bool IsKeyword(QStringView text, QStringView keyword) {
+  if (text.size() != keyword.size()) return false;
+  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= 0x80) return text.compare(keyword, Qt::CaseInsensitive) == 0;
+    if (upper(c) != upper(keyword[i].unicode())) return false;
+  }
+  return true;
+}
+
 // The engine reads the text where it lies; no copy is needed.
 std::u16string_view View(const QString& text) {
   return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
@@ -31,9 +45,15 @@ QString ConnectionStringValue(const QString& value) {
 }
 
 QString BuildConnectionString(const QString& path, const QString& password) {
-  return QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=") + ConnectionStringValue(path) +
-         QStringLiteral(";") + QStringLiteral("Jet OLEDB:Database Password=") + ConnectionStringValue(password) +
-         QStringLiteral(";");
+  // Built in one buffer: the string is made for every query.
+  constexpr QStringView kStart = u"PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=";
+  constexpr QStringView kPasswordPiece = u";Jet OLEDB:Database Password=";
+  const QString source = ConnectionStringValue(path);
+  const QString secret = ConnectionStringValue(password);
+  QString text;
+  text.reserve(kStart.size() + source.size() + kPasswordPiece.size() + secret.size() + 1);
+  text.append(kStart).append(source).append(kPasswordPiece).append(secret).append(u';');
+  return text;
 }
 
 ConnectionSettings ParseConnectionString(const QString& string) {
@@ -99,11 +119,11 @@ ConnectionSettings ParseConnectionString(const QString& string) {
       seen = true;
       into = std::move(value);
     };
-    if (keyword.compare(kProviderKeyword, Qt::CaseInsensitive) == 0) {
+    if (IsKeyword(keyword, kProviderKeyword)) {
       take(seen_provider, settings.provider);
-    } else if (keyword.compare(kDataSourceKeyword, Qt::CaseInsensitive) == 0) {
+    } else if (IsKeyword(keyword, kDataSourceKeyword)) {
       take(seen_source, settings.data_source);
-    } else if (keyword.compare(kPasswordKeyword, Qt::CaseInsensitive) == 0) {
+    } else if (IsKeyword(keyword, kPasswordKeyword)) {
       take(seen_password, settings.password);
     } else {
       Fail(QStringLiteral("The connection string keyword \"%1\" is not supported").arg(keyword));
@@ -128,7 +148,7 @@ jet::Database OpenFile(const std::filesystem::path& file, const QString& passwor
 
 jet::Database OpenDatabase(const QString& connection_string) {
   const ConnectionSettings settings = ParseConnectionString(connection_string);
-  if (settings.provider.compare(QStringView(kJetProvider, std::size(kJetProvider) - 1), Qt::CaseInsensitive) != 0) {
+  if (!IsKeyword(settings.provider, QStringView(kJetProvider, std::size(kJetProvider) - 1))) {
     Fail(QStringLiteral("The provider \"%1\" is not available; only \"%2\" is")
              .arg(settings.provider, QString::fromUtf16(kJetProvider)));
   }
