@@ -6,6 +6,8 @@
 // size, weight and slant through Qt's font substitution table.
 #include "ui/main_window_layout.h"
 
+#include "ui/count_label.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QFont>
@@ -75,9 +77,7 @@ QFont WindowFont() { return DesignFont(kDesignSans, 8.25, QFont::Normal, false);
 // rather than by the style so that it looks the same under every style (some
 // put the caption above the border). Its whole area, behind the border, the
 // caption and the transparent labels, takes the colour of the active
-// window's title bar. Qt has no palette role for the title bar;
-// QPalette::Highlight of the active group is the usual stand-in and follows
-// the desktop's accent colour. The colour is read at every paint and only
+// window's title bar (TitleBarColour). The colour is read at every paint and only
 // the frame's own background uses it, so the frame follows palette changes
 // while its children keep the standard colours: the push buttons, and the
 // version label's opaque box in QPalette::Window, the standard label
@@ -89,7 +89,7 @@ class TitleBarColouredFrame : public QGroupBox {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    const QColor titleBar = palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor titleBar = TitleBarColour(palette());
     painter.fillRect(rect(), titleBar);
 
     const QFontMetrics metrics(font());
@@ -106,13 +106,17 @@ class TitleBarColouredFrame : public QGroupBox {
   }
 };
 
-QLabel* MakeLabel(const QString& caption, const QRect& geometry, const QFont& font,
-                  QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
+// A label whose caption changes never resizes it: the fixed size spares the
+// frame a layout request at every new caption.
+template <class Label = QLabel>
+Label* MakeLabel(const QString& caption, const QRect& geometry, const QFont& font,
+                 QWidget* parent) {
+  auto* label = new Label(caption, parent);
   label->setTextFormat(Qt::PlainText);  // a caption is text, never markup
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setFocusPolicy(Qt::NoFocus);
   label->setGeometry(geometry);
+  label->setFixedSize(geometry.size());
   label->setFont(font);
   return label;
 }
@@ -219,11 +223,13 @@ MainWindowControls BuildMainWindow(QMainWindow& window) {
                        DesignFont(kDesignAccent, 8.25, QFont::Normal, false), c.fraQSO);
   c.Label1->setObjectName(QStringLiteral("Label1"));
 
-  c.Recordcnt = MakeLabel(QStringLiteral("rlg"), Twips(2880, 3840, 2775, 375),
+  // Painted in the frame's colour by itself, so that the count's repaint at
+  // every county stays inside the label.
+  c.Recordcnt = MakeLabel<CountLabel>(QStringLiteral("rlg"), Twips(2880, 3840, 2775, 375),
                           DesignFont(kDesignSans, 12, QFont::Bold, true), c.fraQSO);
   c.Recordcnt->setObjectName(QStringLiteral("Recordcnt"));
 
-  c.Label2->setAutoFillBackground(true);  // opaque; Label1 and Recordcnt stay transparent
+  c.Label2->setAutoFillBackground(true);  // opaque; Label1 is transparent, Recordcnt looks so
 
   // Until a logbook is chosen only the title, the menu and an empty client
   // area show; the placeholder caption of Cmdoutname is replaced before the

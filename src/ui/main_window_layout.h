@@ -46,7 +46,7 @@ struct MainWindowControls {
   QPushButton* Cmdcall = nullptr;     // a CaptionButton
   QLabel* Label2 = nullptr;     // version label
   QLabel* Label1 = nullptr;     // sign-off
-  QLabel* Recordcnt = nullptr;  // running count
+  QLabel* Recordcnt = nullptr;  // running count, a CountLabel
 };
 
 // Creates every control of the window in its state at creation (title, menu,

@@ -3,6 +3,7 @@
 // menu, the window before a logbook is chosen, and that nothing moves when the
 // window is resized. Runs on real widgets (QT_QPA_PLATFORM=offscreen).
 #include "ui/main_window_layout.h"
+#include "ui/count_label.h"
 
 #include <gtest/gtest.h>
 
@@ -234,10 +235,70 @@ TEST_F(MainWindowLayout, FrameColourFollowsTheDesktopPalette) {
   changed.setColor(QPalette::Highlight, QColor(200, 30, 40));
   QApplication::setPalette(changed);
   QApplication::processEvents();
-  const QColor after = Grab().pixelColor(1, 1);
+  const QImage after = Grab();
   QApplication::setPalette(original);
   QApplication::processEvents();
-  EXPECT_EQ(after, QColor(200, 30, 40));
+  EXPECT_EQ(after.pixelColor(1, 1), QColor(200, 30, 40));
+  const QRect count = c_.Recordcnt->geometry();
+  EXPECT_EQ(after.pixelColor(count.right() - 1, count.top() + 8), QColor(200, 30, 40));
+}
+
+// The count label paints the frame's colour itself, so that a new count
+// repaints the label alone; it must look exactly like a transparent label.
+TEST_F(MainWindowLayout, CountLabelLooksLikeATransparentLabelOnTheFrame) {
+  ShowWindow();
+  ShowAsChosen();
+  QLabel transparent(c_.fraQSO);
+  transparent.setTextFormat(Qt::PlainText);
+  transparent.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  transparent.setGeometry(c_.Recordcnt->geometry());
+  transparent.setFont(c_.Recordcnt->font());
+  const QRect area = c_.Recordcnt->geometry();
+  auto looksAlike = [&](const QString& caption) {
+    c_.Recordcnt->setText(caption);
+    transparent.setText(caption);
+    c_.Recordcnt->setVisible(true);
+    transparent.setVisible(false);
+    const QImage ours = c_.fraQSO->grab(area).toImage();
+    c_.Recordcnt->setVisible(false);
+    transparent.setVisible(true);
+    const QImage plain = c_.fraQSO->grab(area).toImage();
+    transparent.setVisible(false);
+    c_.Recordcnt->setVisible(true);
+    return ours == plain;
+  };
+  for (const char* caption : {"rlg", "Pemdu Count = ", "2024", "Count 7 of 9", "x & y 05",
+                              "Pemdu Count = 1234567890"}) {
+    EXPECT_TRUE(looksAlike(caption)) << caption;
+  }
+  // Every count of a sweep, drawn from the label's cached glyphs.
+  int differing = 0;
+  for (int county = 1; county <= 3077; ++county) {
+    if (!looksAlike(QStringLiteral("Pemdu Count = %1").arg(county))) ++differing;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_TRUE(static_cast<ui::CountLabel*>(c_.Recordcnt)->PaintedFromCache());
+}
+
+TEST_F(MainWindowLayout, NewCountRepaintsTheCountLabelButNotTheFrame) {
+  ShowWindow();
+  ShowAsChosen();
+  QTest::qWait(20);  // the frame's first paint after it was shown
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } frame, label;
+  c_.fraQSO->installEventFilter(&frame);
+  c_.Recordcnt->installEventFilter(&label);
+  for (int county = 1; county <= 3; ++county) {
+    c_.Recordcnt->setText(QStringLiteral("Pemdu Count = %1").arg(county));
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(label.paints, 3);
+  EXPECT_EQ(frame.paints, 0);
 }
 
 TEST_F(MainWindowLayout, ResizingTheWindowMovesAndResizesNothing) {

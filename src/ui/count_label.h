@@ -1,0 +1,63 @@
+// The running count label Recordcnt: a plain-text label that sits on the
+// title-bar coloured frame and is repainted once for every county of a sweep.
+// It looks exactly like a transparent QLabel on that frame, but paints the
+// frame's colour behind its text itself, so that a new count repaints the
+// label alone and never the frame beneath it. Its text ends in a number that
+// changes at every county: the glyphs of the text before the number are laid
+// out once and the digits are placed from a cache, where the font allows it.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QList>
+#include <QPalette>
+#include <QPointF>
+#include <QString>
+#include <optional>
+
+namespace ui {
+
+// The colour of the frame fraQSO and so of everything transparent on it: the
+// active window's title bar. Qt has no palette role for the title bar;
+// QPalette::Highlight of the active group is the usual stand-in and follows
+// the desktop's accent colour.
+inline QColor TitleBarColour(const QPalette& palette) {
+  return palette.color(QPalette::Active, QPalette::Highlight);
+}
+
+class CountLabel : public QLabel {
+ public:
+  CountLabel(const QString& caption, QWidget* parent);
+
+  // Whether the last paint placed its digits from the cache (false when the
+  // font reshapes digits, or the text is no "stem + number").
+  bool PaintedFromCache() const { return painted_from_cache_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The layout of one stem (the text before its trailing digits) and of the
+  // ten digits behind it, valid for the font it was made with.
+  struct StemLayout {
+    QString stem;
+    QGlyphRun run;                 // the stem's glyphs, positions from the text's origin
+    QPointF digits_origin;         // where the first digit goes
+    quint32 digit_glyphs[10] = {};
+    qreal pair_advances[10][10] = {};  // from one digit to the next
+    QFont font;  // what the layout was made with
+    int dpi = 0;
+  };
+
+  std::optional<QGlyphRun> CachedRun(const QString& text);
+  std::optional<StemLayout> LayOutStem(const QString& stem) const;
+
+  std::optional<StemLayout> stem_layout_;
+  bool stem_tried_ = false;  // stem_layout_ is the answer for stem_tried_for_
+  QString stem_tried_for_;
+  bool painted_from_cache_ = false;
+};
+
+}  // namespace ui
