@@ -46,8 +46,9 @@ const std::array<std::uint8_t, kMaskedLength>& header_keystream() {
 
 HeaderPage read_header(PageFile& file) {
   const std::string& name = file.name();
-  PageBuffer page;
-  const std::size_t length = file.read_start(page);
+  PageBuffer* first_page = nullptr;
+  const std::size_t length = file.read_start(first_page);
+  PageBuffer& page = *first_page;
   const PageBuffer& start = page;
   const bool magic = length >= 0x15 && start[0] == 0x00 && start[1] == 0x01 && start[2] == 0x00 &&
                      start[3] == 0x00;

@@ -43,7 +43,7 @@ PageFile::PageFile(const std::filesystem::path& path) : name_(path.string()) {
   size_ = static_cast<std::uint64_t>(status.st_size);
 }
 
-std::size_t PageFile::read_start(PageBuffer& buffer) {
+std::size_t PageFile::read_start(PageBuffer*& first_page) {
   // One read for the header and the catalog's definition and usage map (pages 2
   // and 3 in every file seen), which every open needs.
   const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kStartPages * kPageSize, size_));
@@ -56,7 +56,7 @@ std::size_t PageFile::read_start(PageBuffer& buffer) {
     done += static_cast<std::size_t>(got);
   }
   start_length_ = done;
-  std::memcpy(buffer.data(), bytes, std::min(done, kPageSize));
+  first_page = &start_[0];
   return std::min(done, kPageSize);
 }
 
@@ -82,6 +82,15 @@ void PageFile::decrypt(std::uint32_t number, PageBuffer& buffer) const {
   rc4_apply(key_bytes, buffer);
 }
 
+std::shared_ptr<PageBuffer> PageFile::take_buffer() const {
+  for (PoolSlot& slot : pool_) {
+    if (slot.in_use) continue;
+    slot.in_use = true;
+    return std::shared_ptr<PageBuffer>(&slot.bytes, [&slot](PageBuffer*) { slot.in_use = false; });
+  }
+  return std::make_shared_for_overwrite<PageBuffer>();
+}
+
 Page PageFile::read(std::uint32_t number) const {
   for (const auto& [cached_number, cached] : cache_) {
     if (cached && cached_number == number) return Page(number, cached, &name_);
@@ -98,7 +107,7 @@ Page PageFile::read(std::uint32_t number) const {
     start_decrypted_[number] = true;
     return Page(number, std::shared_ptr<const PageBuffer>(std::shared_ptr<void>(), &held), &name_);
   }
-  auto buffer = std::make_shared_for_overwrite<PageBuffer>();
+  std::shared_ptr<PageBuffer> buffer = take_buffer();
   ++pages_read_;
   std::size_t done = 0;
   while (done < kPageSize) {

@@ -57,10 +57,11 @@ class PageFile {
   const std::string& name() const { return name_; }
   std::uint64_t size() const { return size_; }
 
-  // Reads the file's first page (or as much as there is), undecrypted, and returns
-  // the number of bytes read: enough to tell what kind of file it is before
-  // trusting its pages.
-  std::size_t read_start(PageBuffer& buffer);
+  // Reads the file's first page (or as much as there is), undecrypted, into
+  // `first_page` and returns the number of bytes read: enough to tell what kind
+  // of file it is before trusting its pages. The header is unmasked where it lies,
+  // in the file object's own copy, which no Page ever shows.
+  std::size_t read_start(PageBuffer*& first_page);
   // Refuses a file that is not a whole number of pages; until this is called no
   // page can be read.
   void require_whole_pages();
@@ -95,6 +96,18 @@ class PageFile {
   mutable std::array<bool, kStartPages> start_decrypted_{};
   std::uint32_t page_count_ = 0;
   std::uint32_t key_ = 0;
+  // Buffers for the pages read, held in place: a query reads a handful of pages,
+  // and a page-sized allocation for each costs more than reading it. A buffer
+  // goes back to the pool when its last Page is gone; when all are taken, a
+  // page gets a buffer of its own. Declared before the cache, which holds
+  // buffers of the pool and so must go first.
+  struct PoolSlot {
+    PageBuffer bytes;
+    bool in_use = false;
+  };
+  static constexpr std::size_t kPoolPages = 8;
+  mutable std::array<PoolSlot, kPoolPages> pool_;
+  std::shared_ptr<PageBuffer> take_buffer() const;
   // The last pages read, replaced in turn: a lookup reads about ten pages.
   mutable std::array<std::pair<std::uint32_t, std::shared_ptr<const PageBuffer>>, 16> cache_{};
   mutable std::size_t next_cache_slot_ = 0;
