@@ -3,13 +3,16 @@
 // a transparent label made the frame repaint its whole area under it. So the
 // label is opaque in the frame's colour, and it lays out its stem once and
 // places the digits behind it from cached glyphs and the pair-wise steps
-// between them (a font may kern "11"). The cache is only used when real
+// between them (a font may kern "11"). The frame's colour with the stem's
+// glyphs on it is kept as an image, so that a paint copies it and blends only
+// the digits. The cache is only used when real
 // layouts of the stem followed by every pair of digits agree with it (no
 // ligature, reshaping or fallback font among the digits); otherwise, and for any
 // text that does not end in digits, QLabel paints the text as usual.
 #include "ui/count_label.h"
 
 #include <QFont>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextLine>
@@ -91,7 +94,7 @@ std::optional<CountLabel::StemLayout> CountLabel::LayOutStem(const QString& stem
   return result;
 }
 
-std::optional<QGlyphRun> CountLabel::CachedRun(const QString& text) {
+std::optional<QGlyphRun> CountLabel::DigitsRun(const QString& text) {
   const int digits = TrailingDigits(text);
   if (digits == 0) return std::nullopt;
   const QString stem = text.left(text.size() - digits);
@@ -101,12 +104,13 @@ std::optional<QGlyphRun> CountLabel::CachedRun(const QString& text) {
     stem_layout_ = LayOutStem(stem);
     stem_tried_ = true;
     stem_tried_for_ = stem;
+    backdrop_ = QImage();
   }
   if (!stem_layout_) return std::nullopt;
 
   QGlyphRun run = stem_layout_->run;
-  QList<quint32> glyphs = run.glyphIndexes();
-  QList<QPointF> positions = run.positions();
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
   QPointF at = stem_layout_->digits_origin;
   for (qsizetype i = text.size() - digits; i < text.size(); ++i) {
     const int digit = text[i].unicode() - u'0';
@@ -119,23 +123,51 @@ std::optional<QGlyphRun> CountLabel::CachedRun(const QString& text) {
   return run;
 }
 
+const QImage& CountLabel::Backdrop(QImage::Format format, const QColor& background, const QColor& pen) {
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = size() * ratio;
+  if (backdrop_.isNull() || backdrop_.format() != format || backdrop_.size() != pixels ||
+      backdrop_.devicePixelRatio() != ratio || backdrop_background_ != background || backdrop_pen_ != pen) {
+    backdrop_ = QImage(pixels, format);
+    backdrop_.setDevicePixelRatio(ratio);
+    backdrop_background_ = background;
+    backdrop_pen_ = pen;
+    QPainter painter(&backdrop_);
+    painter.fillRect(rect(), background);
+    painter.setPen(pen);
+    painter.drawGlyphRun(contentsRect().topLeft(), stem_layout_->run);
+  }
+  return backdrop_;
+}
+
 void CountLabel::paintEvent(QPaintEvent* event) {
   // The cached glyphs reproduce QLabel's own painting of a plain, left- and
-  // top-aligned, enabled, unframed text; anything else is left to QLabel.
+  // top-aligned, enabled, unframed, undecorated text; anything else is left
+  // to QLabel.
+  const QFont& shown = font();
   const bool plain = isEnabled() && textFormat() == Qt::PlainText && !wordWrap() &&
                      alignment() == (Qt::AlignLeft | Qt::AlignTop) && margin() == 0 &&
-                     indent() <= 0 && frameWidth() == 0 && layoutDirection() == Qt::LeftToRight;
+                     indent() <= 0 && frameWidth() == 0 && layoutDirection() == Qt::LeftToRight &&
+                     !shown.underline() && !shown.overline() && !shown.strikeOut();
+  const QColor background = TitleBarColour(palette());
   {
     QPainter painter(this);
-    painter.fillRect(rect(), TitleBarColour(palette()));
-    if (plain) {
-      if (const std::optional<QGlyphRun> run = CachedRun(text())) {
-        painter.setPen(palette().color(foregroundRole()));
-        painter.drawGlyphRun(contentsRect().topLeft(), *run);
-        painted_from_cache_ = true;
-        return;
-      }
+    const std::optional<QGlyphRun> digits = plain ? DigitsRun(text()) : std::nullopt;
+    // The backdrop is made in the format of the image painted on (the window's
+    // backing store), so that its glyphs blend exactly as they would there.
+    const QPaintDevice* device = painter.paintEngine()->paintDevice();
+    if (digits && device != nullptr && device->devType() == QInternal::Image) {
+      const QColor pen = palette().color(foregroundRole());
+      const QImage& backdrop = Backdrop(static_cast<const QImage*>(device)->format(), background, pen);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(QPoint(0, 0), backdrop);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      painter.setPen(pen);
+      painter.drawGlyphRun(contentsRect().topLeft(), *digits);
+      painted_from_cache_ = true;
+      return;
     }
+    painter.fillRect(rect(), background);
   }
   painted_from_cache_ = false;
   QLabel::paintEvent(event);

@@ -3,13 +3,14 @@
 // It looks exactly like a transparent QLabel on that frame, but paints the
 // frame's colour behind its text itself, so that a new count repaints the
 // label alone and never the frame beneath it. Its text ends in a number that
-// changes at every county: the glyphs of the text before the number are laid
-// out once and the digits are placed from a cache, where the font allows it.
+// changes at every county: the text before the number is laid out and painted
+// once, and the digits are placed from a cache, where the font allows it.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QImage>
 #include <QLabel>
 #include <QList>
 #include <QPalette>
@@ -51,12 +52,19 @@ class CountLabel : public QLabel {
     int dpi = 0;
   };
 
-  std::optional<QGlyphRun> CachedRun(const QString& text);
+  // The glyphs of text's trailing digits, placed behind its stem, or nothing
+  // when the cache cannot serve text.
+  std::optional<QGlyphRun> DigitsRun(const QString& text);
+  // The label's background with the stem painted on it.
+  const QImage& Backdrop(QImage::Format format, const QColor& background, const QColor& pen);
   std::optional<StemLayout> LayOutStem(const QString& stem) const;
 
   std::optional<StemLayout> stem_layout_;
   bool stem_tried_ = false;  // stem_layout_ is the answer for stem_tried_for_
   QString stem_tried_for_;
+  QImage backdrop_;
+  QColor backdrop_background_;
+  QColor backdrop_pen_;
   bool painted_from_cache_ = false;
 };
 

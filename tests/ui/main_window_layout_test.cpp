@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
@@ -64,6 +65,17 @@ class MainWindowLayout : public ::testing::Test {
   }
 
   QImage Grab() { return c_.fraQSO->grab().toImage(); }
+
+  // A plain transparent label in the count label's place, hidden.
+  std::unique_ptr<QLabel> TransparentLabelLikeCount() {
+    auto label = std::make_unique<QLabel>(c_.fraQSO);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(c_.Recordcnt->geometry());
+    label->setFont(c_.Recordcnt->font());
+    label->setVisible(false);
+    return label;
+  }
 
   std::unique_ptr<QMainWindow> window_;
   ui::MainWindowControls c_;
@@ -248,11 +260,8 @@ TEST_F(MainWindowLayout, FrameColourFollowsTheDesktopPalette) {
 TEST_F(MainWindowLayout, CountLabelLooksLikeATransparentLabelOnTheFrame) {
   ShowWindow();
   ShowAsChosen();
-  QLabel transparent(c_.fraQSO);
-  transparent.setTextFormat(Qt::PlainText);
-  transparent.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  transparent.setGeometry(c_.Recordcnt->geometry());
-  transparent.setFont(c_.Recordcnt->font());
+  std::unique_ptr<QLabel> plainLabel = TransparentLabelLikeCount();
+  QLabel& transparent = *plainLabel;
   const QRect area = c_.Recordcnt->geometry();
   auto looksAlike = [&](const QString& caption) {
     c_.Recordcnt->setText(caption);
@@ -299,6 +308,23 @@ TEST_F(MainWindowLayout, NewCountRepaintsTheCountLabelButNotTheFrame) {
   }
   EXPECT_EQ(label.paints, 3);
   EXPECT_EQ(frame.paints, 0);
+
+  // What the window shows, through its backing store, is what a transparent
+  // label shows.
+  const QRect shown(c_.Recordcnt->mapTo(window_.get(), QPoint(0, 0)), c_.Recordcnt->size());
+  auto onScreen = [&] {
+    return window_->screen()
+        ->grabWindow(window_->winId(), shown.x(), shown.y(), shown.width(), shown.height())
+        .toImage();
+  };
+  const QImage ours = onScreen();
+  std::unique_ptr<QLabel> transparent = TransparentLabelLikeCount();
+  transparent->setText(c_.Recordcnt->text());
+  c_.Recordcnt->setVisible(false);
+  transparent->setVisible(true);
+  QTest::qWait(20);
+  EXPECT_EQ(ours, onScreen());
+  EXPECT_TRUE(static_cast<ui::CountLabel*>(c_.Recordcnt)->PaintedFromCache());
 }
 
 TEST_F(MainWindowLayout, ResizingTheWindowMovesAndResizesNothing) {
