@@ -183,6 +183,7 @@ bool has_searchable_key(ColumnType type) {
 
 std::optional<std::vector<std::uint8_t>> encode_key(const Value& value, bool ascending) {
   std::vector<std::uint8_t> key;
+  key.reserve(9);  // the flag and at most eight bytes: one allocation
   key.push_back(ascending ? kAscendingFlag : kDescendingFlag);
   if (const auto* byte = std::get_if<std::uint8_t>(&value)) {
     key.push_back(*byte);
