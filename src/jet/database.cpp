@@ -11,7 +11,7 @@
 namespace jet {
 
 struct Database::Impl {
-  explicit Impl(const std::filesystem::path& path) : file(path) {}
+  explicit Impl(NativeFileName name) : file(std::move(name)) {}
   PageFile file;
   HeaderPage header;
   std::optional<Catalog> catalog;
@@ -28,7 +28,11 @@ Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
 Database Database::open(const std::filesystem::path& path, std::u16string_view password) {
-  auto impl = std::make_unique<Impl>(path);
+  return open(NativeFileName{path.string()}, password);
+}
+
+Database Database::open(NativeFileName file, std::u16string_view password) {
+  auto impl = std::make_unique<Impl>(std::move(file));
   impl->header = read_header(impl->file);
   check_password(impl->header, password, impl->file.name());
   return Database(std::move(impl));

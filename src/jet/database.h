@@ -41,6 +41,12 @@ struct Result {
   std::u16string index_used;
 };
 
+// A file named by its bytes, as the system takes them: what a caller that has the
+// name as text already can hand over without the cost of a std::filesystem::path.
+struct NativeFileName {
+  std::string bytes;
+};
+
 // How a query finds its rows. Tests force a scan to check lookups against it.
 enum class Access { Best, Scan };
 
@@ -49,6 +55,7 @@ class Database {
   // Opens the file read-only. A protected database takes its exact password;
   // one without a password opens with any. Throws jet::Error.
   static Database open(const std::filesystem::path& path, std::u16string_view password);
+  static Database open(NativeFileName file, std::u16string_view password);
 
   Database(Database&&) noexcept;
   Database& operator=(Database&&) noexcept;

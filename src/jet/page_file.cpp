@@ -16,8 +16,10 @@ namespace {
 
 }  // namespace
 
-PageFile::PageFile(const std::filesystem::path& path) : name_(path.string()) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+PageFile::PageFile(const std::filesystem::path& path) : PageFile(NativeFileName{path.string()}) {}
+
+PageFile::PageFile(NativeFileName name) : name_(std::move(name.bytes)) {
+  fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) {
     int error = errno;
     throw Error("Cannot open the database '" + name_ + "': " + std::strerror(error));

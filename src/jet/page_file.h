@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "jet/checked_bytes.h"
+#include "jet/database.h"
 
 namespace jet {
 
@@ -50,6 +51,7 @@ class PageFile {
  public:
   // Opens `path` read-only and checks that it is a regular file of whole pages.
   explicit PageFile(const std::filesystem::path& path);
+  explicit PageFile(NativeFileName name);
   PageFile(const PageFile&) = delete;
   PageFile& operator=(const PageFile&) = delete;
   ~PageFile();

@@ -136,9 +136,10 @@ ConnectionSettings ParseConnectionString(const QString& string) {
 
 namespace {
 
-jet::Database OpenFile(const std::filesystem::path& file, const QString& password) {
+template <typename FileName>
+jet::Database OpenFile(FileName&& file, const QString& password) {
   try {
-    return jet::Database::open(file, View(password));
+    return jet::Database::open(std::forward<FileName>(file), View(password));
   } catch (const jet::PasswordError& error) {
     throw PasswordRefusedError(error.what());
   } catch (const jet::Error& error) {
@@ -154,12 +155,14 @@ jet::Database OpenDatabase(const QString& connection_string) {
   }
   // The exact name is tried first, with no look at the folder before: the look
   // costs as much as the rest of the layer, and is only needed when that fails.
-  const std::filesystem::path exact(QFile::encodeName(settings.data_source).toStdString());
+  // The name goes to the engine as bytes; a std::filesystem::path, which splits
+  // the name into its parts, is made only when the exact name fails.
   try {
-    return OpenFile(exact, settings.password);
+    return OpenFile(jet::NativeFileName{QFile::encodeName(settings.data_source).toStdString()}, settings.password);
   } catch (const PasswordRefusedError&) {
     throw;
   } catch (const DatabaseError&) {
+    const std::filesystem::path exact(QFile::encodeName(settings.data_source).toStdString());
     std::error_code error;
     if (std::filesystem::exists(exact, error)) throw;
   }
