@@ -29,7 +29,19 @@ namespace {
 // character without regard to case, is the first character. That holds exactly
 // when the text starts with the word, which is quicker to test than searching
 // a long statement for a word it lacks.
-bool BeginsWithWord(const QString& text, QStringView word) { return text.startsWith(word, Qt::CaseInsensitive); }
+//
+// The words are ASCII letters, so an ASCII start is compared here; any other
+// character goes to Qt's full case folding (some fold to ASCII letters).
+bool BeginsWithWord(const QString& text, QStringView word) {
+  if (text.size() < word.size()) return false;
+  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
+  for (qsizetype i = 0; i < word.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= 0x80) return text.startsWith(word, Qt::CaseInsensitive);
+    if (upper(c) != upper(word[i].unicode())) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
