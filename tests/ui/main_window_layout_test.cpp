@@ -242,17 +242,20 @@ TEST_F(MainWindowLayout, FrameTakesTheTitleBarColourAndOnlyTheVersionLabelIsOpaq
 TEST_F(MainWindowLayout, FrameColourFollowsTheDesktopPalette) {
   ShowWindow();
   ShowAsChosen();
+  c_.Recordcnt->setText("Pemdu Count = 12");
+  QTest::qWait(20);  // the count label keeps what it painted in the old colour
   const QPalette original = App().palette();
   QPalette changed = original;
   changed.setColor(QPalette::Highlight, QColor(200, 30, 40));
   QApplication::setPalette(changed);
-  QApplication::processEvents();
+  QTest::qWait(20);
   const QImage after = Grab();
+  const QPoint countBlank = c_.Recordcnt->mapTo(window_.get(), QPoint(c_.Recordcnt->width() - 2, 8));
+  const QImage shown = window_->screen()->grabWindow(window_->winId()).toImage();
   QApplication::setPalette(original);
   QApplication::processEvents();
   EXPECT_EQ(after.pixelColor(1, 1), QColor(200, 30, 40));
-  const QRect count = c_.Recordcnt->geometry();
-  EXPECT_EQ(after.pixelColor(count.right() - 1, count.top() + 8), QColor(200, 30, 40));
+  EXPECT_EQ(shown.pixelColor(countBlank), QColor(200, 30, 40));
 }
 
 // The count label paints the frame's colour itself, so that a new count
