@@ -5,10 +5,10 @@
 // places the digits behind it from cached glyphs and the pair-wise steps
 // between them (a font may kern "11"). The frame's colour with the stem's
 // glyphs on it is kept as an image, so that a paint copies it and blends only
-// the digits. The cache is only used when real
-// layouts of the stem followed by every pair of digits agree with it (no
-// ligature, reshaping or fallback font among the digits); otherwise, and for any
-// text that does not end in digits, QLabel paints the text as usual.
+// the digits. The cache is only used when real layouts of the stem followed
+// by every pair of digits agree with it (no ligature, reshaping or fallback
+// font among the digits); otherwise, and for any text that does not end in
+// digits, QLabel paints the text as usual.
 #include "ui/count_label.h"
 
 #include <QFont>
@@ -89,8 +89,6 @@ std::optional<CountLabel::StemLayout> CountLabel::LayOutStem(const QString& stem
       result.pair_advances[first][second] = second_at.x() - first_at.x();
     }
   }
-  result.font = font();
-  result.dpi = logicalDpiY();
   return result;
 }
 
@@ -98,12 +96,12 @@ std::optional<QGlyphRun> CountLabel::DigitsRun(const QString& text) {
   const int digits = TrailingDigits(text);
   if (digits == 0) return std::nullopt;
   const QString stem = text.left(text.size() - digits);
-  const bool current = stem_tried_ && stem_tried_for_ == stem &&
-                       (!stem_layout_ || (stem_layout_->font == font() && stem_layout_->dpi == logicalDpiY()));
-  if (!current) {
+  if (!stem_tried_ || stem_tried_for_ != stem || tried_font_ != font() || tried_dpi_ != logicalDpiY()) {
     stem_layout_ = LayOutStem(stem);
     stem_tried_ = true;
     stem_tried_for_ = stem;
+    tried_font_ = font();
+    tried_dpi_ = logicalDpiY();
     backdrop_ = QImage();
   }
   if (!stem_layout_) return std::nullopt;

@@ -41,15 +41,13 @@ class CountLabel : public QLabel {
 
  private:
   // The layout of one stem (the text before its trailing digits) and of the
-  // ten digits behind it, valid for the font it was made with.
+  // ten digits behind it.
   struct StemLayout {
     QString stem;
     QGlyphRun run;                 // the stem's glyphs, positions from the text's origin
     QPointF digits_origin;         // where the first digit goes
     quint32 digit_glyphs[10] = {};
     qreal pair_advances[10][10] = {};  // from one digit to the next
-    QFont font;  // what the layout was made with
-    int dpi = 0;
   };
 
   // The glyphs of text's trailing digits, placed behind its stem, or nothing
@@ -60,8 +58,11 @@ class CountLabel : public QLabel {
   std::optional<StemLayout> LayOutStem(const QString& stem) const;
 
   std::optional<StemLayout> stem_layout_;
-  bool stem_tried_ = false;  // stem_layout_ is the answer for stem_tried_for_
+  // stem_layout_ is the answer for this stem in this font at this resolution.
+  bool stem_tried_ = false;
   QString stem_tried_for_;
+  QFont tried_font_;
+  int tried_dpi_ = 0;
   QImage backdrop_;
   QColor backdrop_background_;
   QColor backdrop_pen_;
