@@ -21,6 +21,7 @@ constexpr QStringView kPasswordKeyword = u"Jet OLEDB:Database Password";
 // folding (some non-ASCII characters fold to ASCII letters).
 bool IsKeyword(QStringView text, QStringView keyword) {
   if (text.size() != keyword.size()) return false;
+  if (text == keyword) return true;  // as the program writes it: one quick comparison
   const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t c = text[i].unicode();
