@@ -3,9 +3,13 @@
 #include <QApplication>
 
 #include "ui/main_window.h"
+#include "ui/message_box.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // The program's title; message boxes show it as their caption. (Not the display
+  // name, which some desktops would append to the window's own title.)
+  QApplication::setApplicationName(QString::fromLatin1(ui::kProgramTitle));
   ui::frmMain window;
   return window.DeliverLoad();
 }
