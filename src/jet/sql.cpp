@@ -8,6 +8,7 @@
 #include "jet/sql.h"
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,10 +55,17 @@ std::string shown(std::u16string_view text, std::size_t limit = kShownTokenLengt
 
 // ---------------------------------------------------------------- tokens
 
+// Tokens view the statement's text, so tokenizing allocates little; only a
+// quoted text with doubled quotes needs its own, unescaped copy.
 struct Token {
   enum class Kind { End, Word, Bracketed, Number, Text, Symbol };
   Kind kind = Kind::End;
-  std::u16string text;  // the word, the name without brackets, the digits, the unquoted text, the symbol
+  std::u16string_view text;  // the word, the name without brackets, the digits, the unquoted text, the symbol
+};
+
+struct Tokens {
+  std::vector<Token> list;
+  std::deque<std::u16string> unescaped;  // a deque: its elements never move, so views stay valid
 };
 
 class SyntaxError {
@@ -69,8 +77,11 @@ class SyntaxError {
   std::string what_;
 };
 
-std::vector<Token> tokenize(std::u16string_view sql) {
-  std::vector<Token> tokens;
+Tokens tokenize(std::u16string_view sql) {
+  Tokens result;
+  std::vector<Token>& tokens = result.list;
+  // Roughly one token per four characters; a good guess avoids most regrowth.
+  tokens.reserve(sql.size() / 4 + 2);
   std::size_t i = 0;
   while (i < sql.size()) {
     const char16_t c = sql[i];
@@ -82,15 +93,18 @@ std::vector<Token> tokenize(std::u16string_view sql) {
         throw SyntaxError("Unterminated bracketed name \"" + shown(sql.substr(i)) + "\"");
       }
       if (close == i + 1) throw SyntaxError("Empty bracketed name \"[]\"");
-      tokens.push_back({Token::Kind::Bracketed, std::u16string(sql.substr(i + 1, close - i - 1))});
+      tokens.push_back({Token::Kind::Bracketed, sql.substr(i + 1, close - i - 1)});
       i = close + 1;
     } else if (c == u'\'') {
       std::u16string text;
+      bool escaped = false;
       std::size_t j = i + 1;
       bool closed = false;
       while (j < sql.size()) {
         if (sql[j] == u'\'') {
           if (j + 1 < sql.size() && sql[j + 1] == u'\'') {
+            if (!escaped) text.assign(sql.substr(i + 1, j - i - 1));
+            escaped = true;
             text += u'\'';
             j += 2;
             continue;
@@ -99,12 +113,18 @@ std::vector<Token> tokenize(std::u16string_view sql) {
           ++j;
           break;
         }
-        text += sql[j++];
+        if (escaped) text += sql[j];
+        ++j;
       }
       if (!closed) {
         throw SyntaxError("Unterminated quoted text \"" + shown(sql.substr(i)) + "\"");
       }
-      tokens.push_back({Token::Kind::Text, std::move(text)});
+      if (escaped) {
+        result.unescaped.push_back(std::move(text));
+        tokens.push_back({Token::Kind::Text, result.unescaped.back()});
+      } else {
+        tokens.push_back({Token::Kind::Text, sql.substr(i + 1, j - i - 2)});
+      }
       i = j;
     } else if (is_digit(c)) {
       std::size_t j = i;
@@ -113,16 +133,16 @@ std::vector<Token> tokenize(std::u16string_view sql) {
         ++j;
         while (j < sql.size() && is_digit(sql[j])) ++j;
       }
-      tokens.push_back({Token::Kind::Number, std::u16string(sql.substr(i, j - i))});
+      tokens.push_back({Token::Kind::Number, sql.substr(i, j - i)});
       i = j;
     } else if (is_name_start(c)) {
       std::size_t j = i;
       while (j < sql.size() && is_name_part(sql[j])) ++j;
-      tokens.push_back({Token::Kind::Word, std::u16string(sql.substr(i, j - i))});
+      tokens.push_back({Token::Kind::Word, sql.substr(i, j - i)});
       i = j;
     } else {
       // Two-character comparisons are kept whole so that a message can name them.
-      std::u16string symbol(1, c);
+      std::u16string_view symbol = sql.substr(i, 1);
       if (i + 1 < sql.size()) {
         const std::u16string_view pair = sql.substr(i, 2);
         if (pair == u"<>" || pair == u"<=" || pair == u">=" || pair == u"!=") symbol = pair;
@@ -132,7 +152,7 @@ std::vector<Token> tokenize(std::u16string_view sql) {
     }
   }
   tokens.push_back({Token::Kind::End, {}});
-  return tokens;
+  return result;
 }
 
 bool is_keyword(const Token& token, std::u16string_view keyword) {
@@ -216,7 +236,7 @@ bool is_reserved(const Token& token) {
 
 class Parser {
  public:
-  explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+  explicit Parser(const std::vector<Token>& tokens) : tokens_(tokens) {}
 
   SelectStatement statement() {
     SelectStatement result;
@@ -274,7 +294,7 @@ class Parser {
   }
 
   // A name: bare (not a keyword) or in brackets.
-  std::optional<std::u16string> maybe_name() {
+  std::optional<std::u16string_view> maybe_name() {
     const Token& token = peek();
     if (token.kind == Token::Kind::Bracketed) return next().text;
     if (token.kind == Token::Kind::Word && !is_reserved(token)) return next().text;
@@ -290,7 +310,7 @@ class Parser {
     if (is_symbol(peek(), u"(")) {
       throw SyntaxError("Functions (" + shown(*first) + ") are not supported");
     }
-    if (!is_symbol(peek(), u".") && !is_symbol(peek(), u"!")) return {{}, std::move(*first)};
+    if (!is_symbol(peek(), u".") && !is_symbol(peek(), u"!")) return {{}, std::u16string(*first)};
     if (is_symbol(peek(), u"!")) throw SyntaxError("The \"!\" qualifier is not supported (use \".\")");
     next();
     if (is_symbol(peek(), u"*")) throw SyntaxError("A qualified \"*\" is not supported (use \"*\")");
@@ -300,7 +320,7 @@ class Parser {
                         describe(peek()));
     }
     if (is_symbol(peek(), u".")) throw SyntaxError("Names with more than one qualifier are not supported");
-    return {std::move(*first), std::move(*second)};
+    return {std::u16string(*first), std::u16string(*second)};
   }
 
   void select_list(SelectStatement& result) {
@@ -330,7 +350,7 @@ class Parser {
     if (peek().kind == Token::Kind::Word && !is_reserved(peek())) {
       throw SyntaxError("A table alias (" + shown(peek().text) + ") is not supported");
     }
-    return std::move(*name);
+    return std::u16string(*name);
   }
 
   void conditions(SelectStatement& result) {
@@ -358,14 +378,14 @@ class Parser {
       }
       return {Literal::Kind::Placeholder, {}};
     }
-    if (token.kind == Token::Kind::Text) return {Literal::Kind::Text, next().text};
-    std::u16string sign;
+    if (token.kind == Token::Kind::Text) return {Literal::Kind::Text, std::u16string(next().text)};
+    std::u16string digits;
     if (is_symbol(token, u"-") && peek(1).kind == Token::Kind::Number) {
       next();
-      sign = u"-";
+      digits = u"-";
     }
     if (peek().kind == Token::Kind::Number) {
-      std::u16string digits = sign + next().text;
+      digits += next().text;
       const bool fraction = digits.find(u'.') != std::u16string::npos;
       return {fraction ? Literal::Kind::Fraction : Literal::Kind::WholeNumber, std::move(digits)};
     }
@@ -390,7 +410,7 @@ class Parser {
     }
   }
 
-  std::vector<Token> tokens_;
+  const std::vector<Token>& tokens_;
   std::size_t pos_ = 0;
 };
 
@@ -398,7 +418,8 @@ class Parser {
 
 SelectStatement parse(std::u16string_view text) {
   try {
-    return Parser(tokenize(text)).statement();
+    const Tokens tokens = tokenize(text);
+    return Parser(tokens.list).statement();
   } catch (const SyntaxError& error) {
     throw Error(error.what() + " in the SQL statement \"" + shown(text, kShownStatementLength) + "\"");
   }
