@@ -277,20 +277,32 @@ class Parser {
     return token;
   }
 
-  [[noreturn]] void unexpected(const std::string& where) const {
+  [[noreturn]] void unexpected(std::string_view where) const {
     if (auto feature = unsupported_feature(peek())) throw SyntaxError(*feature + " is not supported");
-    throw SyntaxError("Unexpected " + describe(peek(), false) + " " + where);
+    throw SyntaxError("Unexpected " + describe(peek(), false) + " " + std::string(where));
   }
 
-  void expect_keyword(std::u16string_view keyword, const std::string& where) {
+  void expect_keyword(std::u16string_view keyword, std::string_view where) {
     if (!is_keyword(peek(), keyword)) {
       if (auto feature = unsupported_feature(peek())) {
         throw SyntaxError(*feature + " is not supported");
       }
-      throw SyntaxError("Expected " + to_utf8(keyword) + " " + where + " but found " +
+      throw SyntaxError("Expected " + to_utf8(keyword) + " " + std::string(where) + " but found " +
                         describe(peek()));
     }
     next();
+  }
+
+  // How often `separator` (a symbol or a keyword) comes before the keyword `stop`
+  // or the end, so that a list can be reserved at its final size.
+  std::size_t count_ahead(std::u16string_view separator, std::u16string_view stop) const {
+    std::size_t count = 0;
+    for (std::size_t at = pos_; at < tokens_.size(); ++at) {
+      const Token& token = tokens_[at];
+      if (!stop.empty() && is_keyword(token, stop)) break;
+      if (is_symbol(token, separator) || is_keyword(token, separator)) ++count;
+    }
+    return count;
   }
 
   // A name: bare (not a keyword) or in brackets.
@@ -301,11 +313,11 @@ class Parser {
     return std::nullopt;
   }
 
-  ColumnRef column_ref(const std::string& where) {
+  ColumnRef column_ref(std::string_view where) {
     auto first = maybe_name();
     if (!first) {
       if (auto feature = unsupported_feature(peek())) throw SyntaxError(*feature + " is not supported");
-      throw SyntaxError("Expected a column name " + where + " but found " + describe(peek()));
+      throw SyntaxError("Expected a column name " + std::string(where) + " but found " + describe(peek()));
     }
     if (is_symbol(peek(), u"(")) {
       throw SyntaxError("Functions (" + shown(*first) + ") are not supported");
@@ -330,6 +342,7 @@ class Parser {
       if (is_symbol(peek(), u",")) throw SyntaxError("\"*\" together with other columns is not supported");
       return;
     }
+    result.columns.reserve(count_ahead(u",", u"FROM") + 1);
     for (;;) {
       result.columns.push_back(column_ref("after SELECT"));
       if (!is_symbol(peek(), u",")) break;
@@ -354,6 +367,7 @@ class Parser {
   }
 
   void conditions(SelectStatement& result) {
+    result.conditions.reserve(count_ahead(u"AND", {}) + 1);
     for (;;) {
       Condition condition;
       condition.column = column_ref("in the WHERE condition");
