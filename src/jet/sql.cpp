@@ -7,8 +7,10 @@
 // names it, so the message tells the reader what to change.
 #include "jet/sql.h"
 
+#include <array>
 #include <cstddef>
-#include <deque>
+#include <forward_list>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,8 +66,8 @@ struct Token {
 };
 
 struct Tokens {
-  std::vector<Token> list;
-  std::deque<std::u16string> unescaped;  // a deque: its elements never move, so views stay valid
+  std::pmr::vector<Token> list;
+  std::forward_list<std::u16string> unescaped;  // its elements never move, so views stay valid
 };
 
 class SyntaxError {
@@ -77,9 +79,9 @@ class SyntaxError {
   std::string what_;
 };
 
-Tokens tokenize(std::u16string_view sql) {
-  Tokens result;
-  std::vector<Token>& tokens = result.list;
+Tokens tokenize(std::u16string_view sql, std::pmr::memory_resource* memory) {
+  Tokens result{std::pmr::vector<Token>(memory), {}};
+  std::pmr::vector<Token>& tokens = result.list;
   // Roughly one token per four characters; a good guess avoids most regrowth.
   tokens.reserve(sql.size() / 4 + 2);
   std::size_t i = 0;
@@ -120,8 +122,8 @@ Tokens tokenize(std::u16string_view sql) {
         throw SyntaxError("Unterminated quoted text \"" + shown(sql.substr(i)) + "\"");
       }
       if (escaped) {
-        result.unescaped.push_back(std::move(text));
-        tokens.push_back({Token::Kind::Text, result.unescaped.back()});
+        result.unescaped.push_front(std::move(text));
+        tokens.push_back({Token::Kind::Text, result.unescaped.front()});
       } else {
         tokens.push_back({Token::Kind::Text, sql.substr(i + 1, j - i - 2)});
       }
@@ -236,7 +238,7 @@ bool is_reserved(const Token& token) {
 
 class Parser {
  public:
-  explicit Parser(const std::vector<Token>& tokens) : tokens_(tokens) {}
+  explicit Parser(const std::pmr::vector<Token>& tokens) : tokens_(tokens) {}
 
   SelectStatement statement() {
     SelectStatement result;
@@ -424,7 +426,7 @@ class Parser {
     }
   }
 
-  const std::vector<Token>& tokens_;
+  const std::pmr::vector<Token>& tokens_;
   std::size_t pos_ = 0;
 };
 
@@ -432,7 +434,11 @@ class Parser {
 
 SelectStatement parse(std::u16string_view text) {
   try {
-    const Tokens tokens = tokenize(text);
+    // Room on the stack for the tokens of any usual statement; a longer one
+    // takes the rest from the heap.
+    std::array<std::byte, 4096> room;
+    std::pmr::monotonic_buffer_resource memory(room.data(), room.size());
+    const Tokens tokens = tokenize(text, &memory);
     return Parser(tokens.list).statement();
   } catch (const SyntaxError& error) {
     throw Error(error.what() + " in the SQL statement \"" + shown(text, kShownStatementLength) + "\"");
