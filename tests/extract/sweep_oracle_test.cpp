@@ -15,39 +15,13 @@ namespace {
 
 using Record = std::vector<std::optional<std::string>>;  // nullopt: NULL
 
-// mdb-export's CSV: a header line, then records; quoted fields may hold commas,
-// doubled quotes and line breaks; an unquoted NULL is Null.
+// mdb-export's records after its header line; an unquoted NULL is Null.
 std::vector<Record> ParseCsv(const std::string& text) {
   std::vector<Record> records;
-  Record record;
-  std::string field;
-  bool quoted = false, was_quoted = false, in_quotes = false;
-  const auto end_field = [&] {
-    record.push_back(!was_quoted && field == "NULL" ? std::nullopt : std::optional(field));
-    field.clear();
-    was_quoted = quoted = false;
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (in_quotes) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else if (c == '"') {
-        in_quotes = false;
-      } else {
-        field += c;
-      }
-    } else if (c == '"') {
-      in_quotes = quoted = was_quoted = true;
-    } else if (c == ',') {
-      end_field();
-    } else if (c == '\n') {
-      end_field();
-      records.push_back(std::move(record));
-      record.clear();
-    } else {
-      field += c;
+  for (const test_support::CsvRecord& csv : test_support::parse_csv(text)) {
+    Record& record = records.emplace_back();
+    for (const test_support::CsvField& field : csv) {
+      record.push_back(test_support::is_export_null(field) ? std::nullopt : std::optional(field.text));
     }
   }
   records.erase(records.begin());  // the header

@@ -1,6 +1,8 @@
 // Comparing engine values with the oracles' output.
 #include "oracle_values.h"
 
+#include "test_support.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -97,46 +99,12 @@ double linear_days(double stored) {
 
 std::vector<CsvRow> parse_export_csv(const std::string& text) {
   std::vector<CsvRow> rows;
-  CsvRow row;
-  std::size_t i = 0;
-  bool line_open = false;
-  while (i < text.size()) {
-    std::optional<std::string> field;
-    if (text[i] == '"') {
-      std::string value;
-      for (++i; i < text.size(); ++i) {
-        if (text[i] == '"') {
-          if (i + 1 < text.size() && text[i + 1] == '"') {
-            value.push_back('"');
-            ++i;
-          } else {
-            ++i;
-            break;
-          }
-        } else {
-          value.push_back(text[i]);
-        }
-      }
-      field = std::move(value);
-    } else {
-      std::size_t end = text.find_first_of(",\n", i);
-      if (end == std::string::npos) end = text.size();
-      std::string value = text.substr(i, end - i);
-      i = end;
-      if (value != "NULL") field = std::move(value);
+  for (const test_support::CsvRecord& record : test_support::parse_csv(text)) {
+    CsvRow& row = rows.emplace_back();
+    for (const test_support::CsvField& field : record) {
+      row.push_back(test_support::is_export_null(field) ? std::nullopt : std::optional(field.text));
     }
-    row.push_back(std::move(field));
-    line_open = true;
-    if (i < text.size() && text[i] == ',') {
-      ++i;
-      continue;
-    }
-    if (i < text.size() && text[i] == '\n') ++i;
-    rows.push_back(std::move(row));
-    row.clear();
-    line_open = false;
   }
-  if (line_open) rows.push_back(std::move(row));
   return rows;
 }
 

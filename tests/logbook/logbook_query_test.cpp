@@ -10,43 +10,9 @@ namespace {
 
 using test_support::CommandResult;
 
-struct Cell {
-  std::string text;
-  bool quoted = false;
-  friend bool operator==(const Cell&, const Cell&) = default;
-};
-using Rows = std::vector<std::vector<Cell>>;
+using Rows = std::vector<test_support::CsvRecord>;
 
-// CSV with double-quoted fields that may hold quotes ("") and line breaks.
-Rows ParseCsv(const std::string& csv) {
-  Rows rows;
-  std::vector<Cell> row;
-  Cell cell;
-  bool in_quotes = false;
-  for (std::size_t i = 0; i < csv.size(); ++i) {
-    const char c = csv[i];
-    if (in_quotes) {
-      if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"') {
-        cell.text += '"';
-        ++i;
-      } else if (c == '"') {
-        in_quotes = false;
-      } else {
-        cell.text += c;
-      }
-    } else if (c == '"') {
-      in_quotes = cell.quoted = true;
-    } else if (c == ',') {
-      row.push_back(std::exchange(cell, {}));
-    } else if (c == '\n') {
-      row.push_back(std::exchange(cell, {}));
-      rows.push_back(std::exchange(row, {}));
-    } else if (c != '\r') {
-      cell.text += c;
-    }
-  }
-  return rows;
-}
+Rows ParseCsv(const std::string& csv) { return test_support::parse_csv(csv); }
 
 std::string Program() { return (test_support::build_dir() / "logbook-query").string(); }
 

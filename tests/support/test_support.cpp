@@ -16,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 extern char** environ;
 
@@ -147,6 +148,43 @@ CommandResult mdb_export(const fs::path& file, const std::string& table) {
   return run_command({"mdb-export", "-0", "NULL", "-D", "%Y-%m-%d %H:%M:%S", "-T", "%Y-%m-%d %H:%M:%S",
                       file.string(), table},
                      {}, {"LC_ALL=C"});
+}
+
+std::vector<CsvRecord> parse_csv(std::string_view text) {
+  std::vector<CsvRecord> records;
+  CsvRecord record;
+  CsvField field;
+  bool in_quotes = false;
+  bool record_open = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    record_open = true;
+    if (in_quotes) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field.text += '"';
+        ++i;
+      } else if (c == '"') {
+        in_quotes = false;
+      } else {
+        field.text += c;
+      }
+    } else if (c == '"') {
+      in_quotes = field.quoted = true;
+    } else if (c == ',') {
+      record.push_back(std::exchange(field, {}));
+    } else if (c == '\n') {
+      record.push_back(std::exchange(field, {}));
+      records.push_back(std::exchange(record, {}));
+      record_open = false;
+    } else if (c != '\r') {
+      field.text += c;
+    }
+  }
+  if (record_open) {
+    record.push_back(std::move(field));
+    records.push_back(std::move(record));
+  }
+  return records;
 }
 
 std::string read_file(const fs::path& file) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -49,6 +50,22 @@ nlohmann::json mdb_reader_dump(const std::filesystem::path& file,
 // mdb-export's CSV of one table, run with LC_ALL=C, -0 NULL and the date format
 // "%Y-%m-%d %H:%M:%S" for dates and Date/Time columns.
 CommandResult mdb_export(const std::filesystem::path& file, const std::string& table);
+
+// One field of a CSV record, and whether it stood in double quotes.
+struct CsvField {
+  std::string text;
+  bool quoted = false;
+  friend bool operator==(const CsvField&, const CsvField&) = default;
+};
+using CsvRecord = std::vector<CsvField>;
+
+// CSV as mdb-export and logbook-query write it: fields separated by ",", a quoted
+// field may hold commas, doubled quotes and line breaks; a CR outside quotes is
+// dropped. Every record is returned, the header line included.
+std::vector<CsvRecord> parse_csv(std::string_view text);
+
+// How mdb-export -0 NULL prints a Null: an unquoted NULL.
+inline bool is_export_null(const CsvField& field) { return !field.quoted && field.text == "NULL"; }
 
 // Reads a whole file as bytes.
 std::string read_file(const std::filesystem::path& file);

@@ -11,40 +11,9 @@ namespace writer_tests {
 
 std::vector<CsvRow> parse_csv(const std::string& text) {
   std::vector<CsvRow> rows;
-  CsvRow row;
-  std::string field;
-  bool quoted = false;
-  bool in_row = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    in_row = true;
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        field += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      row.push_back(std::move(field));
-      field.clear();
-    } else if (c == '\n') {
-      row.push_back(std::move(field));
-      field.clear();
-      rows.push_back(std::move(row));
-      row.clear();
-      in_row = false;
-    } else if (c != '\r') {
-      field += c;
-    }
-  }
-  if (in_row) {
-    row.push_back(std::move(field));
-    rows.push_back(std::move(row));
+  for (const test_support::CsvRecord& record : test_support::parse_csv(text)) {
+    CsvRow& row = rows.emplace_back();
+    for (const test_support::CsvField& field : record) row.push_back(field.text);
   }
   return rows;
 }
