@@ -10,14 +10,14 @@
 // until the benchmark is rebuilt.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fcntl.h>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "jet/database.h"
 #include "jetwriter/jet_writer.h"
@@ -35,7 +35,8 @@ const fs::path& logbook() {
     const fs::path file = directory / jetwriter::logbook_file_name("QZ7AB");
     // Remade when the benchmark was rebuilt, which it is when the writer changes.
     std::error_code ignored;
-    if (!fs::exists(file) || fs::last_write_time(file, ignored) < fs::last_write_time("/proc/self/exe", ignored)) {
+    if (!fs::exists(file) ||
+        fs::last_write_time(file, ignored) < fs::last_write_time("/proc/self/exe", ignored)) {
       fs::create_directories(directory);
       jetwriter::LogbookOptions options;
       options.qsos = kContacts;
@@ -104,9 +105,8 @@ void OneCountysSixQueries(benchmark::State& state) {
     }
   }
   // Time per query, opening included: the figure the 25 µs target is about.
-  state.counters["per_query"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 6, benchmark::Counter::kIsRate |
-                                                                          benchmark::Counter::kInvert);
+  state.counters["per_query"] = benchmark::Counter(static_cast<double>(state.iterations()) * 6,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(OneCountysSixQueries)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "jet/database.h"
 #include "jetwriter/jet_writer.h"
@@ -52,8 +52,9 @@ const QString kAward = QStringLiteral(
     "SELECT [Book - Varlo - Pemdu].[QSO ID - 1] , [Book - Varlo - Pemdu].[QSO ID - 2] , "
     "[Book - Varlo - Pemdu].[QSO ID - 3] , [Book - Varlo - Pemdu].[QSO ID - 4] , "
     "[Book - Varlo - Pemdu].[QSO ID - 5] FROM  [Book - Varlo - Pemdu] WHERE [Book - Varlo - Pemdu].[COUNTY ID] = ");
-const QString kMaster = QStringLiteral("SELECT [QSO - Master].[Call], [QSO - Master].[Date] FROM [QSO - Master] "
-                                       "WHERE [QSO - Master].[QSO ID] = ?");
+const QString kMaster = QStringLiteral(
+    "SELECT [QSO - Master].[Call], [QSO - Master].[Date] FROM [QSO - Master] "
+    "WHERE [QSO - Master].[QSO ID] = ?");
 
 // A credited county and the QSO ID of its first slot.
 struct Credited {
@@ -67,7 +68,8 @@ const Credited& CreditedCounty() {
     for (int county = 1; county <= 3077; ++county) {
       if (Common::OpenRecordset(Common::QueryRecordset, kAward + QString::number(county)) != 1) continue;
       const auto value = Common::QueryRecordset.Fields(QStringLiteral("QSO ID - 1")).Value();
-      if (const auto* qso = std::get_if<qint32>(&value)) return Credited{QString::number(county), QString::number(*qso)};
+      if (const auto* qso = std::get_if<qint32>(&value))
+        return Credited{QString::number(county), QString::number(*qso)};
     }
     throw std::runtime_error("the benchmark logbook credits no county");
   }();

@@ -27,7 +27,8 @@ std::unique_ptr<ui::frmMain> WindowWithLogbook(const QString& logbook_file) {
   auto window = std::make_unique<ui::frmMain>(std::move(platform));
   window->show();
   window->ChooseDatabase();
-  if (window->Endsw() != 0) throw std::runtime_error("the window refused the logbook " + logbook_file.toStdString());
+  if (window->Endsw() != 0)
+    throw std::runtime_error("the window refused the logbook " + logbook_file.toStdString());
   return window;
 }
 

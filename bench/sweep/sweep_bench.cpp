@@ -55,10 +55,13 @@ std::vector<Logbook> FindLogbooks(const fs::path& dir) {
   std::vector<Logbook> logbooks;
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
-    if (!entry.is_directory() || name.empty() || !std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) continue;
+    if (!entry.is_directory() || name.empty() ||
+        !std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+      continue;
     logbooks.push_back({name, LogbookIn(entry.path()), std::stoi(name)});
   }
-  std::sort(logbooks.begin(), logbooks.end(), [](const Logbook& a, const Logbook& b) { return a.contacts < b.contacts; });
+  std::sort(logbooks.begin(), logbooks.end(),
+            [](const Logbook& a, const Logbook& b) { return a.contacts < b.contacts; });
   if (logbooks.empty()) throw std::runtime_error("no logbook folders in " + dir.string());
   return logbooks;
 }
@@ -81,8 +84,8 @@ double QueriesOfASweep(const Logbook& logbook) {
 
 void CountQueries(benchmark::State& state, double queries) {
   state.counters["queries"] = queries;
-  state.counters["s_per_query"] =
-      benchmark::Counter(queries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["s_per_query"] = benchmark::Counter(
+      queries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void SweepWithWindow(benchmark::State& state, const Logbook& logbook) {
@@ -126,13 +129,19 @@ void MasterLookup(benchmark::State& state, const Logbook& logbook) {
 void Register(const std::vector<Logbook>& logbooks) {
   for (const Logbook& logbook : logbooks) {
     benchmark::RegisterBenchmark(("sweep_window/" + logbook.name).c_str(), SweepWithWindow, logbook)
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
     benchmark::RegisterBenchmark(("sweep_no_window/" + logbook.name).c_str(), SweepWithoutWindow, logbook)
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
     benchmark::RegisterBenchmark(("award_query/" + logbook.name).c_str(), AwardQuery, logbook)
-        ->Unit(benchmark::kMicrosecond)->UseRealTime();
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark(("master_lookup/" + logbook.name).c_str(), MasterLookup, logbook)
-        ->Unit(benchmark::kMicrosecond)->UseRealTime();
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
   }
 }
 

@@ -14,16 +14,22 @@ namespace {
 void make_logbook_file(benchmark::State& state) {
   const auto qsos = static_cast<std::size_t>(state.range(0));
   const auto credited = static_cast<std::size_t>(state.range(1));
-  const auto file = std::filesystem::temp_directory_path() / ("bench-writer-" + std::to_string(::getpid()) + ".mdb");
+  const auto file =
+      std::filesystem::temp_directory_path() / ("bench-writer-" + std::to_string(::getpid()) + ".mdb");
   for (auto _ : state) {
     jetwriter::write_database(jetwriter::make_logbook({"QZ7AB", "k3v9x2ma", 1, qsos, credited}), file);
   }
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
-  state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(qsos), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["rows_per_s"] =
+      benchmark::Counter(static_cast<double>(qsos), benchmark::Counter::kIsIterationInvariantRate);
   std::filesystem::remove(file);
 }
 
-BENCHMARK(make_logbook_file)->Args({300000, 12000})->Args({20000, 8000})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(make_logbook_file)
+    ->Args({300000, 12000})
+    ->Args({20000, 8000})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

@@ -26,12 +26,11 @@ const QString kAwardQuery = QStringLiteral(
     "[Book - Varlo - Pemdu].[QSO ID - 5] FROM  [Book - Varlo - Pemdu] "
     "WHERE [Book - Varlo - Pemdu].[COUNTY ID] = ");
 
-const QString kMasterLookup =
-    QStringLiteral("SELECT [Call], [Date] FROM [QSO - Master] WHERE [QSO ID] = ?");
+const QString kMasterLookup = QStringLiteral("SELECT [Call], [Date] FROM [QSO - Master] WHERE [QSO ID] = ?");
 
-const std::array<QString, 5> kQsoFields = {
-    QStringLiteral("QSO ID - 1"), QStringLiteral("QSO ID - 2"), QStringLiteral("QSO ID - 3"),
-    QStringLiteral("QSO ID - 4"), QStringLiteral("QSO ID - 5")};
+const std::array<QString, 5> kQsoFields = {QStringLiteral("QSO ID - 1"), QStringLiteral("QSO ID - 2"),
+                                           QStringLiteral("QSO ID - 3"), QStringLiteral("QSO ID - 4"),
+                                           QStringLiteral("QSO ID - 5")};
 
 }  // namespace
 
@@ -90,9 +89,9 @@ void CountySweep::SweepCounty() {
 }
 
 void CountySweep::ClearSlots() {
-  for (QString* slot : {&pemduqso1, &pemduqso2, &pemduqso3, &pemduqso4, &pemduqso5, &pemducall1,
-                        &pemdudate1, &pemducall2, &pemdudate2, &pemducall3, &pemdudate3, &pemducall4,
-                        &pemdudate4, &pemducall5, &pemdudate5}) {
+  for (QString* slot :
+       {&pemduqso1, &pemduqso2, &pemduqso3, &pemduqso4, &pemduqso5, &pemducall1, &pemdudate1, &pemducall2,
+        &pemdudate2, &pemducall3, &pemdudate3, &pemducall4, &pemdudate4, &pemducall5, &pemdudate5}) {
     slot->clear();
   }
 }
@@ -131,9 +130,9 @@ QString CountySweep::ContactFieldText(const char* field, const QString& qso) con
 
 void CountySweep::WriteCountyLine() {
   const QString C = QStringLiteral(",");
-  extract_file_->PrintLine(QString::number(cntyid) + C + pemducall1 + C + pemdudate1 + C + pemducall2 +
-                           C + pemdudate2 + C + pemducall3 + C + pemdudate3 + C + pemducall4 + C +
-                           pemdudate4 + C + pemducall5 + C + pemdudate5);
+  extract_file_->PrintLine(QString::number(cntyid) + C + pemducall1 + C + pemdudate1 + C + pemducall2 + C +
+                           pemdudate2 + C + pemducall3 + C + pemdudate3 + C + pemducall4 + C + pemdudate4 +
+                           C + pemducall5 + C + pemdudate5);
 }
 
 void CountySweep::OpenExtractFile() {
@@ -142,8 +141,8 @@ void CountySweep::OpenExtractFile() {
   extract_file_ = std::make_unique<ExtractFile>(path);
   display_.SetOutputCaption(path);
   QString header = QStringLiteral("CNTY ID");
-  for (const char* heading : {"B1 CALL", "B1 DATE", "B2 CALL", "B2 DATE", "B3 CALL", "B3 DATE",
-                              "B4 CALL", "B4 DATE", "B5 CALL", "B5 DATE"}) {
+  for (const char* heading : {"B1 CALL", "B1 DATE", "B2 CALL", "B2 DATE", "B3 CALL", "B3 DATE", "B4 CALL",
+                              "B4 DATE", "B5 CALL", "B5 DATE"}) {
     header += CM + QString::fromLatin1(heading);
   }
   extract_file_->PrintLine(header);

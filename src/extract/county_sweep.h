@@ -28,12 +28,12 @@ class SweepError : public std::runtime_error {
 class SweepDisplay {
  public:
   virtual ~SweepDisplay() = default;
-  virtual void SetVersionCaption(const QString& caption) = 0;   // Label2
-  virtual void SetCountCaption(const QString& caption) = 0;     // Recordcnt
-  virtual void ShowCount() = 0;                                 // Recordcnt visible
-  virtual void SetOutputCaption(const QString& caption) = 0;    // Cmdoutname
-  virtual void ShowOutput() = 0;                                // Cmdoutname visible
-  virtual void ShowFinish() = 0;                                // Cmdfinish visible
+  virtual void SetVersionCaption(const QString& caption) = 0;  // Label2
+  virtual void SetCountCaption(const QString& caption) = 0;    // Recordcnt
+  virtual void ShowCount() = 0;                                // Recordcnt visible
+  virtual void SetOutputCaption(const QString& caption) = 0;   // Cmdoutname
+  virtual void ShowOutput() = 0;                               // Cmdoutname visible
+  virtual void ShowFinish() = 0;                               // Cmdfinish visible
   // Handles every pending window event; rethrows a failure that a handler run
   // inside it (File > Open) ended with.
   virtual void ProcessPendingEvents() = 0;
@@ -81,8 +81,8 @@ class CountySweep {
   bool stopped_ = false;
 
   QString pemduqso1, pemduqso2, pemduqso3, pemduqso4, pemduqso5;
-  QString pemducall1, pemdudate1, pemducall2, pemdudate2, pemducall3, pemdudate3, pemducall4,
-      pemdudate4, pemducall5, pemdudate5;
+  QString pemducall1, pemdudate1, pemducall2, pemdudate2, pemducall3, pemdudate3, pemducall4, pemdudate4,
+      pemducall5, pemdudate5;
   qint16 cntyid = 0;
   QString CM;
 };

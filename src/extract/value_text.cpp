@@ -64,8 +64,8 @@ QString NumberText(double value, int significant_digits, const QLocale& locale) 
 QString CurrencyText(qint64 ten_thousandths, const QLocale& locale) {
   const bool negative = ten_thousandths < 0;
   // Work on the magnitude as unsigned so that the smallest value does not overflow.
-  const quint64 magnitude = negative ? 0 - static_cast<quint64>(ten_thousandths)
-                                     : static_cast<quint64>(ten_thousandths);
+  const quint64 magnitude =
+      negative ? 0 - static_cast<quint64>(ten_thousandths) : static_cast<quint64>(ten_thousandths);
   QString text = QString::number(magnitude / 10000);
   QString fraction = QStringLiteral("%1").arg(magnitude % 10000, 4, 10, QChar(u'0'));
   while (fraction.endsWith(u'0')) fraction.chop(1);

@@ -37,8 +37,9 @@ void for_each_user_table(const PageFile& file, Visit&& visit) {
   const ColumnDefinition* name = objects.find_column(u"Name");
   const ColumnDefinition* type = objects.find_column(u"Type");
   const ColumnDefinition* flags = objects.find_column(u"Flags");
-  if (!id || !name || !type || !flags || id->type != ColumnType::LongInteger || name->type != ColumnType::Text ||
-      type->type != ColumnType::Integer || flags->type != ColumnType::LongInteger) {
+  if (!id || !name || !type || !flags || id->type != ColumnType::LongInteger ||
+      name->type != ColumnType::Text || type->type != ColumnType::Integer ||
+      flags->type != ColumnType::LongInteger) {
     file.fail("the system catalog lacks its columns Id, Name, Type and Flags");
   }
   scan_rows_while(file, objects, [&](const RowView& row) {

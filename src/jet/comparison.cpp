@@ -52,15 +52,18 @@ std::optional<DecimalText> parse_decimal(std::u16string_view text) {
     number.has_exponent = true;
     plain.push_back('e');
     ++i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) plain.push_back(static_cast<char>(text[i++]));
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+      plain.push_back(static_cast<char>(text[i++]));
     std::size_t exponent_digits = 0;
-    for (; i < text.size() && is_digit(text[i]); ++i, ++exponent_digits) plain.push_back(static_cast<char>(text[i]));
+    for (; i < text.size() && is_digit(text[i]); ++i, ++exponent_digits)
+      plain.push_back(static_cast<char>(text[i]));
     if (exponent_digits == 0) return std::nullopt;
   }
   if (i != text.size()) return std::nullopt;
   const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), number.value);
   if (result.ec == std::errc::result_out_of_range) {
-    number.value = number.negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    number.value =
+        number.negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   } else if (result.ec != std::errc()) {
     return std::nullopt;
   }
@@ -125,8 +128,9 @@ Target make_target(const TableDefinition& table, const ColumnDefinition& column,
   }
   const auto number = parse_decimal(text);
   if (!number) {
-    throw Error("Type mismatch: column '" + to_utf8(column.name) + "' of table '" + to_utf8(table.name) + "' is " +
-                std::string(type_name(column.type)) + ", and '" + to_utf8(text) + "' is not a number");
+    throw Error("Type mismatch: column '" + to_utf8(column.name) + "' of table '" + to_utf8(table.name) +
+                "' is " + std::string(type_name(column.type)) + ", and '" + to_utf8(text) +
+                "' is not a number");
   }
   switch (column.type) {
     case ColumnType::Boolean:

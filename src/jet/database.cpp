@@ -46,7 +46,8 @@ std::vector<std::u16string> Database::user_tables() const {
   return names;
 }
 
-Result Database::execute(std::u16string_view sql, const std::optional<std::u16string>& parameter, Access access) {
+Result Database::execute(std::u16string_view sql, const std::optional<std::u16string>& parameter,
+                         Access access) {
   const sql::SelectStatement statement = sql::parse(sql);
   // A query reads the catalog only as far as its table.
   std::optional<CatalogTable> table;

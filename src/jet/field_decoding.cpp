@@ -29,8 +29,8 @@ std::string describe(const TableDefinition& table, const ColumnDefinition& colum
 void require_size(const CheckedBytes& field, std::size_t size, const TableDefinition& table,
                   const ColumnDefinition& column) {
   if (field.size() < size) {
-    field.fail("the " + std::string(type_name(column.type)) + " value of " + describe(table, column) + " has " +
-               std::to_string(field.size()) + " bytes instead of " + std::to_string(size));
+    field.fail("the " + std::string(type_name(column.type)) + " value of " + describe(table, column) +
+               " has " + std::to_string(field.size()) + " bytes instead of " + std::to_string(size));
   }
 }
 

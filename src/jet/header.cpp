@@ -50,11 +50,12 @@ HeaderPage read_header(PageFile& file) {
   const std::size_t length = file.read_start(first_page);
   PageBuffer& page = *first_page;
   const PageBuffer& start = page;
-  const bool magic = length >= 0x15 && start[0] == 0x00 && start[1] == 0x01 && start[2] == 0x00 &&
-                     start[3] == 0x00;
+  const bool magic =
+      length >= 0x15 && start[0] == 0x00 && start[1] == 0x01 && start[2] == 0x00 && start[3] == 0x00;
   if (!magic) throw Error("'" + name + "' is not a Jet database (no Jet header at its start)");
   if (has_engine_name(start, length, kAceEngine)) {
-    throw Error("'" + name + "' is an Access 2007 or later database (ACCDB); only Jet 4.0 files (.mdb) are supported");
+    throw Error("'" + name +
+                "' is an Access 2007 or later database (ACCDB); only Jet 4.0 files (.mdb) are supported");
   }
   if (!has_engine_name(start, length, kJetEngine)) {
     throw Error("'" + name + "' is not a Jet 4.0 database (unknown engine name in its header)");

@@ -149,7 +149,8 @@ void put_big_endian(std::vector<std::uint8_t>& out, T bits) {
 
 template <typename Unsigned, typename Signed>
 void put_signed(std::vector<std::uint8_t>& out, Signed value) {
-  const auto bits = static_cast<Unsigned>(static_cast<Unsigned>(value) ^ (Unsigned{1} << (sizeof(Unsigned) * 8 - 1)));
+  const auto bits =
+      static_cast<Unsigned>(static_cast<Unsigned>(value) ^ (Unsigned{1} << (sizeof(Unsigned) * 8 - 1)));
   put_big_endian(out, bits);
 }
 

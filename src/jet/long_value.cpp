@@ -20,7 +20,8 @@ constexpr std::size_t kChainLinkSize = 4;
 std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedBytes& field,
                                           const std::function<std::string()>& describe) {
   if (field.size() == 0) return {};
-  if (field.size() < kHeaderSize) field.fail("the long value of " + describe() + " is shorter than its header");
+  if (field.size() < kHeaderSize)
+    field.fail("the long value of " + describe() + " is shorter than its header");
   const std::size_t length = field.u24(0);
   const std::uint8_t form = field.u8(3);
   std::vector<std::uint8_t> value;
@@ -28,7 +29,8 @@ std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedByt
     value.insert(value.end(), bytes.raw().begin(), bytes.raw().end());
   };
   if (form == kInline) {
-    if (length > field.size() - kHeaderSize) field.fail("the inline value of " + describe() + " is longer than its field");
+    if (length > field.size() - kHeaderSize)
+      field.fail("the inline value of " + describe() + " is longer than its field");
     append(field.sub(kHeaderSize, length));
     return value;
   }
@@ -37,22 +39,26 @@ std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedByt
   if (form == kSingleRow) {
     const auto located = locate_row(file, page, row);
     if (!located) field.fail("the value of " + describe() + " points at a deleted row");
-    if (length > located->bytes.size()) field.fail("the value of " + describe() + " is longer than its long-value row");
+    if (length > located->bytes.size())
+      field.fail("the value of " + describe() + " is longer than its long-value row");
     append(located->bytes.sub(0, length));
     return value;
   }
-  if (form != kChain) field.fail("the value of " + describe() + " has the unknown long-value form " + std::to_string(form));
+  if (form != kChain)
+    field.fail("the value of " + describe() + " has the unknown long-value form " + std::to_string(form));
   std::set<std::pair<std::uint32_t, std::uint8_t>> seen;
   value.reserve(length);
   while (value.size() < length) {
-    if (page == 0) field.fail("the chain of " + describe() + " ends before its length of " + std::to_string(length));
+    if (page == 0)
+      field.fail("the chain of " + describe() + " ends before its length of " + std::to_string(length));
     if (!seen.emplace(page, row).second) field.fail("the chain of " + describe() + " loops");
     const auto located = locate_row(file, page, row);
     if (!located) field.fail("the chain of " + describe() + " passes a deleted row");
     const CheckedBytes& link = located->bytes;
     row = link.u8(0);
     page = link.u24(1);
-    const std::size_t chunk = std::min(link.size() - std::min(link.size(), kChainLinkSize), length - value.size());
+    const std::size_t chunk =
+        std::min(link.size() - std::min(link.size(), kChainLinkSize), length - value.size());
     append(link.sub(kChainLinkSize, chunk));
   }
   return value;

@@ -1,20 +1,17 @@
 // Page reads with pread, page decryption and the small page cache.
 #include "jet/page_file.h"
 
-#include <cerrno>
-#include <algorithm>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "jet/rc4.h"
 
 namespace jet {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 PageFile::PageFile(const std::filesystem::path& path) : PageFile(NativeFileName{path.string()}) {}
 
@@ -79,8 +76,9 @@ void PageFile::fail(const std::string& what) const {
 
 void PageFile::decrypt(std::uint32_t number, PageBuffer& buffer) const {
   const std::uint32_t page_key = key_ ^ number;
-  const std::uint8_t key_bytes[4] = {static_cast<std::uint8_t>(page_key), static_cast<std::uint8_t>(page_key >> 8),
-                                     static_cast<std::uint8_t>(page_key >> 16), static_cast<std::uint8_t>(page_key >> 24)};
+  const std::uint8_t key_bytes[4] = {
+      static_cast<std::uint8_t>(page_key), static_cast<std::uint8_t>(page_key >> 8),
+      static_cast<std::uint8_t>(page_key >> 16), static_cast<std::uint8_t>(page_key >> 24)};
   rc4_apply(key_bytes, buffer);
 }
 

@@ -22,7 +22,8 @@ const ColumnDefinition& resolve_column(const TableDefinition& table, const sql::
                 "] names a table other than '" + to_utf8(table.name) + "'");
   }
   const ColumnDefinition* column = table.find_column(ref.column);
-  if (!column) throw Error("The table '" + to_utf8(table.name) + "' has no column '" + to_utf8(ref.column) + "'");
+  if (!column)
+    throw Error("The table '" + to_utf8(table.name) + "' has no column '" + to_utf8(ref.column) + "'");
   return *column;
 }
 
@@ -81,7 +82,8 @@ Result run_select(const PageFile& file, const CatalogTable& entry, const sql::Se
     for (const auto& ref : statement.columns) selected.push_back(&resolve_column(table, ref));
   }
   result.columns.reserve(selected.size());
-  for (const auto* column : selected) result.columns.push_back(ResultColumn{std::u16string(column->name), column->type});
+  for (const auto* column : selected)
+    result.columns.push_back(ResultColumn{std::u16string(column->name), column->type});
 
   std::vector<Target> targets;
   targets.reserve(statement.conditions.size());

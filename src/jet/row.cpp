@@ -14,7 +14,8 @@ RowView::RowView(const TableDefinition& table, CheckedBytes row) : table_(&table
   }
   mask_start_ = row_.size() - mask_length;
   if (table.var_column_count > 0) {
-    if (mask_start_ < 4) row_.fail("a row of table '" + to_utf8(table.name) + "' has no room for its variable columns");
+    if (mask_start_ < 4)
+      row_.fail("a row of table '" + to_utf8(table.name) + "' has no room for its variable columns");
     var_count_ = row_.u16(mask_start_ - 2);
     var_table_end_ = mask_start_ - 2;
     // off(0..n-1) and the end-of-data offset must fit before the count.
@@ -41,8 +42,7 @@ CheckedBytes RowView::field(const ColumnDefinition& column) const {
   const std::size_t end = offset_at(static_cast<std::size_t>(column.var_index) + 1);
   if (end < start || end > mask_start_) {
     row_.fail("the value of column '" + to_utf8(column.name) + "' of table '" + to_utf8(table_->name) +
-              "' has the impossible bounds " +
-              std::to_string(start) + ".." + std::to_string(end));
+              "' has the impossible bounds " + std::to_string(start) + ".." + std::to_string(end));
   }
   return row_.sub(start, end - start);
 }

@@ -20,7 +20,8 @@ RowSlot row_slot(const Page& page, std::uint16_t row) {
   const CheckedBytes bytes = page.bytes();
   const std::uint16_t count = row_count(page);
   if (row >= count) {
-    bytes.fail("row " + std::to_string(row) + " does not exist (the page holds " + std::to_string(count) + " rows)");
+    bytes.fail("row " + std::to_string(row) + " does not exist (the page holds " + std::to_string(count) +
+               " rows)");
   }
   const std::uint16_t word = bytes.u16(kRowTable + 2 * static_cast<std::size_t>(row));
   RowSlot slot;
@@ -28,7 +29,8 @@ RowSlot row_slot(const Page& page, std::uint16_t row) {
   slot.table_end = static_cast<std::uint16_t>(kRowTable + 2 * static_cast<std::size_t>(count));
   slot.start = word & kOffsetMask;
   slot.end = row == 0 ? static_cast<std::uint16_t>(kPageSize)
-                      : static_cast<std::uint16_t>(bytes.u16(kRowTable + 2 * static_cast<std::size_t>(row - 1)) & kOffsetMask);
+                      : static_cast<std::uint16_t>(
+                            bytes.u16(kRowTable + 2 * static_cast<std::size_t>(row - 1)) & kOffsetMask);
   slot.deleted = (word & kDeletedFlag) != 0;
   slot.overflow = (word & kOverflowFlag) != 0;
   return slot;
@@ -36,8 +38,8 @@ RowSlot row_slot(const Page& page, std::uint16_t row) {
 
 CheckedBytes row_bytes(const Page& page, const RowSlot& slot) {
   if (slot.start < slot.table_end || slot.end > kPageSize || slot.start > slot.end) {
-    page.bytes().fail("row " + std::to_string(slot.row) + " has the impossible bounds " + std::to_string(slot.start) +
-                      ".." + std::to_string(slot.end));
+    page.bytes().fail("row " + std::to_string(slot.row) + " has the impossible bounds " +
+                      std::to_string(slot.start) + ".." + std::to_string(slot.end));
   }
   return page.bytes().sub(slot.start, static_cast<std::size_t>(slot.end - slot.start));
 }

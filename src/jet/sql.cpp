@@ -168,12 +168,18 @@ bool is_symbol(const Token& token, std::u16string_view symbol) {
 std::string describe(const Token& token, bool with_article = true) {
   const std::string article = with_article ? "the " : "";
   switch (token.kind) {
-    case Token::Kind::End: return article + "end of the statement";
-    case Token::Kind::Word: return "\"" + shown(token.text) + "\"";
-    case Token::Kind::Bracketed: return "\"[" + shown(token.text) + "]\"";
-    case Token::Kind::Number: return article + "number " + shown(token.text);
-    case Token::Kind::Text: return article + "text '" + shown(token.text) + "'";
-    case Token::Kind::Symbol: return "\"" + shown(token.text) + "\"";
+    case Token::Kind::End:
+      return article + "end of the statement";
+    case Token::Kind::Word:
+      return "\"" + shown(token.text) + "\"";
+    case Token::Kind::Bracketed:
+      return "\"[" + shown(token.text) + "]\"";
+    case Token::Kind::Number:
+      return article + "number " + shown(token.text);
+    case Token::Kind::Text:
+      return article + "text '" + shown(token.text) + "'";
+    case Token::Kind::Symbol:
+      return "\"" + shown(token.text) + "\"";
   }
   return {};
 }
@@ -185,22 +191,54 @@ std::optional<std::string> unsupported_feature(const Token& token) {
     const char* feature;
   };
   static constexpr Entry kWords[] = {
-      {u"INSERT", "INSERT"},       {u"UPDATE", "UPDATE"},         {u"DELETE", "DELETE"},
-      {u"DROP", "DROP"},           {u"CREATE", "CREATE"},         {u"ALTER", "ALTER"},
-      {u"GRANT", "GRANT"},         {u"REVOKE", "REVOKE"},         {u"EXEC", "EXEC"},
-      {u"EXECUTE", "EXECUTE"},     {u"TRANSFORM", "TRANSFORM"},   {u"PARAMETERS", "PARAMETERS"},
-      {u"PROCEDURE", "PROCEDURE"}, {u"INTO", "SELECT INTO"},      {u"JOIN", "JOIN"},
-      {u"INNER", "JOIN"},          {u"LEFT", "JOIN"},             {u"RIGHT", "JOIN"},
-      {u"OUTER", "JOIN"},          {u"FULL", "JOIN"},             {u"CROSS", "JOIN"},
-      {u"ON", "JOIN"},             {u"ORDER", "ORDER BY"},        {u"GROUP", "GROUP BY"},
-      {u"HAVING", "HAVING"},       {u"UNION", "UNION"},           {u"DISTINCT", "DISTINCT"},
-      {u"DISTINCTROW", "DISTINCTROW"}, {u"TOP", "TOP"},           {u"ALL", "ALL"},
-      {u"AS", "AS (aliases)"},     {u"OR", "OR"},                 {u"XOR", "XOR"},
-      {u"NOT", "NOT"},             {u"LIKE", "LIKE"},             {u"IN", "IN"},
-      {u"BETWEEN", "BETWEEN"},     {u"IS", "IS"},                 {u"NULL", "NULL"},
-      {u"EXISTS", "EXISTS"},       {u"LIMIT", "LIMIT"},           {u"WITH", "WITH"},
-      {u"VALUES", "VALUES"},       {u"SET", "SET"},               {u"BY", "BY"},
-      {u"MOD", "MOD"},             {u"TRUE", "TRUE"},             {u"FALSE", "FALSE"},
+      {u"INSERT", "INSERT"},
+      {u"UPDATE", "UPDATE"},
+      {u"DELETE", "DELETE"},
+      {u"DROP", "DROP"},
+      {u"CREATE", "CREATE"},
+      {u"ALTER", "ALTER"},
+      {u"GRANT", "GRANT"},
+      {u"REVOKE", "REVOKE"},
+      {u"EXEC", "EXEC"},
+      {u"EXECUTE", "EXECUTE"},
+      {u"TRANSFORM", "TRANSFORM"},
+      {u"PARAMETERS", "PARAMETERS"},
+      {u"PROCEDURE", "PROCEDURE"},
+      {u"INTO", "SELECT INTO"},
+      {u"JOIN", "JOIN"},
+      {u"INNER", "JOIN"},
+      {u"LEFT", "JOIN"},
+      {u"RIGHT", "JOIN"},
+      {u"OUTER", "JOIN"},
+      {u"FULL", "JOIN"},
+      {u"CROSS", "JOIN"},
+      {u"ON", "JOIN"},
+      {u"ORDER", "ORDER BY"},
+      {u"GROUP", "GROUP BY"},
+      {u"HAVING", "HAVING"},
+      {u"UNION", "UNION"},
+      {u"DISTINCT", "DISTINCT"},
+      {u"DISTINCTROW", "DISTINCTROW"},
+      {u"TOP", "TOP"},
+      {u"ALL", "ALL"},
+      {u"AS", "AS (aliases)"},
+      {u"OR", "OR"},
+      {u"XOR", "XOR"},
+      {u"NOT", "NOT"},
+      {u"LIKE", "LIKE"},
+      {u"IN", "IN"},
+      {u"BETWEEN", "BETWEEN"},
+      {u"IS", "IS"},
+      {u"NULL", "NULL"},
+      {u"EXISTS", "EXISTS"},
+      {u"LIMIT", "LIMIT"},
+      {u"WITH", "WITH"},
+      {u"VALUES", "VALUES"},
+      {u"SET", "SET"},
+      {u"BY", "BY"},
+      {u"MOD", "MOD"},
+      {u"TRUE", "TRUE"},
+      {u"FALSE", "FALSE"},
   };
   if (token.kind == Token::Kind::Word) {
     for (const Entry& entry : kWords) {
@@ -215,8 +253,7 @@ std::optional<std::string> unsupported_feature(const Token& token) {
     return "The comparison \"" + symbol + "\" (only \"=\")";
   }
   if (symbol == "(" || symbol == ")") return std::string("Parentheses and functions");
-  if (symbol == "+" || symbol == "-" || symbol == "/" || symbol == "&" || symbol == "\\" ||
-      symbol == "^") {
+  if (symbol == "+" || symbol == "-" || symbol == "/" || symbol == "&" || symbol == "\\" || symbol == "^") {
     return "The operator \"" + symbol + "\"";
   }
   if (symbol == "\"") return std::string("Double-quoted text (quote text with ')");
@@ -375,7 +412,8 @@ class Parser {
       condition.column = column_ref("in the WHERE condition");
       if (!is_symbol(peek(), u"=")) {
         if (auto feature = unsupported_feature(peek())) throw SyntaxError(*feature + " is not supported");
-        throw SyntaxError("Expected \"=\" after the column in the WHERE condition but found " + describe(peek()));
+        throw SyntaxError("Expected \"=\" after the column in the WHERE condition but found " +
+                          describe(peek()));
       }
       next();
       condition.value = literal(result);
@@ -405,8 +443,7 @@ class Parser {
       const bool fraction = digits.find(u'.') != std::u16string::npos;
       return {fraction ? Literal::Kind::Fraction : Literal::Kind::WholeNumber, std::move(digits)};
     }
-    if (peek().kind == Token::Kind::Bracketed ||
-        (peek().kind == Token::Kind::Word && !is_reserved(peek()))) {
+    if (peek().kind == Token::Kind::Bracketed || (peek().kind == Token::Kind::Word && !is_reserved(peek()))) {
       throw SyntaxError("Comparing a column with a column (" + describe(peek()) + ") is not supported");
     }
     if (auto feature = unsupported_feature(peek())) throw SyntaxError(*feature + " is not supported");

@@ -18,7 +18,7 @@
 namespace jet::sql {
 
 struct ColumnRef {
-  std::u16string table;   // empty when the name is not qualified
+  std::u16string table;  // empty when the name is not qualified
   std::u16string column;
 };
 
@@ -34,8 +34,8 @@ struct Condition {
 };
 
 struct SelectStatement {
-  bool all_columns = false;         // SELECT *
-  std::vector<ColumnRef> columns;   // in the order selected; empty for *
+  bool all_columns = false;        // SELECT *
+  std::vector<ColumnRef> columns;  // in the order selected; empty for *
   std::u16string table;
   std::vector<Condition> conditions;  // joined by AND
   int placeholder_count = 0;

@@ -31,14 +31,16 @@ constexpr std::size_t kContinuationHeader = 8;
 constexpr std::uint32_t kMaxColumns = 4096;
 constexpr std::uint32_t kMaxIndexes = 1024;
 
-std::vector<std::uint8_t> assemble(const PageFile& file, std::uint32_t first_page, std::u16string_view table) {
+std::vector<std::uint8_t> assemble(const PageFile& file, std::uint32_t first_page,
+                                   std::u16string_view table) {
   std::vector<std::uint8_t> stream;
   std::unordered_set<std::uint32_t> seen;
   std::uint32_t page_number = first_page;
   bool first = true;
   while (page_number != 0 || first) {
     if (!seen.insert(page_number).second) {
-      file.fail("the definition of table '" + to_utf8(table) + "' loops back to page " + std::to_string(page_number));
+      file.fail("the definition of table '" + to_utf8(table) + "' loops back to page " +
+                std::to_string(page_number));
     }
     const Page page = file.read(page_number, PageType::TableDefinition, "a table definition");
     const auto bytes = page.bytes().raw();
@@ -153,7 +155,9 @@ TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, 
   for (auto& index : definition.logical_indexes) index.name = decode_name(bytes, offset, out);
   definition.names = std::move(names);
 
-  const auto by_number = [](const ColumnDefinition& a, const ColumnDefinition& b) { return a.number < b.number; };
+  const auto by_number = [](const ColumnDefinition& a, const ColumnDefinition& b) {
+    return a.number < b.number;
+  };
   if (!std::is_sorted(definition.columns.begin(), definition.columns.end(), by_number)) {
     std::stable_sort(definition.columns.begin(), definition.columns.end(), by_number);
   }

@@ -8,7 +8,8 @@
 
 namespace jet {
 
-void scan_table(const PageFile& file, const TableDefinition& table, const std::function<void(const RowView&)>& visit) {
+void scan_table(const PageFile& file, const TableDefinition& table,
+                const std::function<void(const RowView&)>& visit) {
   scan_table_while(file, table, [&](const RowView& row) {
     visit(row);
     return true;

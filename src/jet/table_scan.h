@@ -13,7 +13,8 @@
 
 namespace jet {
 
-void scan_table(const PageFile& file, const TableDefinition& table, const std::function<void(const RowView&)>& visit);
+void scan_table(const PageFile& file, const TableDefinition& table,
+                const std::function<void(const RowView&)>& visit);
 
 // The same, stopping as soon as `visit` returns false.
 void scan_table_while(const PageFile& file, const TableDefinition& table,

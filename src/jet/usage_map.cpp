@@ -14,8 +14,8 @@ constexpr std::uint32_t kPagesPerBitmapPage = (kPageSize - kBitmapPageHeader) * 
 
 std::string owner_of(std::u16string_view table) { return "table '" + to_utf8(table) + "'"; }
 
-void add_bits(const PageFile& file, const CheckedBytes& bitmap, std::uint64_t first_page, std::u16string_view table,
-              std::vector<std::uint32_t>& pages) {
+void add_bits(const PageFile& file, const CheckedBytes& bitmap, std::uint64_t first_page,
+              std::u16string_view table, std::vector<std::uint32_t>& pages) {
   const auto raw = bitmap.raw();
   for (std::size_t byte = 0; byte < raw.size(); ++byte) {
     if (raw[byte] == 0) continue;
@@ -34,7 +34,8 @@ void add_bits(const PageFile& file, const CheckedBytes& bitmap, std::uint64_t fi
 
 }  // namespace
 
-std::vector<std::uint32_t> read_usage_map(const PageFile& file, RowPointer pointer, std::u16string_view table) {
+std::vector<std::uint32_t> read_usage_map(const PageFile& file, RowPointer pointer,
+                                          std::u16string_view table) {
   const auto row = locate_row(file, pointer.page, pointer.row);
   if (!row) file.fail("the usage map of " + owner_of(table) + " is a deleted row");
   const CheckedBytes& map = row->bytes;

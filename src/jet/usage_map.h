@@ -14,6 +14,7 @@ namespace jet {
 // The pages the map at `pointer` lists, in ascending order. A page beyond the end
 // of the file means the file was cut short: that is an error, not fewer rows.
 // `table` names the owner in error messages.
-std::vector<std::uint32_t> read_usage_map(const PageFile& file, RowPointer pointer, std::u16string_view table);
+std::vector<std::uint32_t> read_usage_map(const PageFile& file, RowPointer pointer,
+                                          std::u16string_view table);
 
 }  // namespace jet

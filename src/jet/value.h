@@ -53,8 +53,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Byte is unsigned; Integer and Long Integer are signed; Text and Memo are UTF-16;
 // Binary, OLE, GUID and Numeric come as their stored bytes.
-using Value = std::variant<Null, bool, std::uint8_t, std::int16_t, std::int32_t, Currency, float,
-                           double, DateTime, std::u16string, Bytes>;
+using Value = std::variant<Null, bool, std::uint8_t, std::int16_t, std::int32_t, Currency, float, double,
+                           DateTime, std::u16string, Bytes>;
 
 inline bool is_null(const Value& value) { return std::holds_alternative<Null>(value); }
 

@@ -59,16 +59,18 @@ RecordsetVariable::~RecordsetVariable() = default;
 bool RecordsetVariable::RefersToRecordset() const { return recordset_ != nullptr; }
 
 std::int32_t RecordsetVariable::RecordCount() const {
-  if (!recordset_) throw DatabaseError("The recordset variable refers to no recordset, so it has no record count");
+  if (!recordset_)
+    throw DatabaseError("The recordset variable refers to no recordset, so it has no record count");
   return recordset_->RecordCount();
 }
 
 Field RecordsetVariable::Fields(const QString& name) const {
   if (!recordset_) {
-    throw DatabaseError(QStringLiteral("The recordset variable refers to no recordset, so its field \"%1\" cannot be "
-                                       "read")
-                            .arg(name)
-                            .toStdString());
+    throw DatabaseError(
+        QStringLiteral("The recordset variable refers to no recordset, so its field \"%1\" cannot be "
+                       "read")
+            .arg(name)
+            .toStdString());
   }
   return recordset_->FieldNamed(name);
 }

@@ -33,7 +33,8 @@ bool IsKeyword(QStringView text, QStringView keyword) {
 
 // The engine reads the text where it lies; no copy is needed.
 std::u16string_view View(const QString& text) {
-  return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+  return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                             static_cast<std::size_t>(text.size()));
 }
 
 }  // namespace
@@ -91,7 +92,8 @@ ConnectionSettings ParseConnectionString(const QString& string) {
         const qsizetype quote = text.indexOf(u'"', at);
         if (quote < 0) {
           Fail(QStringLiteral("The value of \"%1\" in the connection string lacks its closing "
-                              "double quote").arg(keyword));
+                              "double quote")
+                   .arg(keyword));
         }
         value += text.mid(at, quote - at);
         at = quote;
@@ -159,7 +161,8 @@ jet::Database OpenDatabase(const QString& connection_string) {
   // The name goes to the engine as bytes; a std::filesystem::path, which splits
   // the name into its parts, is made only when the exact name fails.
   try {
-    return OpenFile(jet::NativeFileName{QFile::encodeName(settings.data_source).toStdString()}, settings.password);
+    return OpenFile(jet::NativeFileName{QFile::encodeName(settings.data_source).toStdString()},
+                    settings.password);
   } catch (const PasswordRefusedError&) {
     throw;
   } catch (const DatabaseError&) {

@@ -23,13 +23,14 @@ void Recordset::Open(const QString& source, const QString& active_connection, in
   OpenWith(source, active_connection, std::nullopt, cursor_type, lock_type, options);
 }
 
-void Recordset::OpenWithParameter(const QString& source, const QString& active_connection, const QString& parameter,
-                                  int cursor_type, int lock_type, int options) {
+void Recordset::OpenWithParameter(const QString& source, const QString& active_connection,
+                                  const QString& parameter, int cursor_type, int lock_type, int options) {
   OpenWith(source, active_connection, parameter, cursor_type, lock_type, options);
 }
 
 void Recordset::OpenWith(const QString& source, const QString& active_connection,
-                         const std::optional<QString>& parameter, int cursor_type, int lock_type, int options) {
+                         const std::optional<QString>& parameter, int cursor_type, int lock_type,
+                         int options) {
   if (open_) Fail(QStringLiteral("The recordset is already open, with \"%1\"").arg(source_));
   if (options != adCmdText) {
     Fail(QStringLiteral("The recordset opens only command text (options %1), not options %2")

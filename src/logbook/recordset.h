@@ -71,8 +71,8 @@ class Recordset {
   Field FieldNamed(const QString& name) const;
 
  private:
-  void OpenWith(const QString& source, const QString& active_connection, const std::optional<QString>& parameter,
-                int cursor_type, int lock_type, int options);
+  void OpenWith(const QString& source, const QString& active_connection,
+                const std::optional<QString>& parameter, int cursor_type, int lock_type, int options);
   void RequireOpen(const QString& what) const;
 
   int cursor_location_ = adUseServer;

@@ -10,10 +10,9 @@ namespace {
 qint16 Add16(qint16 a, qint16 b, const QString& name) {
   const int sum = int(a) + int(b);
   if (sum > std::numeric_limits<qint16>::max() || sum < std::numeric_limits<qint16>::min()) {
-    throw CallSignError(
-        QStringLiteral("Overflow while taking the call sign from the file name \"%1\"")
-            .arg(name)
-            .toStdString());
+    throw CallSignError(QStringLiteral("Overflow while taking the call sign from the file name \"%1\"")
+                            .arg(name)
+                            .toStdString());
   }
   return qint16(sum);
 }
@@ -30,9 +29,7 @@ qint16 LastPosition(const QString& name, QChar character) {
   return qint16(position);
 }
 
-QString DataFolderOf(const QString& name) {
-  return name.left(LastPosition(name, QLatin1Char('/')));
-}
+QString DataFolderOf(const QString& name) { return name.left(LastPosition(name, QLatin1Char('/'))); }
 
 QString CallSignOf(const QString& name) {
   const qint16 space = LastPosition(name, QLatin1Char(' '));

@@ -144,9 +144,9 @@ void CountLabel::paintEvent(QPaintEvent* event) {
   // to QLabel.
   const QFont& shown = font();
   const bool plain = isEnabled() && textFormat() == Qt::PlainText && !wordWrap() &&
-                     alignment() == (Qt::AlignLeft | Qt::AlignTop) && margin() == 0 &&
-                     indent() <= 0 && frameWidth() == 0 && layoutDirection() == Qt::LeftToRight &&
-                     !shown.underline() && !shown.overline() && !shown.strikeOut();
+                     alignment() == (Qt::AlignLeft | Qt::AlignTop) && margin() == 0 && indent() <= 0 &&
+                     frameWidth() == 0 && layoutDirection() == Qt::LeftToRight && !shown.underline() &&
+                     !shown.overline() && !shown.strikeOut();
   const QColor background = TitleBarColour(palette());
   {
     QPainter painter(this);

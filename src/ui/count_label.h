@@ -44,8 +44,8 @@ class CountLabel : public QLabel {
   // ten digits behind it.
   struct StemLayout {
     QString stem;
-    QGlyphRun run;                 // the stem's glyphs, positions from the text's origin
-    QPointF digits_origin;         // where the first digit goes
+    QGlyphRun run;          // the stem's glyphs, positions from the text's origin
+    QPointF digits_origin;  // where the first digit goes
     quint32 digit_glyphs[10] = {};
     qreal pair_advances[10][10] = {};  // from one digit to the next
   };

@@ -17,8 +17,9 @@ namespace ui {
 namespace {
 
 [[noreturn]] void Fail(const QString& what, const QString& path, int error) {
-  throw FileSystemError(
-      QStringLiteral("%1 \"%2\": %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error))).toStdString());
+  throw FileSystemError(QStringLiteral("%1 \"%2\": %3")
+                            .arg(what, path, QString::fromLocal8Bit(std::strerror(error)))
+                            .toStdString());
 }
 
 // Clears the DOS attributes where the file system keeps them; elsewhere the
@@ -41,7 +42,8 @@ void ClearDosAttributes(const QString& path) {
 
 File FileSystemObject::GetFile(const QString& path) const {
   struct stat status {};
-  if (::stat(QFile::encodeName(path).constData(), &status) != 0) Fail(QStringLiteral("File not found:"), path, errno);
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    Fail(QStringLiteral("File not found:"), path, errno);
   if (S_ISDIR(status.st_mode)) {
     throw FileSystemError(QStringLiteral("File not found: \"%1\" is a folder").arg(path).toStdString());
   }
@@ -51,11 +53,15 @@ File FileSystemObject::GetFile(const QString& path) const {
 void File::SetAttributes(qint16 attributes) {
   if (attributes != 0) {
     throw FileSystemError(
-        QStringLiteral("Cannot set the attributes %1 of \"%2\": only normal (0) is supported").arg(attributes).arg(path_).toStdString());
+        QStringLiteral("Cannot set the attributes %1 of \"%2\": only normal (0) is supported")
+            .arg(attributes)
+            .arg(path_)
+            .toStdString());
   }
   const QByteArray name = QFile::encodeName(path_);
   struct stat status {};
-  if (::stat(name.constData(), &status) != 0) Fail(QStringLiteral("Cannot reset the attributes of"), path_, errno);
+  if (::stat(name.constData(), &status) != 0)
+    Fail(QStringLiteral("Cannot reset the attributes of"), path_, errno);
   const mode_t wanted = status.st_mode | S_IRUSR | S_IWUSR;
   if (wanted != status.st_mode && ::chmod(name.constData(), wanted & 07777) != 0) {
     Fail(QStringLiteral("Cannot reset the attributes of"), path_, errno);

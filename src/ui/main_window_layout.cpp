@@ -8,6 +8,7 @@
 
 #include "ui/count_label.h"
 
+#include <qdrawutil.h>
 #include <QAction>
 #include <QEvent>
 #include <QFont>
@@ -24,7 +25,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolTip>
-#include <qdrawutil.h>
 
 namespace ui {
 namespace {
@@ -98,8 +98,8 @@ class TitleBarColouredFrame : public QGroupBox {
                    /*sunken=*/true, /*lineWidth=*/1);
     if (title().isEmpty()) return;
     const int pad = metrics.horizontalAdvance(u' ') / 2 + 1;
-    const QRect caption(metrics.averageCharWidth() + 2, 0,
-                        metrics.horizontalAdvance(title()) + 2 * pad, metrics.height());
+    const QRect caption(metrics.averageCharWidth() + 2, 0, metrics.horizontalAdvance(title()) + 2 * pad,
+                        metrics.height());
     painter.fillRect(caption, titleBar);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter, title());  // no mnemonic handling: text as is
@@ -109,8 +109,7 @@ class TitleBarColouredFrame : public QGroupBox {
 // A label whose caption changes never resizes it: the fixed size spares the
 // frame a layout request at every new caption.
 template <class Label = QLabel>
-Label* MakeLabel(const QString& caption, const QRect& geometry, const QFont& font,
-                 QWidget* parent) {
+Label* MakeLabel(const QString& caption, const QRect& geometry, const QFont& font, QWidget* parent) {
   auto* label = new Label(caption, parent);
   label->setTextFormat(Qt::PlainText);  // a caption is text, never markup
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -121,8 +120,7 @@ Label* MakeLabel(const QString& caption, const QRect& geometry, const QFont& fon
   return label;
 }
 
-QPushButton* MakeButton(const QString& caption, const QRect& geometry, const QFont& font,
-                        QWidget* parent) {
+QPushButton* MakeButton(const QString& caption, const QRect& geometry, const QFont& font, QWidget* parent) {
   auto* button = new CaptionButton(caption, parent);
   button->setGeometry(geometry);
   button->setFont(font);
@@ -141,8 +139,7 @@ QString CaptionButton::shownCaption() const {
   initStyleOption(&option);
   const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
   // Half a button margin on each side, so that the text does not touch the bevel.
-  const int available =
-      contents.width() - style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+  const int available = contents.width() - style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
   return fontMetrics().elidedText(text(), Qt::ElideMiddle, available);
 }
 
@@ -226,7 +223,7 @@ MainWindowControls BuildMainWindow(QMainWindow& window) {
   // Painted in the frame's colour by itself, so that the count's repaint at
   // every county stays inside the label.
   c.Recordcnt = MakeLabel<CountLabel>(QStringLiteral("rlg"), Twips(2880, 3840, 2775, 375),
-                          DesignFont(kDesignSans, 12, QFont::Bold, true), c.fraQSO);
+                                      DesignFont(kDesignSans, 12, QFont::Bold, true), c.fraQSO);
   c.Recordcnt->setObjectName(QStringLiteral("Recordcnt"));
 
   c.Label2->setAutoFillBackground(true);  // opaque; Label1 is transparent, Recordcnt looks so

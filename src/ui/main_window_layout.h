@@ -39,14 +39,14 @@ class CaptionButton : public QPushButton {
 struct MainWindowControls {
   QMenu* mnuFile = nullptr;
   QAction* mnuFileOpen = nullptr;
-  QWidget* clientArea = nullptr;  // the central widget, 652 x 542 at 96 dpi
-  QGroupBox* fraQSO = nullptr;    // hidden at creation
+  QWidget* clientArea = nullptr;      // the central widget, 652 x 542 at 96 dpi
+  QGroupBox* fraQSO = nullptr;        // hidden at creation
   QPushButton* Cmdfinish = nullptr;   // a CaptionButton
   QPushButton* Cmdoutname = nullptr;  // a CaptionButton; hidden at creation, caption "testingggggg"
   QPushButton* Cmdcall = nullptr;     // a CaptionButton
-  QLabel* Label2 = nullptr;     // version label
-  QLabel* Label1 = nullptr;     // sign-off
-  QLabel* Recordcnt = nullptr;  // running count, a CountLabel
+  QLabel* Label2 = nullptr;           // version label
+  QLabel* Label1 = nullptr;           // sign-off
+  QLabel* Recordcnt = nullptr;        // running count, a CountLabel
 };
 
 // Creates every control of the window in its state at creation (title, menu,

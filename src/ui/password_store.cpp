@@ -3,8 +3,8 @@
 // Without a D-Bus session the jobs fail fast and the keyring counts as absent.
 #include "ui/password_store.h"
 
-#include <QEventLoop>
 #include <qt6keychain/keychain.h>
+#include <QEventLoop>
 
 namespace ui {
 namespace {

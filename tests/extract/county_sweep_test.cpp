@@ -36,9 +36,9 @@ std::vector<Contact> Contacts() {
 
 std::vector<Award> Awards() {
   return {
-      {0, {Text("101"), kNull, kNull, kNull, kNull}},      // no county 0
+      {0, {Text("101"), kNull, kNull, kNull, kNull}},  // no county 0
       {1, {Text("101"), kNull, kNull, kNull, kNull}},
-      {3, {Text("101"), kNull, kNull, kNull, kNull}},      // two rows: no slots
+      {3, {Text("101"), kNull, kNull, kNull, kNull}},  // two rows: no slots
       {3, {Text("102"), kNull, kNull, kNull, kNull}},
       {4, {kNull, kNull, kNull, kNull, kNull}},
       {5, {Text("102"), kNull, Text("103"), kNull, Long(104)}},
@@ -155,12 +155,11 @@ namespace {
 // lookup would find.
 TEST(CountySweep, LoneSpaceAndEmptyTextAreEmptySlotsInEverySlot) {
   test_support::TempDir dir;
-  jetwriter::Description description =
-      LogbookDescription({{0, Text("SPACE"), date_time(2001, 1, 1)},
-                          {0, Text("EMPTY"), date_time(2002, 2, 2)},
-                          {0, Text("K2ABC"), date_time(2020, 1, 5)}},
-                         {{1, {Text(" "), Long(7), Text(" "), kNull, kNull}},
-                          {2, {Text(""), kNull, Text(""), kNull, Long(7)}}});
+  jetwriter::Description description = LogbookDescription(
+      {{0, Text("SPACE"), date_time(2001, 1, 1)},
+       {0, Text("EMPTY"), date_time(2002, 2, 2)},
+       {0, Text("K2ABC"), date_time(2020, 1, 5)}},
+      {{1, {Text(" "), Long(7), Text(" "), kNull, kNull}}, {2, {Text(""), kNull, Text(""), kNull, Long(7)}}});
   jetwriter::Table& master = description.tables[0];
   master.indexes.clear();  // the writer indexes no text
   master.columns[0].type = jetwriter::Type::Text;

@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using extract::ExtractFile;
 using extract::ExtractFileError;
-using test_support::read_file;
 using sweep_test::WriteBytes;
+using test_support::read_file;
 using test_support::TempDir;
 
 QString PathText(const fs::path& path) { return QString::fromStdString(path.string()); }

@@ -15,18 +15,16 @@ jetwriter::Description LogbookDescription(const std::vector<Contact>& contacts,
                                           const std::vector<Award>& awards) {
   jetwriter::Table master;
   master.name = "QSO - Master";
-  master.columns = {{"QSO ID", Type::LongInteger, 0, true}, {"Call", Type::Text, 15}, {"Date", Type::DateTime}};
+  master.columns = {
+      {"QSO ID", Type::LongInteger, 0, true}, {"Call", Type::Text, 15}, {"Date", Type::DateTime}};
   master.indexes = {{"QSO ID", "QSO ID"}};  // not unique: a test holds a QSO ID twice
   for (const Contact& contact : contacts) master.rows.push_back({contact.qso, contact.call, contact.date});
 
   jetwriter::Table book;
   book.name = "Book - Varlo - Pemdu";
-  book.columns = {{"COUNTY ID", Type::LongInteger, 0, true},
-                  {"QSO ID - 1", Type::Text, 10},
-                  {"QSO ID - 2", Type::LongInteger},
-                  {"QSO ID - 3", Type::Text, 10},
-                  {"QSO ID - 4", Type::LongInteger},
-                  {"QSO ID - 5", Type::LongInteger}};
+  book.columns = {{"COUNTY ID", Type::LongInteger, 0, true}, {"QSO ID - 1", Type::Text, 10},
+                  {"QSO ID - 2", Type::LongInteger},         {"QSO ID - 3", Type::Text, 10},
+                  {"QSO ID - 4", Type::LongInteger},         {"QSO ID - 5", Type::LongInteger}};
   book.indexes = {{"COUNTY ID", "COUNTY ID"}};  // not unique: a test holds a county twice
   for (const Award& award : awards) {
     jetwriter::Row row{award.county};

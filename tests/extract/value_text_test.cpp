@@ -56,8 +56,8 @@ TEST(ValueText, DatesAndTimesPerLocale) {
 }
 
 TEST(ValueText, DatesOutsideTheJetRangeAreErrors) {
-  for (double days : {-700000.0, 3e6, std::numeric_limits<double>::quiet_NaN(),
-                      std::numeric_limits<double>::infinity()}) {
+  for (double days :
+       {-700000.0, 3e6, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     EXPECT_THROW(DateTimeText(days, DateTimeFormats{}), ValueTextError) << days;
   }
   EXPECT_EQ(DateTimeText(Days(9999, 12, 31, 23, 59, 59), DateTimeFormats{}).toStdString(),
@@ -111,8 +111,8 @@ TEST(ValueText, LocaleComesFromLcAllThenLcTimeThenLang) {
   for (const Case& c : cases) {
     ScopedVariable all("LC_ALL", c.lc_all), time("LC_TIME", c.lc_time), lang("LANG", c.lang);
     EXPECT_EQ(DateTimeText(Days(2021, 3, 4), extract::FormatsFromEnvironment()).toStdString(), c.text)
-        << "LC_ALL=" << (c.lc_all ? c.lc_all : "(unset)") << " LC_TIME=" << (c.lc_time ? c.lc_time : "(unset)")
-        << " LANG=" << (c.lang ? c.lang : "(unset)");
+        << "LC_ALL=" << (c.lc_all ? c.lc_all : "(unset)")
+        << " LC_TIME=" << (c.lc_time ? c.lc_time : "(unset)") << " LANG=" << (c.lang ? c.lang : "(unset)");
   }
 }
 

@@ -77,12 +77,18 @@ bool is_one_or_unjudged(const jet::Value& value) {
   return std::visit(
       [](const auto& x) {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, jet::Null>) return false;
-        else if constexpr (std::is_same_v<T, bool>) return true;
-        else if constexpr (std::is_same_v<T, jet::Currency>) return x.ten_thousandths == 10000;
-        else if constexpr (std::is_same_v<T, jet::DateTime>) return x.days == 1.0;
-        else if constexpr (std::is_arithmetic_v<T>) return x == 1;
-        else return true;
+        if constexpr (std::is_same_v<T, jet::Null>)
+          return false;
+        else if constexpr (std::is_same_v<T, bool>)
+          return true;
+        else if constexpr (std::is_same_v<T, jet::Currency>)
+          return x.ten_thousandths == 10000;
+        else if constexpr (std::is_same_v<T, jet::DateTime>)
+          return x.days == 1.0;
+        else if constexpr (std::is_arithmetic_v<T>)
+          return x == 1;
+        else
+          return true;
       },
       value);
 }

@@ -17,7 +17,11 @@ std::u16string decode_utf8(const std::uint8_t* data, std::size_t size) {
   std::size_t i = 0;
   while (i < size) {
     const std::uint8_t lead = data[i];
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
     char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
     bool valid = length != 0 && i + length <= size;
     for (std::size_t k = 1; valid && k < length; ++k) {
@@ -54,13 +58,17 @@ std::u16string write_sql(const jet::sql::SelectStatement& s) {
     const auto& c = s.conditions[i];
     sql += (i ? u" AND " : u" WHERE ") + name(c.column) + u" = ";
     switch (c.value.kind) {
-      case jet::sql::Literal::Kind::Placeholder: sql += u"?"; break;
+      case jet::sql::Literal::Kind::Placeholder:
+        sql += u"?";
+        break;
       case jet::sql::Literal::Kind::Text:
         sql += u"'";
         for (char16_t ch : c.value.text) sql += ch == u'\'' ? std::u16string(u"''") : std::u16string(1, ch);
         sql += u"'";
         break;
-      default: sql += c.value.text; break;
+      default:
+        sql += c.value.text;
+        break;
     }
   }
   return sql;
@@ -81,7 +89,8 @@ bool same(const jet::sql::SelectStatement& a, const jet::sql::SelectStatement& b
   for (std::size_t i = 0; i < a.conditions.size(); ++i) {
     const auto& x = a.conditions[i];
     const auto& y = b.conditions[i];
-    if (!same(x.column, y.column) || x.value.kind != y.value.kind || x.value.text != y.value.text) return false;
+    if (!same(x.column, y.column) || x.value.kind != y.value.kind || x.value.text != y.value.text)
+      return false;
   }
   return true;
 }

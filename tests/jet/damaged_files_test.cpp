@@ -47,10 +47,14 @@ struct Outcome {
 
 std::string describe(const Outcome& outcome) {
   switch (outcome.kind) {
-    case Outcome::Kind::Read: return "read without an error";
-    case Outcome::Kind::Refused: return "refused: " + outcome.message;
-    case Outcome::Kind::OtherException: return "threw something other than jet::Error: " + outcome.message;
-    case Outcome::Kind::Died: return "the reading process died: " + outcome.message;
+    case Outcome::Kind::Read:
+      return "read without an error";
+    case Outcome::Kind::Refused:
+      return "refused: " + outcome.message;
+    case Outcome::Kind::OtherException:
+      return "threw something other than jet::Error: " + outcome.message;
+    case Outcome::Kind::Died:
+      return "the reading process died: " + outcome.message;
   }
   return {};
 }
@@ -183,7 +187,9 @@ void put_u32(Bytes& bytes, std::size_t at, std::uint32_t value) {
 void put_u32_be(Bytes& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * (3 - i))) & 0xFF);
 }
-void zero_page(Bytes& bytes, std::size_t at) { std::fill_n(bytes.begin() + static_cast<long>(at), kPageSize, '\0'); }
+void zero_page(Bytes& bytes, std::size_t at) {
+  std::fill_n(bytes.begin() + static_cast<long>(at), kPageSize, '\0');
+}
 
 // Page types (byte 0 of a page).
 constexpr std::uint8_t kData = 0x01, kTableDefinition = 0x02, kIndexNode = 0x03, kIndexLeaf = 0x04;
@@ -217,7 +223,8 @@ const Sample kLongValueTest{"jackcess-V2000-test2V2000.mdb", u"SELECT * FROM [MS
 
 std::size_t first_row(const Bytes& bytes, std::size_t page_start) {
   return page_start + ((static_cast<std::uint8_t>(bytes[page_start + 0x0E]) |
-                        static_cast<std::uint8_t>(bytes[page_start + 0x0F]) << 8) & 0x1FFF);
+                        static_cast<std::uint8_t>(bytes[page_start + 0x0F]) << 8) &
+                       0x1FFF);
 }
 
 const std::vector<std::string> kOutsideTheFile = {"beyond", "outside", "past the end", "end of the file"};
@@ -236,70 +243,132 @@ struct DamageCase {
 
 std::vector<DamageCase> damage_cases() {
   return {
-      {"cut in the middle of a page", &kIndexTest, RefusedBy::Open, [](Bytes& b) { b.resize(20 * kPageSize + 1000); },
+      {"cut in the middle of a page",
+       &kIndexTest,
+       RefusedBy::Open,
+       [](Bytes& b) { b.resize(20 * kPageSize + 1000); },
        {"whole number", "truncated"}},
       {"cut after the header page", &kIndexTest, RefusedBy::Open, [](Bytes& b) { b.resize(kPageSize); }, {}},
-      {"cut before the catalog's rows", &kIndexTest, RefusedBy::Open, [](Bytes& b) { b.resize(4 * kPageSize); }, kOutsideTheFile},
-      {"cut before a table's rows", &kIndexTest, RefusedBy::Scan, [](Bytes& b) { b.resize(40 * kPageSize); }, kOutsideTheFile},
+      {"cut before the catalog's rows", &kIndexTest, RefusedBy::Open,
+       [](Bytes& b) { b.resize(4 * kPageSize); }, kOutsideTheFile},
+      {"cut before a table's rows", &kIndexTest, RefusedBy::Scan, [](Bytes& b) { b.resize(40 * kPageSize); },
+       kOutsideTheFile},
       {"header page zeroed", &kIndexTest, RefusedBy::Open, [](Bytes& b) { zero_page(b, 0); }, {"not a Jet"}},
-      {"catalog definition zeroed", &kIndexTest, RefusedBy::Open, [](Bytes& b) { zero_page(b, page_at(b, 2, kTableDefinition)); },
+      {"catalog definition zeroed",
+       &kIndexTest,
+       RefusedBy::Open,
+       [](Bytes& b) { zero_page(b, page_at(b, 2, kTableDefinition)); },
        {"page 2", "definition 2"}},
-      {"catalog definition with a data page's type", &kIndexTest, RefusedBy::Open,
-       [](Bytes& b) { b[page_at(b, 2, kTableDefinition)] = kData; }, {"page 2", "definition 2"}},
-      {"catalog rows with an index page's type", &kIndexTest, RefusedBy::Open,
-       [](Bytes& b) { b[page_at(b, 14, kData)] = kIndexLeaf; }, {"page 14"}},
-      {"catalog row offset outside the page", &kIndexTest, RefusedBy::Open,
-       [](Bytes& b) { put_u16(b, page_at(b, 14, kData) + 0x0E, 0x1FFF); }, {"page 14"}},
-      {"table definition zeroed", &kIndexTest, RefusedBy::Scan, [](Bytes& b) { zero_page(b, page_at(b, 24, kTableDefinition)); },
+      {"catalog definition with a data page's type",
+       &kIndexTest,
+       RefusedBy::Open,
+       [](Bytes& b) { b[page_at(b, 2, kTableDefinition)] = kData; },
+       {"page 2", "definition 2"}},
+      {"catalog rows with an index page's type",
+       &kIndexTest,
+       RefusedBy::Open,
+       [](Bytes& b) { b[page_at(b, 14, kData)] = kIndexLeaf; },
+       {"page 14"}},
+      {"catalog row offset outside the page",
+       &kIndexTest,
+       RefusedBy::Open,
+       [](Bytes& b) { put_u16(b, page_at(b, 14, kData) + 0x0E, 0x1FFF); },
+       {"page 14"}},
+      {"table definition zeroed",
+       &kIndexTest,
+       RefusedBy::Scan,
+       [](Bytes& b) { zero_page(b, page_at(b, 24, kTableDefinition)); },
        {"page 24", "definition 24"}},
-      {"table definition with an index page's type", &kIndexTest, RefusedBy::Scan,
-       [](Bytes& b) { b[page_at(b, 24, kTableDefinition)] = kIndexLeaf; }, {"page 24", "definition 24"}},
-      {"table definition with more columns than it holds", &kIndexTest, RefusedBy::Scan,
+      {"table definition with an index page's type",
+       &kIndexTest,
+       RefusedBy::Scan,
+       [](Bytes& b) { b[page_at(b, 24, kTableDefinition)] = kIndexLeaf; },
+       {"page 24", "definition 24"}},
+      {"table definition with more columns than it holds",
+       &kIndexTest,
+       RefusedBy::Scan,
        [](Bytes& b) {
          const std::size_t at = page_at(b, 24, kTableDefinition);
          put_u16(b, at + 0x29, 0x7FFF);
          put_u16(b, at + 0x2D, 0x7FFF);
        },
        {"page 24", "definition 24"}},
-      {"table definition continued on itself", &kIndexTest, RefusedBy::Scan,
-       [](Bytes& b) { put_u32(b, page_at(b, 24, kTableDefinition) + 0x04, 24); }, {"24"}},
+      {"table definition continued on itself",
+       &kIndexTest,
+       RefusedBy::Scan,
+       [](Bytes& b) { put_u32(b, page_at(b, 24, kTableDefinition) + 0x04, 24); },
+       {"24"}},
       {"table definition's row map on a page beyond the file", &kIndexTest, RefusedBy::Scan,
-       [](Bytes& b) { put_u24(b, page_at(b, 24, kTableDefinition) + 0x38, 0xFFFFFF); },
-       kOutsideTheFile},
-      {"data page zeroed", &kIndexTest, RefusedBy::Scan, [](Bytes& b) { zero_page(b, page_at(b, 62, kData)); }, {"page 62"}},
-      {"data page with a definition's type", &kIndexTest, RefusedBy::Scan,
-       [](Bytes& b) { b[page_at(b, 62, kData)] = kTableDefinition; }, {"page 62"}},
+       [](Bytes& b) { put_u24(b, page_at(b, 24, kTableDefinition) + 0x38, 0xFFFFFF); }, kOutsideTheFile},
+      {"data page zeroed",
+       &kIndexTest,
+       RefusedBy::Scan,
+       [](Bytes& b) { zero_page(b, page_at(b, 62, kData)); },
+       {"page 62"}},
+      {"data page with a definition's type",
+       &kIndexTest,
+       RefusedBy::Scan,
+       [](Bytes& b) { b[page_at(b, 62, kData)] = kTableDefinition; },
+       {"page 62"}},
       // A scan may pass over a listed page that another table owns (a map can
       // lag behind a page given up); an index entry that points there may not.
-      {"data page owned by another table", &kIndexTest, RefusedBy::Lookup,
-       [](Bytes& b) { put_u32(b, page_at(b, 62, kData) + 0x04, 27); }, {"page 62"}},
-      {"row offset outside the page", &kIndexTest, RefusedBy::Scan,
-       [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0E + 2, 0x1FFF); }, {"page 62"}},
-      {"row count past the end of the page", &kIndexTest, RefusedBy::Scan,
-       [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0C, 0xFFFF); }, {"page 62"}},
-      {"row starting after the row before it", &kIndexTest, RefusedBy::Scan,
-       [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0E + 2, 0x0FF0); }, {"page 62"}},
-      {"variable column outside the row", &kIndexTest, RefusedBy::Scan,
+      {"data page owned by another table",
+       &kIndexTest,
+       RefusedBy::Lookup,
+       [](Bytes& b) { put_u32(b, page_at(b, 62, kData) + 0x04, 27); },
+       {"page 62"}},
+      {"row offset outside the page",
+       &kIndexTest,
+       RefusedBy::Scan,
+       [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0E + 2, 0x1FFF); },
+       {"page 62"}},
+      {"row count past the end of the page",
+       &kIndexTest,
+       RefusedBy::Scan,
+       [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0C, 0xFFFF); },
+       {"page 62"}},
+      {"row starting after the row before it",
+       &kIndexTest,
+       RefusedBy::Scan,
+       [](Bytes& b) { put_u16(b, page_at(b, 62, kData) + 0x0E + 2, 0x0FF0); },
+       {"page 62"}},
+      {"variable column outside the row",
+       &kIndexTest,
+       RefusedBy::Scan,
        [](Bytes& b) {
          const std::size_t at = page_at(b, 62, kData);
          put_u16(b, at + 4089, 0xFFF0);
          put_u16(b, at + 4091, 0xFFE0);
        },
        {"page 62"}},
-      {"index leaves with a data page's type", &kIndexTest, RefusedBy::Lookup,
+      {"index leaves with a data page's type",
+       &kIndexTest,
+       RefusedBy::Lookup,
        [](Bytes& b) {
          for (std::uint32_t page : {26u, 28u, 38u, 39u, 45u, 58u}) b[page_at(b, page, kIndexLeaf)] = kData;
        },
        {"page 26", "page 28"}},
-      {"index leaves with a prefix longer than the page", &kIndexTest, RefusedBy::Lookup,
+      {"index leaves with a prefix longer than the page",
+       &kIndexTest,
+       RefusedBy::Lookup,
        [](Bytes& b) {
-         for (std::uint32_t page : {26u, 28u, 38u, 39u, 45u, 58u}) put_u16(b, page_at(b, page, kIndexLeaf) + 0x18, 0xFFFF);
+         for (std::uint32_t page : {26u, 28u, 38u, 39u, 45u, 58u})
+           put_u16(b, page_at(b, page, kIndexLeaf) + 0x18, 0xFFFF);
        },
        {"page 26", "page 28"}},
-      {"index root with a data page's type", &kCompIndexTest, RefusedBy::Lookup,
-       [](Bytes& b) { b[page_at(b, 29, kIndexNode)] = kData; }, {"page 29"}},
-      {"index root zeroed", &kCompIndexTest, RefusedBy::Lookup, [](Bytes& b) { zero_page(b, page_at(b, 29, kIndexNode)); }, {"page 29"}},
-      {"index root whose children are itself", &kCompIndexTest, RefusedBy::Lookup,
+      {"index root with a data page's type",
+       &kCompIndexTest,
+       RefusedBy::Lookup,
+       [](Bytes& b) { b[page_at(b, 29, kIndexNode)] = kData; },
+       {"page 29"}},
+      {"index root zeroed",
+       &kCompIndexTest,
+       RefusedBy::Lookup,
+       [](Bytes& b) { zero_page(b, page_at(b, 29, kIndexNode)); },
+       {"page 29"}},
+      {"index root whose children are itself",
+       &kCompIndexTest,
+       RefusedBy::Lookup,
        [](Bytes& b) {
          const std::size_t at = page_at(b, 29, kIndexNode);
          put_u32_be(b, at + 0x1E0 + 9, 29);
@@ -313,7 +382,9 @@ std::vector<DamageCase> damage_cases() {
          put_u32(b, at + 0x14, 0x00FFFFF1);
        },
        kOutsideTheFile},
-      {"index root whose entries run past the page", &kCompIndexTest, RefusedBy::Lookup,
+      {"index root whose entries run past the page",
+       &kCompIndexTest,
+       RefusedBy::Lookup,
        [](Bytes& b) {
          // The only entry-end mark moves to the last bit of the bitmap.
          const std::size_t at = page_at(b, 29, kIndexNode);
@@ -321,14 +392,23 @@ std::vector<DamageCase> damage_cases() {
          b[at + 0x1DF] = static_cast<char>(0x80);
        },
        {"page 29"}},
-      {"overflow row pointing at itself", &kOverflowTest, RefusedBy::Scan,
-       [](Bytes& b) { put_u32(b, page_at(b, 27, kData) + 3997, 27 << 8 | 2); }, {"page 27"}},
-      {"overflow row pointing at a row its page lacks", &kOverflowTest, RefusedBy::Scan,
-       [](Bytes& b) { put_u32(b, page_at(b, 27, kData) + 3997, 28 << 8 | 200); }, {"row 200"}},
+      {"overflow row pointing at itself",
+       &kOverflowTest,
+       RefusedBy::Scan,
+       [](Bytes& b) { put_u32(b, page_at(b, 27, kData) + 3997, 27 << 8 | 2); },
+       {"page 27"}},
+      {"overflow row pointing at a row its page lacks",
+       &kOverflowTest,
+       RefusedBy::Scan,
+       [](Bytes& b) { put_u32(b, page_at(b, 27, kData) + 3997, 28 << 8 | 200); },
+       {"row 200"}},
       {"overflow row pointing beyond the file", &kOverflowTest, RefusedBy::Scan,
        [](Bytes& b) { put_u32(b, page_at(b, 27, kData) + 3997, 0xFFFFFF00); }, kOutsideTheFile},
-      {"long-value chain looping back to its start", &kLongValueTest, RefusedBy::Scan,
-       [](Bytes& b) { put_u32(b, first_row(b, page_at(b, 54, kData)), 53 << 8); }, {"MSP_PROJECTS"}},
+      {"long-value chain looping back to its start",
+       &kLongValueTest,
+       RefusedBy::Scan,
+       [](Bytes& b) { put_u32(b, first_row(b, page_at(b, 54, kData)), 53 << 8); },
+       {"MSP_PROJECTS"}},
       {"long-value chain leading beyond the file", &kLongValueTest, RefusedBy::Scan,
        [](Bytes& b) { put_u32(b, first_row(b, page_at(b, 54, kData)), 0xFFFFF000); }, kOutsideTheFile},
   };

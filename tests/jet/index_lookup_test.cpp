@@ -51,7 +51,8 @@ IndexCheck check_every_index(const fs::path& path) {
     jet::scan_table(file, table, [&](const jet::RowView& row) {
       std::vector<jet::Value> values;
       for (const auto& column : table.columns) {
-        values.push_back(jet::has_searchable_key(column.type) ? jet::read_value(file, table, column, row) : jet::Null{});
+        values.push_back(jet::has_searchable_key(column.type) ? jet::read_value(file, table, column, row)
+                                                              : jet::Null{});
       }
       rows.emplace_back(row_bytes(row), std::move(values));
     });
@@ -100,10 +101,11 @@ TEST(IndexLookup, EveryKeyOfTheAccessMadeIndexesFindsTheRowsOfAScan) {
   std::size_t indexes = 0;
   for (const char* name :
        {"jackcess-V2000-compIndexTestV2000.mdb", "jackcess-V2003-compIndexTestV2003.mdb",
-        "jackcess-V2000-indexTestV2000.mdb", "jackcess-V2003-indexTestV2003.mdb", "jackcess-V2000-bigIndexTestV2000.mdb",
-        "jackcess-V2003-bigIndexTestV2003.mdb", "jackcess-V2000-indexCursorTestV2000.mdb",
-        "jackcess-V2003-indexCursorTestV2003.mdb", "jackcess-V2000-testIndexPropertiesV2000.mdb",
-        "jackcess-V2003-testIndexPropertiesV2003.mdb", "mdbreader-V2000-with-password.mdb"}) {
+        "jackcess-V2000-indexTestV2000.mdb", "jackcess-V2003-indexTestV2003.mdb",
+        "jackcess-V2000-bigIndexTestV2000.mdb", "jackcess-V2003-bigIndexTestV2003.mdb",
+        "jackcess-V2000-indexCursorTestV2000.mdb", "jackcess-V2003-indexCursorTestV2003.mdb",
+        "jackcess-V2000-testIndexPropertiesV2000.mdb", "jackcess-V2003-testIndexPropertiesV2003.mdb",
+        "mdbreader-V2000-with-password.mdb"}) {
     SCOPED_TRACE(name);
     const IndexCheck check = check_every_index(test_support::sample(name));
     indexes += check.indexes;
@@ -119,8 +121,12 @@ TEST(IndexLookup, EveryKeyTypeAndDirectionFindsTheRowsOfAScan) {
   namespace jw = jetwriter;
   jw::Table table;
   table.name = "Keys";
-  table.columns = {{"ID", jw::Type::LongInteger, 0, true}, {"Small", jw::Type::Integer}, {"Tiny", jw::Type::Byte},
-                   {"Real", jw::Type::Double},             {"When", jw::Type::DateTime}, {"Big", jw::Type::LongInteger}};
+  table.columns = {{"ID", jw::Type::LongInteger, 0, true},
+                   {"Small", jw::Type::Integer},
+                   {"Tiny", jw::Type::Byte},
+                   {"Real", jw::Type::Double},
+                   {"When", jw::Type::DateTime},
+                   {"Big", jw::Type::LongInteger}};
   table.indexes = {{"PrimaryKey", "ID", true, true},
                    {"SmallDown", "Small", false, false, true},
                    {"TinyUp", "Tiny"},
@@ -195,8 +201,8 @@ TEST_F(WriterLogbook, ALookupReadsOnePagePerLevel) {
 TEST_F(WriterLogbook, TheProgramsQueriesUseThePrimaryKey) {
   jet::Database database = jet::Database::open(path_, u"k3yw0rds");
   const std::u16string master = u"SELECT [Call], [Date] FROM [QSO - Master] WHERE [QSO ID] = ?";
-  for (const std::u16string parameter : {u"1", u"77777", u"150000", u"150001", u"0", u"-5", u" 42 ", u"42.0", u"42.5",
-                                         u"+42", u"4.2e1", u"99999999999999999999"}) {
+  for (const std::u16string parameter : {u"1", u"77777", u"150000", u"150001", u"0", u"-5", u" 42 ", u"42.0",
+                                         u"42.5", u"+42", u"4.2e1", u"99999999999999999999"}) {
     SCOPED_TRACE(jet::to_utf8(parameter));
     const jet::Result lookup = database.execute(master, parameter);
     const jet::Result scan = database.execute(master, parameter, jet::Access::Scan);
@@ -209,13 +215,14 @@ TEST_F(WriterLogbook, TheProgramsQueriesUseThePrimaryKey) {
   EXPECT_EQ(database.execute(master, u"42.0").rows.size(), 1u);
   EXPECT_EQ(database.execute(master, u"42.5").rows.size(), 0u);
 
-  const jet::Result award =
-      database.execute(u"SELECT [QSO ID - 1], [QSO ID - 2], [QSO ID - 3], [QSO ID - 4], [QSO ID - 5] "
-                       u"FROM [Book - Varlo - Pemdu] WHERE [COUNTY ID] = 17");
+  const jet::Result award = database.execute(
+      u"SELECT [QSO ID - 1], [QSO ID - 2], [QSO ID - 3], [QSO ID - 4], [QSO ID - 5] "
+      u"FROM [Book - Varlo - Pemdu] WHERE [COUNTY ID] = 17");
   EXPECT_EQ(award.index_used, u"PrimaryKey");
-  EXPECT_EQ(award.rows, database.execute(u"SELECT [QSO ID - 1], [QSO ID - 2], [QSO ID - 3], [QSO ID - 4], "
-                                         u"[QSO ID - 5] FROM [Book - Varlo - Pemdu] WHERE [COUNTY ID] = 17",
-                                         std::nullopt, jet::Access::Scan)
+  EXPECT_EQ(award.rows, database
+                            .execute(u"SELECT [QSO ID - 1], [QSO ID - 2], [QSO ID - 3], [QSO ID - 4], "
+                                     u"[QSO ID - 5] FROM [Book - Varlo - Pemdu] WHERE [COUNTY ID] = 17",
+                                     std::nullopt, jet::Access::Scan)
                             .rows);
 }
 

@@ -29,8 +29,10 @@ std::int64_t days_from_civil(std::int64_t y, int m, int d) {
 std::optional<double> iso_milliseconds(const std::string& text) {
   int y, mo, d, h, mi, s, ms;
   // Years outside 0..9999 come as "+012345-..." or "-000001-...", which %d reads.
-  if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d.%dZ", &y, &mo, &d, &h, &mi, &s, &ms) != 7) return std::nullopt;
-  return static_cast<double>(days_from_civil(y, mo, d)) * 86400000.0 + (h * 3600.0 + mi * 60.0 + s) * 1000.0 + ms;
+  if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d.%dZ", &y, &mo, &d, &h, &mi, &s, &ms) != 7)
+    return std::nullopt;
+  return static_cast<double>(days_from_civil(y, mo, d)) * 86400000.0 + (h * 3600.0 + mi * 60.0 + s) * 1000.0 +
+         ms;
 }
 
 // A decimal text ("-3.5") in ten-thousandths.
@@ -60,8 +62,9 @@ std::optional<std::int64_t> ten_thousandths(const std::string& text) {
 std::string guid_text(const jet::Bytes& b) {
   if (b.size() != 16) return {};
   char text[40];
-  std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", b[3], b[2],
-                b[1], b[0], b[5], b[4], b[7], b[6], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+  std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
+                b[3], b[2], b[1], b[0], b[5], b[4], b[7], b[6], b[8], b[9], b[10], b[11], b[12], b[13], b[14],
+                b[15]);
   return text;
 }
 
@@ -108,7 +111,8 @@ std::vector<CsvRow> parse_export_csv(const std::string& text) {
   return rows;
 }
 
-bool agrees_with_export(const jet::Value& ours, jet::ColumnType type, const std::optional<std::string>& printed) {
+bool agrees_with_export(const jet::Value& ours, jet::ColumnType type,
+                        const std::optional<std::string>& printed) {
   using jet::ColumnType;
   switch (type) {
     case ColumnType::Binary:
@@ -133,14 +137,16 @@ bool agrees_with_export(const jet::Value& ours, jet::ColumnType type, const std:
   if (const auto* integer = as<std::int16_t>(ours)) return *printed == std::to_string(*integer);
   if (const auto* long_integer = as<std::int32_t>(ours)) return *printed == std::to_string(*long_integer);
   if (const auto* money = as<jet::Currency>(ours)) return ten_thousandths(*printed) == money->ten_thousandths;
-  if (const auto* single = as<float>(ours)) return close(std::strtod(printed->c_str(), nullptr), *single, 1e-6);
-  if (const auto* number = as<double>(ours)) return close(std::strtod(printed->c_str(), nullptr), *number, 1e-9);
+  if (const auto* single = as<float>(ours))
+    return close(std::strtod(printed->c_str(), nullptr), *single, 1e-6);
+  if (const auto* number = as<double>(ours))
+    return close(std::strtod(printed->c_str(), nullptr), *number, 1e-9);
   if (const auto* date = as<jet::DateTime>(ours)) {
     if (date->days < 0 || date->days > 1e6) return true;
     int y, mo, d, h, mi, s;
     if (std::sscanf(printed->c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6) return false;
-    const double theirs =
-        static_cast<double>(days_from_civil(y, mo, d)) + kUnixEpochInJetDays + (h * 3600.0 + mi * 60.0 + s) / 86400.0;
+    const double theirs = static_cast<double>(days_from_civil(y, mo, d)) + kUnixEpochInJetDays +
+                          (h * 3600.0 + mi * 60.0 + s) / 86400.0;
     return std::fabs(theirs - date->days) <= 0.5001 / 86400.0;
   }
   return false;
@@ -152,14 +158,16 @@ bool agrees_with_reader(const jet::Value& ours, jet::ColumnType type, const nloh
   if (theirs.is_null()) return false;
   if (const auto* flag = as<bool>(ours)) return theirs.is_boolean() && theirs.get<bool>() == *flag;
   if (const auto* byte = as<std::uint8_t>(ours)) return theirs.is_number() && theirs.get<double>() == *byte;
-  if (const auto* integer = as<std::int16_t>(ours)) return theirs.is_number() && theirs.get<double>() == *integer;
+  if (const auto* integer = as<std::int16_t>(ours))
+    return theirs.is_number() && theirs.get<double>() == *integer;
   if (const auto* long_integer = as<std::int32_t>(ours)) {
     return theirs.is_number() && theirs.get<double>() == *long_integer;
   }
   if (const auto* single = as<float>(ours)) return theirs.is_number() && theirs.get<double>() == *single;
   if (const auto* number = as<double>(ours)) return theirs.is_number() && theirs.get<double>() == *number;
   if (const auto* money = as<jet::Currency>(ours)) {
-    return theirs.contains("currency") && ten_thousandths(theirs["currency"].get<std::string>()) == money->ten_thousandths;
+    return theirs.contains("currency") &&
+           ten_thousandths(theirs["currency"].get<std::string>()) == money->ten_thousandths;
   }
   if (const auto* date = as<jet::DateTime>(ours)) {
     // mdb-reader takes the stored number as linear days, so it matches the raw value.
@@ -167,9 +175,11 @@ bool agrees_with_reader(const jet::Value& ours, jet::ColumnType type, const nloh
     const auto ms = iso_milliseconds(theirs["date"].get<std::string>());
     return ms && std::fabs(*ms / 86400000.0 + kUnixEpochInJetDays - date->days) < 1e-8;
   }
-  if (const auto* text = as<std::u16string>(ours)) return theirs.is_string() && theirs.get<std::string>() == jet::to_utf8(*text);
+  if (const auto* text = as<std::u16string>(ours))
+    return theirs.is_string() && theirs.get<std::string>() == jet::to_utf8(*text);
   if (const auto* bytes = as<jet::Bytes>(ours)) {
-    if (type == jet::ColumnType::Guid && theirs.is_string()) return lower(theirs.get<std::string>()) == lower(guid_text(*bytes));
+    if (type == jet::ColumnType::Guid && theirs.is_string())
+      return lower(theirs.get<std::string>()) == lower(guid_text(*bytes));
     return theirs.contains("hex") && theirs["hex"].get<std::string>() == hex(*bytes);
   }
   return false;

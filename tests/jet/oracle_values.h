@@ -26,7 +26,8 @@ std::vector<CsvRow> parse_export_csv(const std::string& text);
 // about 4637, text beyond 16,383 bytes or outside the Basic Multilingual Plane,
 // empty text printed as NULL, binary columns), it agrees by definition: those
 // values are left to mdb-reader.
-bool agrees_with_export(const jet::Value& ours, jet::ColumnType type, const std::optional<std::string>& printed);
+bool agrees_with_export(const jet::Value& ours, jet::ColumnType type,
+                        const std::optional<std::string>& printed);
 
 // Whether mdb-reader's JSON value (see tests/oracle/dump-mdb.mjs) agrees with ours.
 bool agrees_with_reader(const jet::Value& ours, jet::ColumnType type, const nlohmann::json& theirs);

@@ -56,7 +56,8 @@ TEST(Passwords, SamplesOpenWithTheirExactPasswordOnly) {
 }
 
 TEST(Passwords, ProtectedSampleReadsItsRowsWithThePassword) {
-  jet::Database database = jet::Database::open(test_support::sample("mdbreader-V2000-with-password.mdb"), u"password");
+  jet::Database database =
+      jet::Database::open(test_support::sample("mdbreader-V2000-with-password.mdb"), u"password");
   EXPECT_TRUE(database.header().has_password);
   EXPECT_EQ(database.execute(u"SELECT * FROM Table1").rows.size(), 3u);
 }
@@ -64,11 +65,15 @@ TEST(Passwords, ProtectedSampleReadsItsRowsWithThePassword) {
 // Writer-made files: the characters and lengths the sample passwords lack.
 TEST(Passwords, WrittenPasswordsOfEveryShape) {
   test_support::TempDir directory;
-  for (const std::string password : {"a", "k3yw0rds", "S\xC3\xA9" "cret-pw", "twenty-characters-xy"}) {
+  for (const std::string password : {"a", "k3yw0rds",
+                                     "S\xC3\xA9"
+                                     "cret-pw",
+                                     "twenty-characters-xy"}) {
     SCOPED_TRACE(password);
     jetwriter::Description description;
     description.password = password;
-    description.tables.push_back({"T", {{"ID", jetwriter::Type::LongInteger}}, {}, {{std::int64_t{1}}}, {}, 0});
+    description.tables.push_back(
+        {"T", {{"ID", jetwriter::Type::LongInteger}}, {}, {{std::int64_t{1}}}, {}, 0});
     const auto path = directory / "protected.mdb";
     jetwriter::write_database(description, path);
     const std::u16string right = jet::from_utf8(password);

@@ -29,22 +29,32 @@ class Query : public ::testing::Test {
     directory_ = new test_support::TempDir;
     jw::Table table;
     table.name = "Contacts";
-    table.columns = {{"ID", jw::Type::LongInteger, 0, true}, {"Name", jw::Type::Text, 20},
-                     {"Note", jw::Type::Memo},                {"Score", jw::Type::Double},
-                     {"Paid", jw::Type::Currency},            {"Seen", jw::Type::DateTime},
-                     {"Flag", jw::Type::YesNo},               {"Small", jw::Type::Integer},
+    table.columns = {{"ID", jw::Type::LongInteger, 0, true},
+                     {"Name", jw::Type::Text, 20},
+                     {"Note", jw::Type::Memo},
+                     {"Score", jw::Type::Double},
+                     {"Paid", jw::Type::Currency},
+                     {"Seen", jw::Type::DateTime},
+                     {"Flag", jw::Type::YesNo},
+                     {"Small", jw::Type::Integer},
                      {"Tiny", jw::Type::Byte}};
     table.indexes = {{"PrimaryKey", "ID", true, true}, {"BySmall", "Small", false, false, true}};
     const jw::Cell null = jw::Null{};
     table.rows = {
         {std::int64_t{1}, std::string("Alice"), std::string("short"), 1.5, jw::Currency{123456},
          jw::date_time(2020, 1, 2, 3, 4, 5), true, std::int64_t{-3}, std::int64_t{250}},
-        {std::int64_t{2}, std::string(""), null, 0.0, jw::Currency{0}, null, false, std::int64_t{0}, std::int64_t{0}},
+        {std::int64_t{2}, std::string(""), null, 0.0, jw::Currency{0}, null, false, std::int64_t{0},
+         std::int64_t{0}},
         {std::int64_t{3}, null, std::string(""), null, null, jw::DateTime{-1.25}, false, null, null},
-        {std::int64_t{4}, std::string("\xC3\x89" "COLE"), long_text(1500), -2.25, jw::Currency{-50000},
-         jw::DateTime{-600000.5}, true, std::int64_t{-3}, std::int64_t{1}},
-        {std::int64_t{5}, std::string("\xC3\xA9" "cole"), long_text(9000), 1e300, jw::Currency{1}, null, true,
-         std::int64_t{32767}, std::int64_t{255}},
+        {std::int64_t{4},
+         std::string("\xC3\x89"
+                     "COLE"),
+         long_text(1500), -2.25, jw::Currency{-50000}, jw::DateTime{-600000.5}, true, std::int64_t{-3},
+         std::int64_t{1}},
+        {std::int64_t{5},
+         std::string("\xC3\xA9"
+                     "cole"),
+         long_text(9000), 1e300, jw::Currency{1}, null, true, std::int64_t{32767}, std::int64_t{255}},
     };
     jw::Description description;
     description.tables.push_back(std::move(table));
@@ -60,7 +70,8 @@ class Query : public ::testing::Test {
     jet::Database database = jet::Database::open(path_, u"");
     return database.execute(sql, parameter);
   }
-  static std::vector<std::int32_t> ids(const std::u16string& sql, std::optional<std::u16string> parameter = {}) {
+  static std::vector<std::int32_t> ids(const std::u16string& sql,
+                                       std::optional<std::u16string> parameter = {}) {
     std::vector<std::int32_t> found;
     for (const auto& row : run(sql, parameter).rows) found.push_back(std::get<std::int32_t>(row.at(0)));
     return found;
@@ -104,7 +115,8 @@ TEST_F(Query, NullStaysDistinctFromEmptyTextAndZero) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < all.columns.size(); ++c) {
       EXPECT_TRUE(jet_test::agrees_with_reader(all.rows[r][c], all.columns[c].type, rows[r][c]))
-          << "row " << r << " column " << jet::to_utf8(all.columns[c].name) << ": " << jet_test::describe(all.rows[r][c]);
+          << "row " << r << " column " << jet::to_utf8(all.columns[c].name) << ": "
+          << jet_test::describe(all.rows[r][c]);
     }
   }
 }
@@ -113,10 +125,11 @@ TEST_F(Query, ValuesOfEveryKind) {
   const jet::Result result = run(u"SELECT Note, Seen, Paid, Tiny, Score FROM Contacts WHERE ID = 4");
   ASSERT_EQ(result.rows.size(), 1u);
   EXPECT_EQ(result.rows[0][0], Value(jet::from_utf8(long_text(1500))));  // one long-value row
-  EXPECT_EQ(result.rows[0][1], Value(jet::DateTime{-600000.5}));           // long before 1899
+  EXPECT_EQ(result.rows[0][1], Value(jet::DateTime{-600000.5}));         // long before 1899
   EXPECT_EQ(result.rows[0][2], Value(jet::Currency{-50000}));
   EXPECT_EQ(result.rows[0][3], Value(std::uint8_t{1}));
-  EXPECT_EQ(run(u"SELECT Note FROM Contacts WHERE ID = 5").rows.at(0).at(0), Value(jet::from_utf8(long_text(9000))));
+  EXPECT_EQ(run(u"SELECT Note FROM Contacts WHERE ID = 5").rows.at(0).at(0),
+            Value(jet::from_utf8(long_text(9000))));
   EXPECT_EQ(run(u"SELECT Seen FROM Contacts WHERE ID = 3").rows.at(0).at(0), Value(jet::DateTime{-1.25}));
   EXPECT_EQ(run(u"SELECT Tiny FROM Contacts WHERE ID = 5").rows.at(0).at(0), Value(std::uint8_t{255}));
 }
@@ -126,30 +139,15 @@ TEST_F(Query, ConditionsCompareAsTheColumnsType) {
     std::u16string condition;
     std::vector<std::int32_t> ids;
   } cases[] = {
-      {u"Name = 'alice'", {1}},
-      {u"Name = 'ALICE'", {1}},
-      {u"Name = '\u00e9cole'", {4, 5}},
+      {u"Name = 'alice'", {1}}, {u"Name = 'ALICE'", {1}},     {u"Name = '\u00e9cole'", {4, 5}},
       {u"Name = ''", {2}},  // the empty text, not the Null
-      {u"Note = 'SHORT'", {1}},
-      {u"Small = -3", {1, 4}},
-      {u"Small = -3 AND Name = 'alice'", {1}},
-      {u"Small = 32767", {5}},
-      {u"Small = 32768", {}},
-      {u"Tiny = 250", {1}},
-      {u"Tiny = -6", {}},
-      {u"Paid = 12.3456", {1}},
-      {u"Paid = 12.34560", {1}},
-      {u"Paid = 12.34561", {}},
-      {u"Paid = -5", {4}},
-      {u"Paid = 0.0001", {5}},
-      {u"Score = 1.5", {1}},
-      {u"Score = 0", {2}},
-      {u"Score = -2.25", {4}},
-      {u"Seen = -1.25", {3}},
-      {u"Flag = 1", {1, 4, 5}},
-      {u"Flag = -1", {1, 4, 5}},
-      {u"Flag = 0", {2, 3}},
-      {u"ID = 2 AND Flag = 1", {}},
+      {u"Note = 'SHORT'", {1}}, {u"Small = -3", {1, 4}},      {u"Small = -3 AND Name = 'alice'", {1}},
+      {u"Small = 32767", {5}},  {u"Small = 32768", {}},       {u"Tiny = 250", {1}},
+      {u"Tiny = -6", {}},       {u"Paid = 12.3456", {1}},     {u"Paid = 12.34560", {1}},
+      {u"Paid = 12.34561", {}}, {u"Paid = -5", {4}},          {u"Paid = 0.0001", {5}},
+      {u"Score = 1.5", {1}},    {u"Score = 0", {2}},          {u"Score = -2.25", {4}},
+      {u"Seen = -1.25", {3}},   {u"Flag = 1", {1, 4, 5}},     {u"Flag = -1", {1, 4, 5}},
+      {u"Flag = 0", {2, 3}},    {u"ID = 2 AND Flag = 1", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(jet::to_utf8(c.condition));

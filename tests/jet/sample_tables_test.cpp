@@ -46,7 +46,8 @@ std::string row_text(const std::vector<Value>& row) {
 // the row at the same position first: the oracles and the engine may order
 // overflow rows differently.
 template <typename Agrees>
-void expect_same_rows(const jet::Result& ours, std::size_t their_count, Agrees agrees, const std::string& oracle) {
+void expect_same_rows(const jet::Result& ours, std::size_t their_count, Agrees agrees,
+                      const std::string& oracle) {
   ASSERT_EQ(ours.rows.size(), their_count) << "row count differs from " << oracle;
   std::vector<bool> used(their_count, false);
   for (std::size_t i = 0; i < ours.rows.size(); ++i) {
@@ -97,7 +98,8 @@ void expect_tables_as_the_oracles_read_them(const fs::path& file, const std::u16
         result, reader_rows.size(),
         [&](const std::vector<Value>& row, std::size_t j) {
           for (std::size_t c = 0; c < row.size(); ++c) {
-            if (!jet_test::agrees_with_reader(row[c], result.columns[c].type, reader_rows[j][c])) return false;
+            if (!jet_test::agrees_with_reader(row[c], result.columns[c].type, reader_rows[j][c]))
+              return false;
           }
           return true;
         },
@@ -119,7 +121,8 @@ void expect_tables_as_the_oracles_read_them(const fs::path& file, const std::u16
           const auto& fields = csv[j + 1];
           for (std::size_t c = 0; c < row.size(); ++c) {
             if (position[c] >= fields.size()) return false;
-            if (!jet_test::agrees_with_export(row[c], result.columns[c].type, fields[position[c]])) return false;
+            if (!jet_test::agrees_with_export(row[c], result.columns[c].type, fields[position[c]]))
+              return false;
           }
           return true;
         },
@@ -157,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Jet4, SampleTables, ::testing::ValuesIn(jet4_samples())
                          });
 
 TEST(SampleHeaders, HeaderAgreesWithMdbReader) {
-  for (const char* name : {"mdbreader-V2000-creation-date.mdb", "jackcess-V2003-testV2003.mdb",
-                                   "jackcessencrypt-db-enc.mdb"}) {
+  for (const char* name :
+       {"mdbreader-V2000-creation-date.mdb", "jackcess-V2003-testV2003.mdb", "jackcessencrypt-db-enc.mdb"}) {
     SCOPED_TRACE(name);
     const fs::path file = test_support::sample(name);
     const jet::Database database = jet::Database::open(file, u"");
@@ -175,7 +178,8 @@ TEST(SampleHeaders, HeaderAgreesWithMdbReader) {
                            .header()
                            .creation_date;
   EXPECT_NEAR(created.days, 44568.0 + (16 * 3600 + 20 * 60 + 28.023) / 86400.0, 1e-8);
-  EXPECT_NE(jet::Database::open(test_support::sample("jackcessencrypt-db-enc.mdb"), u"").header().database_key, 0u);
+  EXPECT_NE(
+      jet::Database::open(test_support::sample("jackcessencrypt-db-enc.mdb"), u"").header().database_key, 0u);
 }
 
 // Overflow rows keep their place: the rows of this table were written as

@@ -36,10 +36,18 @@ std::string render(const jet::sql::SelectStatement& s) {
     const auto& c = s.conditions[i];
     out += (i ? "," : "") + ref(c.column) + "=";
     switch (c.value.kind) {
-      case Kind::WholeNumber: out += "W:" + utf8(c.value.text); break;
-      case Kind::Fraction: out += "F:" + utf8(c.value.text); break;
-      case Kind::Text: out += "T:" + utf8(c.value.text); break;
-      case Kind::Placeholder: out += "?"; break;
+      case Kind::WholeNumber:
+        out += "W:" + utf8(c.value.text);
+        break;
+      case Kind::Fraction:
+        out += "F:" + utf8(c.value.text);
+        break;
+      case Kind::Text:
+        out += "T:" + utf8(c.value.text);
+        break;
+      case Kind::Placeholder:
+        out += "?";
+        break;
     }
   }
   out += " params=" + std::to_string(s.placeholder_count);
@@ -71,16 +79,17 @@ TEST(SqlParse, AcceptsTheStatementForms) {
       {u"SELECT*FROM t WHERE a=1", "cols=* from=[t] where=[a]=W:1 params=0"},
       {u"SELECT _x1 FROM tbl_2", "cols=[_x1] from=[tbl_2] params=0"},
       // Qualifiers, bare or bracketed, matching the FROM table without regard to case.
-      {u"SELECT t.c, [T].[d] FROM t WHERE T.c = 2", "cols=[t].[c],[T].[d] from=[t] where=[T].[c]=W:2 params=0"},
+      {u"SELECT t.c, [T].[d] FROM t WHERE T.c = 2",
+       "cols=[t].[c],[T].[d] from=[t] where=[T].[c]=W:2 params=0"},
       // Brackets hold blanks, hyphens and keywords.
-      {u"SELECT [From], [Select - 1] FROM [Order By]",
-       "cols=[From],[Select - 1] from=[Order By] params=0"},
+      {u"SELECT [From], [Select - 1] FROM [Order By]", "cols=[From],[Select - 1] from=[Order By] params=0"},
       // Values: negative numbers, fractions, text with doubled quotes, several ANDs.
       {u"SELECT a FROM t WHERE a = -5 AND b = 2.50 and c = 'it''s' AND d = ''",
        "cols=[a] from=[t] where=[a]=W:-5,[b]=F:2.50,[c]=T:it's,[d]=T: params=0"},
       {u"SELECT a FROM t WHERE a = - 7", "cols=[a] from=[t] where=[a]=W:-7 params=0"},
       {u"SELECT a FROM t WHERE b = 'x' AND a = ?", "cols=[a] from=[t] where=[b]=T:x,[a]=? params=1"},
-      {u"SELECT a FROM t WHERE b = 'AND c = 1; DROP'", "cols=[a] from=[t] where=[b]=T:AND c = 1; DROP params=0"},
+      {u"SELECT a FROM t WHERE b = 'AND c = 1; DROP'",
+       "cols=[a] from=[t] where=[b]=T:AND c = 1; DROP params=0"},
       {u"SELECT a FROM t WHERE b = 007", "cols=[a] from=[t] where=[b]=W:007 params=0"},
   };
   for (const auto& c : cases) {
@@ -152,8 +161,10 @@ TEST(SqlParse, RefusesWhatIsNotSupportedAndNamesIt) {
       {u"SELECT a FROM t WHERE a = :p", "Named parameters"},
       {u"SELECT a FROM t WHERE", "Expected a column name in the WHERE condition"},
       {u"SELECT a FROM t WHERE a =", "Expected a value"},
-      {u"SELECT a FROM t WHERE a", "Expected \"=\" after the column in the WHERE condition but found the end"},
-      {u"SELECT a FROM t WHERE a 1", "Expected \"=\" after the column in the WHERE condition but found the number 1"},
+      {u"SELECT a FROM t WHERE a",
+       "Expected \"=\" after the column in the WHERE condition but found the end"},
+      {u"SELECT a FROM t WHERE a 1",
+       "Expected \"=\" after the column in the WHERE condition but found the number 1"},
       {u"SELECT a FROM t WHERE a = 1 AND", "Expected a column name"},
       {u"SELECT a FROM t; SELECT b FROM t", "A second statement is not supported"},
       {u"SELECT a FROM t;;", "A second statement"},

@@ -14,8 +14,10 @@ TEST(ConnectionString, IsTheSixPiecesWithAnEmptyPasswordPassedThrough) {
   EXPECT_EQ(BuildConnectionString(QStringLiteral("/logs/Rovudi Zoridi - QZ7AB.mdb"), QString()),
             QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=/logs/Rovudi Zoridi - QZ7AB.mdb;"
                            "Jet OLEDB:Database Password=;"));
-  EXPECT_EQ(BuildConnectionString(QStringLiteral("/l/a.mdb"), QStringLiteral("k3x9m2pq")),
-            QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=/l/a.mdb;Jet OLEDB:Database Password=k3x9m2pq;"));
+  EXPECT_EQ(
+      BuildConnectionString(QStringLiteral("/l/a.mdb"), QStringLiteral("k3x9m2pq")),
+      QStringLiteral(
+          "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=/l/a.mdb;Jet OLEDB:Database Password=k3x9m2pq;"));
 }
 
 TEST(ConnectionString, PathAndPasswordReadBackWhole) {
@@ -33,8 +35,8 @@ TEST(ConnectionString, PathAndPasswordReadBackWhole) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    const auto settings =
-        ParseConnectionString(BuildConnectionString(QString::fromUtf8(c.path), QString::fromUtf8(c.password)));
+    const auto settings = ParseConnectionString(
+        BuildConnectionString(QString::fromUtf8(c.path), QString::fromUtf8(c.password)));
     EXPECT_EQ(settings.provider, QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
     EXPECT_EQ(settings.data_source, QString::fromUtf8(c.path));
     EXPECT_EQ(settings.password, QString::fromUtf8(c.password));
@@ -42,8 +44,8 @@ TEST(ConnectionString, PathAndPasswordReadBackWhole) {
 }
 
 TEST(ConnectionString, KeywordsMatchWithoutRegardToCase) {
-  const auto settings = ParseConnectionString(
-      QStringLiteral("provider=Microsoft.Jet.OLEDB.4.0; DATA SOURCE=/l/a.mdb ;jet oledb:database password=pw"));
+  const auto settings = ParseConnectionString(QStringLiteral(
+      "provider=Microsoft.Jet.OLEDB.4.0; DATA SOURCE=/l/a.mdb ;jet oledb:database password=pw"));
   EXPECT_EQ(settings.provider, QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
   EXPECT_EQ(settings.data_source, QStringLiteral("/l/a.mdb "));
   EXPECT_EQ(settings.password, QStringLiteral("pw"));

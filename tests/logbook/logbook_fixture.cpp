@@ -15,9 +15,12 @@ jetwriter::Description SmallLogbook(const std::string& password, const std::stri
 
   jetwriter::Table master;
   master.name = "QSO - Master";
-  master.columns = {{"QSO ID", Type::LongInteger, 0, true}, {"Call", Type::Text, 15},
-                    {"Date", Type::DateTime},                {"Comment", Type::Text, 40},
-                    {"Power", Type::Integer},                {"Confirmed", Type::YesNo}};
+  master.columns = {{"QSO ID", Type::LongInteger, 0, true},
+                    {"Call", Type::Text, 15},
+                    {"Date", Type::DateTime},
+                    {"Comment", Type::Text, 40},
+                    {"Power", Type::Integer},
+                    {"Confirmed", Type::YesNo}};
   master.indexes = {{"PrimaryKey", "QSO ID", true}};
   const auto date = [](int y, int m, int d, int h = 0, int min = 0, int s = 0) -> Cell {
     return jetwriter::date_time(y, m, d, h, min, s);
@@ -27,14 +30,17 @@ jetwriter::Description SmallLogbook(const std::string& password, const std::stri
   master.rows = {
       {std::int64_t{101}, first_call, date(2021, 3, 4), std::string(), std::int64_t{0}, false},
       {std::int64_t{102}, std::string("W2XYZ"), date(2021, 5, 6, 12, 34, 56), Null{}, Null{}, true},
-      {std::int64_t{103}, std::string("N3QRP"), date(2022, 1, 2), std::string("INSERT"), std::int64_t{5}, false},
-      {std::int64_t{104}, std::string("N3QRP"), half_second, std::string("say \"hi\", ok"), std::int64_t{-7}, false},
+      {std::int64_t{103}, std::string("N3QRP"), date(2022, 1, 2), std::string("INSERT"), std::int64_t{5},
+       false},
+      {std::int64_t{104}, std::string("N3QRP"), half_second, std::string("say \"hi\", ok"), std::int64_t{-7},
+       false},
   };
 
   jetwriter::Table award;
   award.name = "Book - Varlo - Pemdu";
   award.columns = {{"COUNTY ID", Type::LongInteger, 0, true}};
-  for (int slot = 1; slot <= 5; ++slot) award.columns.push_back({"QSO ID - " + std::to_string(slot), Type::LongInteger});
+  for (int slot = 1; slot <= 5; ++slot)
+    award.columns.push_back({"QSO ID - " + std::to_string(slot), Type::LongInteger});
   award.indexes = {{"PrimaryKey", "COUNTY ID", true}};
   const auto id = [](std::int64_t value) -> Cell { return value; };
   award.rows = {
@@ -59,7 +65,8 @@ QString FolderText(const std::filesystem::path& folder) {
   return QString::fromStdU16String(folder.u16string()) + u'/';
 }
 
-CommonSettings::CommonSettings(const QString& data_folder, const QString& call_sign, const QString& password) {
+CommonSettings::CommonSettings(const QString& data_folder, const QString& call_sign,
+                               const QString& password) {
   Common::DataFolder = data_folder;
   Common::CallSign = call_sign;
   Common::SetDatabasePassword(password);

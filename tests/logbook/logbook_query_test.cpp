@@ -29,15 +29,15 @@ TEST(LogbookQuery, PrintsWholeSampleTablesAsMdbExportDoes) {
     const char* table;
     const char* password;
   } cases[] = {
-      {"mdbreader-V2000-test.mdb", "Table1", ""},                   // every common type
+      {"mdbreader-V2000-test.mdb", "Table1", ""},  // every common type
       {"mdbreader-V2003-with-password.mdb", "Table1", "password"},
       {"jettoobjects-password-database.mdb", "Products", "abcd1234"},
-      {"jackcess-V2003-testUnicodeCompV2003.mdb", "Table", ""},    // compressed text
-      {"jackcess-V2000-delTestV2000.mdb", "Table", ""},            // deleted rows
-      {"jackcess-V2000-delColTestV2000.mdb", "Table1", ""},        // a deleted column
-      {"jackcessencrypt-db-enc.mdb", "Table1", ""},                // encrypted pages
+      {"jackcess-V2003-testUnicodeCompV2003.mdb", "Table", ""},  // compressed text
+      {"jackcess-V2000-delTestV2000.mdb", "Table", ""},          // deleted rows
+      {"jackcess-V2000-delColTestV2000.mdb", "Table1", ""},      // a deleted column
+      {"jackcessencrypt-db-enc.mdb", "Table1", ""},              // encrypted pages
       {"mdbreader-V2000-creation-date.mdb", "Table1", ""},
-      {"jackcess-V2000-compIndexTestV2000.mdb", "Table1", ""},     // 512 rows
+      {"jackcess-V2000-compIndexTestV2000.mdb", "Table1", ""},  // 512 rows
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + c.table);
@@ -62,9 +62,12 @@ TEST(LogbookQuery, PrintsWholeSampleTablesAsMdbExportDoes) {
 
 TEST(LogbookQuery, TellsNullFromEmptyTextAndWritesFractionsOfASecond) {
   test_support::TempDir dir;
-  const auto file = logbook_test::WriteLogbook(dir.path(), "any name.mdb", logbook_test::SmallLogbook("k3x9m2pq"));
-  const CommandResult result = Query(file, "SELECT [QSO ID], [Date], [Comment], [Power], [Confirmed] FROM "
-                                           "[QSO - Master]", "k3x9m2pq");
+  const auto file =
+      logbook_test::WriteLogbook(dir.path(), "any name.mdb", logbook_test::SmallLogbook("k3x9m2pq"));
+  const CommandResult result = Query(file,
+                                     "SELECT [QSO ID], [Date], [Comment], [Power], [Confirmed] FROM "
+                                     "[QSO - Master]",
+                                     "k3x9m2pq");
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out,
             "QSO ID,Date,Comment,Power,Confirmed\n"
@@ -74,7 +77,8 @@ TEST(LogbookQuery, TellsNullFromEmptyTextAndWritesFractionsOfASecond) {
             "104,\"2022-01-03 00:00:00.500\",\"say \"\"hi\"\", ok\",-7,0\n");
   EXPECT_EQ(result.err, "4 rows\n");
 
-  const CommandResult lookup = Query(file, "SELECT [Call] FROM [QSO - Master] WHERE [QSO ID] = ?", "k3x9m2pq", {"102"});
+  const CommandResult lookup =
+      Query(file, "SELECT [Call] FROM [QSO - Master] WHERE [QSO ID] = ?", "k3x9m2pq", {"102"});
   EXPECT_EQ(lookup.out, "Call\n\"W2XYZ\"\n");
   EXPECT_EQ(lookup.err, "1 rows\n");
 }
@@ -91,7 +95,9 @@ TEST(LogbookQuery, FailsWithExitStatusOneAndTheReason) {
       {{file.string(), select}, "", "protected by a password"},
       {{"--password-stdin", file.string(), select}, "wrong\n", "Wrong password"},
       {{"--password-stdin", (dir / "missing.mdb").string(), select}, "k3x9m2pq\n", "was not found"},
-      {{"--password-stdin", file.string(), "SELECT [Nope] FROM [QSO - Master]"}, "k3x9m2pq\n", "no column 'Nope'"},
+      {{"--password-stdin", file.string(), "SELECT [Nope] FROM [QSO - Master]"},
+       "k3x9m2pq\n",
+       "no column 'Nope'"},
       // Never a password on the command line: a fourth argument is refused.
       {{file.string(), select, "1", "k3x9m2pq"}, "", "at most one PARAMETER"},
       {{"--password", "k3x9m2pq", file.string(), select}, "", "unknown option \"--password\""},

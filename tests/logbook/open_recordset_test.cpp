@@ -39,14 +39,16 @@ TEST(OpenRecordset, OpensTheLogbookThatDataFolderAndCallSignNameAtEachCall) {
   EXPECT_EQ(FirstCall(recordset), QStringLiteral("VE3AAA"));
   // A picked file whose name lacks the logbook form is never opened as such.
   Common::CallSign = QStringLiteral("logbook");
-  ExpectFailure<DatabaseError>([&] { FirstCall(recordset); },
-                               "\"" + (dir.path() / "Rovudi Zoridi - logbook.mdb").string() + "\" was not found");
+  ExpectFailure<DatabaseError>(
+      [&] { FirstCall(recordset); },
+      "\"" + (dir.path() / "Rovudi Zoridi - logbook.mdb").string() + "\" was not found");
 }
 
 TEST(OpenRecordset, PutsOneSeparatorBetweenTheRootFolderAndTheFileName) {
   CommonSettings settings(QStringLiteral("/"), QStringLiteral("QZ0NONE"), QString());
   RecordsetVariable recordset;
-  ExpectFailure<DatabaseError>([&] { FirstCall(recordset); }, "\"/Rovudi Zoridi - QZ0NONE.mdb\" was not found");
+  ExpectFailure<DatabaseError>([&] { FirstCall(recordset); },
+                               "\"/Rovudi Zoridi - QZ0NONE.mdb\" was not found");
 }
 
 TEST(OpenRecordset, FolderAndPasswordHoldingSemicolonsReachTheEngineWhole) {
@@ -71,7 +73,9 @@ TEST(OpenRecordset, MatchesTheFileNameWithoutRegardToCaseOnlyWithoutAnExactMatch
       {{{"Rovudi Zoridi - QZ7AB.MDB", "K1UP"}, {"Rovudi Zoridi - QZ7AB.Mdb", "K1MIX"}},
        "",
        "2 files match it without regard to case"},
-      {{{"Rovudi Zoridi - QZ7AB.mdb.bak", "K1BAK"}, {"Rovudi Zoridi - QZ7ABC.mdb", "K1ABC"}}, "", "was not found"},
+      {{{"Rovudi Zoridi - QZ7AB.mdb.bak", "K1BAK"}, {"Rovudi Zoridi - QZ7ABC.mdb", "K1ABC"}},
+       "",
+       "was not found"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.files.front().first);
@@ -104,8 +108,8 @@ TEST(OpenRecordset, OpensOnlyWithTheLogbooksPassword) {
     const char* password;
     bool opens;
   } cases[] = {
-      {"QZ7AB", "k3x9m2pq", true},  {"QZ7AB", "K3X9M2PQ", false}, {"QZ7AB", "", false},
-      {"QZ7AB", "k3x9m2p", false},  {"OPEN1", "", true},
+      {"QZ7AB", "k3x9m2pq", true}, {"QZ7AB", "K3X9M2PQ", false}, {"QZ7AB", "", false},
+      {"QZ7AB", "k3x9m2p", false}, {"OPEN1", "", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.call) + " with \"" + c.password + "\"");
@@ -131,8 +135,9 @@ TEST(OpenRecordset, ReadsAnAccessMadeLogbookWithItsPassword) {
             1);
   EXPECT_EQ(std::get<QString>(recordset.Fields(QStringLiteral("Data")).Value()), QStringLiteral("Three"));
   Common::SetDatabasePassword(QStringLiteral("Password"));
-  ExpectFailure<PasswordRefusedError>([&] { Common::OpenRecordset(recordset, QStringLiteral("SELECT * FROM Table1")); },
-                                      "Rovudi Zoridi - SAMPLE.mdb");
+  ExpectFailure<PasswordRefusedError>(
+      [&] { Common::OpenRecordset(recordset, QStringLiteral("SELECT * FROM Table1")); },
+      "Rovudi Zoridi - SAMPLE.mdb");
 }
 
 TEST(OpenRecordset, ReturnsTheExactRowCount) {
@@ -194,7 +199,9 @@ TEST(OpenRecordset, RunsAnActionStatementWhichTheReadOnlyEngineRefuses) {
   CommonSettings settings(FolderText(dir.path()), QStringLiteral("QZ7AB"), QString());
   RecordsetVariable recordset;
   ExpectFailure<DatabaseError>(
-      [&] { Common::OpenRecordset(recordset, QStringLiteral("delete FROM [QSO - Master] WHERE [QSO ID] = 101")); },
+      [&] {
+        Common::OpenRecordset(recordset, QStringLiteral("delete FROM [QSO - Master] WHERE [QSO ID] = 101"));
+      },
       "DELETE");
   EXPECT_EQ(test_support::read_file(file), before);
   // The variable already refers to the new recordset, which never opened.

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <type_traits>
 
-#include "logbook/logbook_db.h"
 #include "logbook/connection.h"
+#include "logbook/logbook_db.h"
 #include "logbook/recordset.h"
 #include "logbook_fixture.h"
 #include "test_support.h"
@@ -55,7 +55,8 @@ TEST_F(RecordsetFields, NullIsNeitherEmptyTextNorZero) {
       {master + QStringLiteral("104"), "Power", qint16{-7}},
       {master + QStringLiteral("101"), "Confirmed", false},
       {master + QStringLiteral("102"), "confirmed", true},  // names match without regard to case
-      {master + QStringLiteral("102"), "Date", logbook::DateTime{jetwriter::date_time(2021, 5, 6, 12, 34, 56).days}},
+      {master + QStringLiteral("102"), "Date",
+       logbook::DateTime{jetwriter::date_time(2021, 5, 6, 12, 34, 56).days}},
       {award + QStringLiteral("1"), "QSO ID - 2", qint32{102}},
       {award + QStringLiteral("1"), "QSO ID - 3", logbook::Null{}},
   };
@@ -72,18 +73,21 @@ TEST_F(RecordsetFields, NullIsNeitherEmptyTextNorZero) {
 }
 
 TEST_F(RecordsetFields, TheReplacedRecordsetCanNoLongerBeRead) {
-  static_assert(!std::is_copy_constructible_v<RecordsetVariable> && !std::is_copy_assignable_v<RecordsetVariable>,
-                "a copy of the variable would keep the old recordset readable");
+  static_assert(
+      !std::is_copy_constructible_v<RecordsetVariable> && !std::is_copy_assignable_v<RecordsetVariable>,
+      "a copy of the variable would keep the old recordset readable");
   RecordsetVariable fresh;
   ExpectFailure<DatabaseError>([&] { fresh.Fields(QStringLiteral("Call")); }, "refers to no recordset");
 
-  EXPECT_EQ(Read(QStringLiteral("SELECT [Call] FROM [QSO - Master] WHERE [QSO ID] = 101"), QStringLiteral("Call")),
-            FieldValue(QStringLiteral("K1ABC")));
+  EXPECT_EQ(
+      Read(QStringLiteral("SELECT [Call] FROM [QSO - Master] WHERE [QSO ID] = 101"), QStringLiteral("Call")),
+      FieldValue(QStringLiteral("K1ABC")));
   Common::OpenRecordset(recordset_, QStringLiteral("SELECT [Date] FROM [QSO - Master] WHERE [QSO ID] = 101"));
   ExpectFailure<DatabaseError>([&] { recordset_.Fields(QStringLiteral("Call")); }, "no field \"Call\"");
 
   // A failed open leaves the new, unopened recordset in the variable.
-  EXPECT_THROW(Common::OpenRecordset(recordset_, QStringLiteral("SELECT [Nope] FROM [QSO - Master]")), DatabaseError);
+  EXPECT_THROW(Common::OpenRecordset(recordset_, QStringLiteral("SELECT [Nope] FROM [QSO - Master]")),
+               DatabaseError);
   ExpectFailure<DatabaseError>([&] { recordset_.Fields(QStringLiteral("Date")); }, "field \"Date\"");
 }
 
@@ -95,7 +99,8 @@ TEST_F(RecordsetFields, EachRecordsetsConnectionGoesWithIt) {
   };
   Common::OpenRecordset(recordset_, QStringLiteral("SELECT * FROM [QSO - Master]"));
   const std::size_t with_one_recordset = open_files();
-  for (int i = 0; i < 20; ++i) Common::OpenRecordset(recordset_, QStringLiteral("SELECT * FROM [QSO - Master]"));
+  for (int i = 0; i < 20; ++i)
+    Common::OpenRecordset(recordset_, QStringLiteral("SELECT * FROM [QSO - Master]"));
   EXPECT_EQ(open_files(), with_one_recordset);
 }
 
@@ -118,7 +123,8 @@ TEST_F(RecordsetFields, FailuresNameWhatFailed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sql.toStdString());
     if (!c.field) {
-      ExpectFailure<DatabaseError>([&] { Common::OpenRecordset(recordset_, c.sql, c.parameter); }, c.fragment);
+      ExpectFailure<DatabaseError>([&] { Common::OpenRecordset(recordset_, c.sql, c.parameter); },
+                                   c.fragment);
     } else {
       Common::OpenRecordset(recordset_, c.sql, c.parameter);
       ExpectFailure<DatabaseError>([&] { recordset_.Fields(QString::fromUtf8(c.field)); }, c.fragment);
@@ -133,7 +139,8 @@ TEST_F(RecordsetFields, OpensOnlyCommandTextThroughTheJetProvider) {
   logbook::Recordset other_provider;
   QString ace = jet;
   ace.replace(QStringLiteral("Microsoft.Jet.OLEDB.4.0"), QStringLiteral("Microsoft.ACE.OLEDB.12.0"));
-  ExpectFailure<DatabaseError>([&] { other_provider.Open(sql, ace); }, "\"Microsoft.ACE.OLEDB.12.0\" is not available");
+  ExpectFailure<DatabaseError>([&] { other_provider.Open(sql, ace); },
+                               "\"Microsoft.ACE.OLEDB.12.0\" is not available");
   logbook::Recordset table_direct;
   ExpectFailure<DatabaseError>([&] { table_direct.Open(sql, jet, -1, -1, 2); }, "only command text");
 

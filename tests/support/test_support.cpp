@@ -35,14 +35,16 @@ fs::path build_dir() { return VP_BUILD_DIR; }
 
 TempDir::TempDir() {
   std::string pattern = (fs::temp_directory_path() / "vp-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder: " + std::string(std::strerror(errno)));
+  if (!mkdtemp(pattern.data()))
+    throw std::runtime_error("cannot create a temporary folder: " + std::string(std::strerror(errno)));
   path_ = pattern;
 }
 
 TempDir::~TempDir() {
   std::error_code ignored;
   // Tests may leave read-only files behind; make them removable first.
-  for (auto it = fs::recursive_directory_iterator(path_, ignored); it != fs::recursive_directory_iterator(); it.increment(ignored))
+  for (auto it = fs::recursive_directory_iterator(path_, ignored); it != fs::recursive_directory_iterator();
+       it.increment(ignored))
     fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
   fs::remove_all(path_, ignored);
 }
@@ -52,8 +54,13 @@ namespace {
 // Closes a pipe end when it goes out of scope.
 struct Fd {
   int fd = -1;
-  ~Fd() { if (fd >= 0) ::close(fd); }
-  void reset() { if (fd >= 0) ::close(fd); fd = -1; }
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  void reset() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
 };
 
 void make_pipe(Fd& read_end, Fd& write_end) {
@@ -118,8 +125,10 @@ CommandResult run_command(const std::vector<std::string>& argv, const std::strin
     auto drain = [&](Fd& fd, short revents, std::string& into) {
       if (fd.fd < 0 || !(revents & (POLLIN | POLLHUP | POLLERR))) return;
       const ssize_t got = ::read(fd.fd, buffer, sizeof buffer);
-      if (got > 0) into.append(buffer, static_cast<std::size_t>(got));
-      else if (got == 0 || errno != EINTR) fd.reset();
+      if (got > 0)
+        into.append(buffer, static_cast<std::size_t>(got));
+      else if (got == 0 || errno != EINTR)
+        fd.reset();
     };
     drain(out_r, fds[0].revents, result.out);
     drain(err_r, fds[1].revents, result.err);
@@ -140,7 +149,8 @@ nlohmann::json mdb_reader_dump(const fs::path& file, const std::vector<std::stri
   std::vector<std::string> argv{"node", std::string(VP_ORACLE_DIR) + "/dump-mdb.mjs", file.string()};
   argv.insert(argv.end(), tables.begin(), tables.end());
   const auto result = run_command(argv);
-  if (result.exit_status != 0) throw std::runtime_error("mdb-reader failed on " + file.string() + ": " + result.err);
+  if (result.exit_status != 0)
+    throw std::runtime_error("mdb-reader failed on " + file.string() + ": " + result.err);
   return nlohmann::json::parse(result.out);
 }
 

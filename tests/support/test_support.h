@@ -13,7 +13,7 @@ namespace test_support {
 
 // The Access-made sample files (shared/samples, see its SOURCES.md).
 std::filesystem::path samples_dir();
-std::filesystem::path sample(const std::string& name);   // samples_dir()/jet4/name
+std::filesystem::path sample(const std::string& name);  // samples_dir()/jet4/name
 // The folder of the build's programs: make-logbook, logbook-query, varlo-pemdu.
 std::filesystem::path build_dir();
 

@@ -46,7 +46,8 @@ std::u16string stored_password(const std::string& file_bytes, double* creation_d
   std::u16string password;
   for (int i = 0; i < 40; i += 2) {
     const auto low = static_cast<std::uint8_t>(header[0x42 - 0x18 + i]) ^ ((days >> (8 * (i % 4))) & 0xFF);
-    const auto high = static_cast<std::uint8_t>(header[0x42 - 0x18 + i + 1]) ^ ((days >> (8 * ((i + 1) % 4))) & 0xFF);
+    const auto high =
+        static_cast<std::uint8_t>(header[0x42 - 0x18 + i + 1]) ^ ((days >> (8 * ((i + 1) % 4))) & 0xFF);
     const char16_t unit = static_cast<char16_t>(low | (high << 8));
     if (unit == 0) break;
     password.push_back(unit);
@@ -87,7 +88,8 @@ TEST(HeaderPassword, StoredPasswordUnmasksToTheGivenOne) {
       EXPECT_EQ(stored_password(bytes, &created), c.utf16);
       EXPECT_DOUBLE_EQ(created, date.days);
       const std::string header = unmasked_header(bytes);
-      EXPECT_EQ(header.substr(0x3C - 0x18, 6), std::string("\xE4\x04\0\0\0\0", 6)) << "code page 1252, no page key";
+      EXPECT_EQ(header.substr(0x3C - 0x18, 6), std::string("\xE4\x04\0\0\0\0", 6))
+          << "code page 1252, no page key";
       const auto dump = test_support::mdb_reader_dump(file);
       EXPECT_EQ(dump["password"], c.password);
     }
@@ -105,7 +107,8 @@ TEST(HeaderPassword, NoPasswordStoresTheBareDateMask) {
   const std::string header = unmasked_header(bytes);
   const auto days = static_cast<std::uint32_t>(created.days);
   for (int i = 0; i < 40; ++i) {
-    EXPECT_EQ(static_cast<std::uint8_t>(header[0x42 - 0x18 + i]), (days >> (8 * (i % 4))) & 0xFF) << "byte " << i;
+    EXPECT_EQ(static_cast<std::uint8_t>(header[0x42 - 0x18 + i]), (days >> (8 * (i % 4))) & 0xFF)
+        << "byte " << i;
   }
   const auto dump = test_support::mdb_reader_dump(file);
   EXPECT_TRUE(dump["password"].is_null()) << dump["password"];
@@ -115,11 +118,15 @@ TEST(HeaderPassword, NoPasswordStoresTheBareDateMask) {
 TEST(HeaderPassword, OurUnmaskingReadsAccessMadeFiles) {
   // The same unmasking code on files Access made, so the checks above are not
   // only the writer agreeing with itself.
-  EXPECT_EQ(stored_password(test_support::read_file(test_support::sample("mdbreader-V2000-with-password.mdb")), nullptr),
+  EXPECT_EQ(stored_password(
+                test_support::read_file(test_support::sample("mdbreader-V2000-with-password.mdb")), nullptr),
             u"password");
-  EXPECT_EQ(stored_password(test_support::read_file(test_support::sample("jettoobjects-password-database.mdb")), nullptr),
+  EXPECT_EQ(stored_password(
+                test_support::read_file(test_support::sample("jettoobjects-password-database.mdb")), nullptr),
             u"abcd1234");
-  EXPECT_EQ(stored_password(test_support::read_file(test_support::sample("mdbreader-V2000-no-password.mdb")), nullptr), u"");
+  EXPECT_EQ(stored_password(test_support::read_file(test_support::sample("mdbreader-V2000-no-password.mdb")),
+                            nullptr),
+            u"");
 }
 
 TEST(HeaderPassword, TooLongOrNulPasswordIsRefused) {

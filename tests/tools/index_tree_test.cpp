@@ -22,9 +22,11 @@ Description keys_table(std::size_t rows, bool shuffled) {
   table.indexes = {{"PrimaryKey", "K", true}, {"ByDate", "D"}};
   table.generate = [rows, shuffled](std::size_t i, Row& row) {
     // A shuffled order with negative keys too: i * prime mod n is a permutation.
-    const std::int64_t key = shuffled ? static_cast<std::int64_t>((i * 7919) % rows) - static_cast<std::int64_t>(rows / 2)
-                                      : static_cast<std::int64_t>(i + 1);
-    Cell date = i % 17 == 3 ? Cell{Null{}} : Cell{DateTime{40000.0 + static_cast<double>(i % 97) + (i % 5 == 0 ? 0.5 : 0)}};
+    const std::int64_t key =
+        shuffled ? static_cast<std::int64_t>((i * 7919) % rows) - static_cast<std::int64_t>(rows / 2)
+                 : static_cast<std::int64_t>(i + 1);
+    Cell date = i % 17 == 3 ? Cell{Null{}}
+                            : Cell{DateTime{40000.0 + static_cast<double>(i % 97) + (i % 5 == 0 ? 0.5 : 0)}};
     row = {key, date};
   };
   Description description;
@@ -53,9 +55,11 @@ Checked check_index(const std::filesystem::path& file, const std::string& index,
   for (std::size_t i = 0; i < walk.entries.size(); ++i) {
     const auto& entry = walk.entries[i];
     const std::string value = jet.fixed_value(tdef, walk.key_column, entry.page, entry.row);
-    const std::string expected = value.empty() ? std::string(1, '\0') : index_walker::expected_key(type, value);
+    const std::string expected =
+        value.empty() ? std::string(1, '\0') : index_walker::expected_key(type, value);
     if (entry.key != expected) {
-      ADD_FAILURE() << index << ": entry " << i << " does not hold the key of row " << int{entry.row} << " on page " << entry.page;
+      ADD_FAILURE() << index << ": entry " << i << " does not hold the key of row " << int{entry.row}
+                    << " on page " << entry.page;
       break;
     }
     if (!rows_seen.insert({entry.page, entry.row}).second) {
@@ -77,7 +81,9 @@ Checked check_index(const std::filesystem::path& file, const std::string& index,
   return out;
 }
 
-std::size_t leaves(const index_walker::Walk& walk) { return walk.levels.empty() ? 0 : walk.levels.back().size(); }
+std::size_t leaves(const index_walker::Walk& walk) {
+  return walk.levels.empty() ? 0 : walk.levels.back().size();
+}
 
 // The most rows whose primary key fits on one leaf, found by writing.
 std::size_t rows_in_one_full_leaf(const test_support::TempDir& dir) {
@@ -88,7 +94,8 @@ std::size_t rows_in_one_full_leaf(const test_support::TempDir& dir) {
     const auto file = dir / "probe.mdb";
     write_database(keys_table(middle, false), file);
     const JetFile jet(file);
-    const auto walk = index_walker::walk_index(jet, writer_tests::definition_page(file, "Keys"), "PrimaryKey");
+    const auto walk =
+        index_walker::walk_index(jet, writer_tests::definition_page(file, "Keys"), "PrimaryKey");
     (walk.levels.size() == 1 ? fits : too_many) = middle;
   }
   return fits;
@@ -135,7 +142,8 @@ TEST(IndexTree, ThreeHundredThousandShuffledKeysMakeAThreeLevelTree) {
   ASSERT_EQ(primary.keys.size(), kRows);
   auto long_key = [](std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
-    const char bytes[4] = {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16), static_cast<char>(u >> 24)};
+    const char bytes[4] = {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16),
+                           static_cast<char>(u >> 24)};
     return index_walker::expected_key(0x04, std::string(bytes, 4));
   };
   EXPECT_EQ(primary.keys.front(), long_key(-150000));
@@ -150,11 +158,14 @@ TEST(IndexTree, LogbookIndexesAreSound) {
   const auto file = dir / "logbook.mdb";
   write_database(make_logbook({"QZ7AB", "", 3, 20000, 8000}), file);
   const JetFile jet(file);
-  for (const auto& [table, index] : {std::pair{"QSO - Master", "PrimaryKey"}, std::pair{"QSO - Master", "Date"},
-                                     std::pair{"Book - Varlo - Pemdu", "PrimaryKey"}}) {
+  for (const auto& [table, index] :
+       {std::pair{"QSO - Master", "PrimaryKey"}, std::pair{"QSO - Master", "Date"},
+        std::pair{"Book - Varlo - Pemdu", "PrimaryKey"}}) {
     const auto walk = index_walker::walk_index(jet, writer_tests::definition_page(file, table), index);
     EXPECT_TRUE(walk.faults.empty()) << table << " " << index << ": " << walk.faults.front();
-    EXPECT_EQ(walk.entries.size(), std::string(table) == "QSO - Master" ? 20000u : writer_tests::exported_rows(file, table).size() - 1);
+    EXPECT_EQ(walk.entries.size(), std::string(table) == "QSO - Master"
+                                       ? 20000u
+                                       : writer_tests::exported_rows(file, table).size() - 1);
   }
 }
 

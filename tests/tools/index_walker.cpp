@@ -35,7 +35,8 @@ struct Definition {
 
 Definition read_definition(const JetFile& file, std::uint32_t tdef_page) {
   const std::uint8_t* page = file.page(tdef_page);
-  if (page[0] != 0x02) throw std::runtime_error("page " + std::to_string(tdef_page) + " is not a table definition");
+  if (page[0] != 0x02)
+    throw std::runtime_error("page " + std::to_string(tdef_page) + " is not a table definition");
   Definition d;
   d.bytes.assign(reinterpret_cast<const char*>(page), 4096);
   d.column_count = static_cast<std::uint16_t>(le16(page + 0x2D));
@@ -60,7 +61,8 @@ const std::uint8_t* column_block(const Definition& d, std::uint16_t column) {
 
 std::string utf16_name(const std::uint8_t* p, std::size_t bytes) {
   std::string out;
-  for (std::size_t i = 0; i + 1 < bytes; i += 2) out.push_back(static_cast<char>(p[i]));  // ASCII names in tests
+  for (std::size_t i = 0; i + 1 < bytes; i += 2)
+    out.push_back(static_cast<char>(p[i]));  // ASCII names in tests
   return out;
 }
 
@@ -80,15 +82,16 @@ PageEntries read_entries(const std::uint8_t* page, std::uint32_t number) {
     std::string entry = out.entries.empty() ? stored : first.substr(0, prefix_length) + stored;
     if (out.entries.empty()) {
       first = entry;
-      if (first.size() < prefix_length) out.fault = "page " + std::to_string(number) + ": prefix longer than its first entry";
+      if (first.size() < prefix_length)
+        out.fault = "page " + std::to_string(number) + ": prefix longer than its first entry";
     }
     out.entries.push_back(std::move(entry));
     start = position;
   }
   const std::size_t used = start;
   if (le16(page + 2) != 4096 - 0x1E0 - used) {
-    out.fault = "page " + std::to_string(number) + ": free space " + std::to_string(le16(page + 2)) + ", entries use " +
-                std::to_string(used);
+    out.fault = "page " + std::to_string(number) + ": free space " + std::to_string(le16(page + 2)) +
+                ", entries use " + std::to_string(used);
   }
   return out;
 }
@@ -105,14 +108,16 @@ JetFile::JetFile(const std::filesystem::path& path) {
 }
 
 const std::uint8_t* JetFile::page(std::uint32_t number) const {
-  if (number >= page_count()) throw std::runtime_error("page " + std::to_string(number) + " is beyond the end of the file");
+  if (number >= page_count())
+    throw std::runtime_error("page " + std::to_string(number) + " is beyond the end of the file");
   return reinterpret_cast<const std::uint8_t*>(bytes_.data()) + std::size_t{number} * 4096;
 }
 
 std::string JetFile::row_bytes(std::uint32_t page_number, std::uint8_t row) const {
   const std::uint8_t* p = page(page_number);
   if (p[0] != 0x01) throw std::runtime_error("page " + std::to_string(page_number) + " is not a data page");
-  if (row >= le16(p + 0x0C)) throw std::runtime_error("page " + std::to_string(page_number) + " has no row " + std::to_string(row));
+  if (row >= le16(p + 0x0C))
+    throw std::runtime_error("page " + std::to_string(page_number) + " has no row " + std::to_string(row));
   const std::uint32_t start = le16(p + 14 + 2 * row) & 0x1FFF;
   const std::uint32_t end = row == 0 ? 4096 : le16(p + 14 + 2 * (row - 1)) & 0x1FFF;
   return std::string(reinterpret_cast<const char*>(p + start), end - start);
@@ -160,7 +165,8 @@ Walk walk_index(const JetFile& file, std::uint32_t tdef_page, const std::string&
     if (utf16_name(tdef + at + 2, length) == index_name) real = le32(tdef + d.logical_blocks_at + 28 * i + 8);
     at += 2 + length;
   }
-  if (real < 0 || real >= static_cast<std::int64_t>(d.real_indexes)) throw std::runtime_error("no index " + index_name);
+  if (real < 0 || real >= static_cast<std::int64_t>(d.real_indexes))
+    throw std::runtime_error("no index " + index_name);
   const std::uint8_t* block = tdef + d.real_index_blocks_at + 52 * static_cast<std::size_t>(real);
 
   Walk walk;
@@ -186,7 +192,9 @@ Walk walk_index(const JetFile& file, std::uint32_t tdef_page, const std::string&
       const std::uint32_t number = level[i];
       const std::uint8_t* page = file.page(number);
       const std::string where = "page " + std::to_string(number);
-      if (page[0] != type) walk.faults.push_back(where + ": type " + std::to_string(page[0]) + " on a level of type " + std::to_string(type));
+      if (page[0] != type)
+        walk.faults.push_back(where + ": type " + std::to_string(page[0]) + " on a level of type " +
+                              std::to_string(type));
       if (page[0] != 0x03 && page[0] != 0x04) {
         walk.faults.push_back(where + " is not an index page");
         continue;
@@ -194,9 +202,12 @@ Walk walk_index(const JetFile& file, std::uint32_t tdef_page, const std::string&
       if (le32(page + 4) != tdef_page) walk.faults.push_back(where + ": owner is not the table");
       const std::uint32_t prev = le32(page + 0x0C);
       const std::uint32_t next = le32(page + 0x10);
-      if (prev != (i > 0 ? level[i - 1] : 0)) walk.faults.push_back(where + ": previous page " + std::to_string(prev));
-      if (next != (i + 1 < level.size() ? level[i + 1] : 0)) walk.faults.push_back(where + ": next page " + std::to_string(next));
-      if (le32(page + 0x14) != 0) walk.faults.push_back(where + ": a tail page, which our readers do not need");
+      if (prev != (i > 0 ? level[i - 1] : 0))
+        walk.faults.push_back(where + ": previous page " + std::to_string(prev));
+      if (next != (i + 1 < level.size() ? level[i + 1] : 0))
+        walk.faults.push_back(where + ": next page " + std::to_string(next));
+      if (le32(page + 0x14) != 0)
+        walk.faults.push_back(where + ": a tail page, which our readers do not need");
       PageEntries read = read_entries(page, number);
       if (!read.fault.empty()) walk.faults.push_back(read.fault);
       if (!expected_last.empty() && (read.entries.empty() || read.entries.back() != expected_last[i])) {
@@ -211,7 +222,8 @@ Walk walk_index(const JetFile& file, std::uint32_t tdef_page, const std::string&
         if (leaves) {
           LeafEntry leaf;
           leaf.key = entry.substr(0, entry.size() - 4);
-          leaf.page = (std::uint32_t{e[entry.size() - 4]} << 16) | (std::uint32_t{e[entry.size() - 3]} << 8) | e[entry.size() - 2];
+          leaf.page = (std::uint32_t{e[entry.size() - 4]} << 16) | (std::uint32_t{e[entry.size() - 3]} << 8) |
+                      e[entry.size() - 2];
           leaf.row = e[entry.size() - 1];
           walk.entries.push_back(std::move(leaf));
         } else {

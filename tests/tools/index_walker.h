@@ -23,8 +23,8 @@ struct Walk {
   std::uint8_t flags = 0;        // index flags from the real-index block
   // Pages of each level, left to right, root level first.
   std::vector<std::vector<std::uint32_t>> levels;
-  std::vector<LeafEntry> entries;  // in tree order
-  std::vector<std::string> faults; // what does not agree; empty when the tree is sound
+  std::vector<LeafEntry> entries;   // in tree order
+  std::vector<std::string> faults;  // what does not agree; empty when the tree is sound
 };
 
 class JetFile {
@@ -37,7 +37,8 @@ class JetFile {
   std::string row_bytes(std::uint32_t page, std::uint8_t row) const;
   // The fixed-area bytes of column `column` (by column number) in a row of the
   // table whose definition is at `tdef_page`; empty when the column is Null.
-  std::string fixed_value(std::uint32_t tdef_page, std::uint16_t column, std::uint32_t page, std::uint8_t row) const;
+  std::string fixed_value(std::uint32_t tdef_page, std::uint16_t column, std::uint32_t page,
+                          std::uint8_t row) const;
 
  private:
   std::string bytes_;

@@ -29,10 +29,13 @@ struct TableFreer {
 
 TEST(LibmdbIndex, ReadsTheDefinitionsAndTheFirstLeafAsWritten) {
   constexpr std::size_t kRows = 1000;  // two or three leaves under one node
-  Table table{"Keys", {{"Note", Type::Text, 10}, {"K", Type::LongInteger, 0, true}, {"D", Type::DateTime}}, {}, {}, {}, kRows};
+  Table table{"Keys", {{"Note", Type::Text, 10}, {"K", Type::LongInteger, 0, true}, {"D", Type::DateTime}},
+              {},     {},
+              {},     kRows};
   table.indexes = {{"PrimaryKey", "K", true}, {"ByDate", "D"}};
   table.generate = [](std::size_t i, Row& row) {
-    row = {std::string("n"), static_cast<std::int64_t>(kRows - i), DateTime{40000.0 + static_cast<double>(i % 10)}};
+    row = {std::string("n"), static_cast<std::int64_t>(kRows - i),
+           DateTime{40000.0 + static_cast<double>(i % 10)}};
   };
   Description description;
   description.tables.push_back(table);
@@ -57,8 +60,10 @@ TEST(LibmdbIndex, ReadsTheDefinitionsAndTheFirstLeafAsWritten) {
   MdbIndex* pk = nullptr;
   for (unsigned i = 0; i < keys->num_idxs; ++i) {
     auto* index = static_cast<MdbIndex*>(g_ptr_array_index(keys->indices, i));
-    if (std::strcmp(index->name, "PrimaryKey") == 0) pk = index;
-    else EXPECT_STREQ(index->name, "ByDate");
+    if (std::strcmp(index->name, "PrimaryKey") == 0)
+      pk = index;
+    else
+      EXPECT_STREQ(index->name, "ByDate");
   }
   ASSERT_NE(pk, nullptr);
   EXPECT_EQ(pk->index_type, 1) << "primary key";

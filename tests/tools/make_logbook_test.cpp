@@ -30,8 +30,9 @@ void write_text(const std::filesystem::path& file, const std::string& text) {
 TEST(MakeLogbook, RealisticLogbookHoldsWhatTheSweepReads) {
   TempDir dir;
   write_text(dir / "pw", "k3v9x2ma\n");
-  const auto run = make_logbook({"--out", (dir / "out").string(), "--call", "QZ7AB", "--qsos", "3000", "--credited",
-                                 "1200", "--seed", "5", "--password-file", (dir / "pw").string()});
+  const auto run =
+      make_logbook({"--out", (dir / "out").string(), "--call", "QZ7AB", "--qsos", "3000", "--credited",
+                    "1200", "--seed", "5", "--password-file", (dir / "pw").string()});
   ASSERT_EQ(run.exit_status, 0) << run.err;
   const auto file = dir / "out" / "Rovudi Zoridi - QZ7AB.mdb";
   ASSERT_TRUE(std::filesystem::exists(file)) << run.out;
@@ -79,16 +80,21 @@ TEST(MakeLogbook, RealisticLogbookHoldsWhatTheSweepReads) {
 
 TEST(MakeLogbook, DefaultsSeedsAndPasswordFromStandardInput) {
   TempDir dir;
-  const auto a = make_logbook({"--out", (dir / "a").string(), "--call", "QZ7AB", "--password-file", "-"}, "from-stdin\r\n");
+  const auto a = make_logbook({"--out", (dir / "a").string(), "--call", "QZ7AB", "--password-file", "-"},
+                              "from-stdin\r\n");
   ASSERT_EQ(a.exit_status, 0) << a.err;
   const auto file_a = dir / "a" / "Rovudi Zoridi - QZ7AB.mdb";
   EXPECT_EQ(test_support::run_command({"mdb-count", file_a.string(), "QSO - Master"}).out, "20000\n");
   EXPECT_EQ(test_support::mdb_reader_dump(file_a, {"Book - Varlo - Pemdu"})["password"], "from-stdin");
 
-  ASSERT_EQ(make_logbook({"--out", (dir / "b").string(), "--call", "QZ7AB", "--password-file", "-"}, "from-stdin\n").exit_status, 0);
+  ASSERT_EQ(
+      make_logbook({"--out", (dir / "b").string(), "--call", "QZ7AB", "--password-file", "-"}, "from-stdin\n")
+          .exit_status,
+      0);
   ASSERT_EQ(make_logbook({"--out", (dir / "c").string(), "--call", "QZ7AB", "--seed", "2"}).exit_status, 0);
   const std::string bytes_a = test_support::read_file(file_a);
-  EXPECT_EQ(bytes_a, test_support::read_file(dir / "b" / "Rovudi Zoridi - QZ7AB.mdb")) << "same options, same bytes";
+  EXPECT_EQ(bytes_a, test_support::read_file(dir / "b" / "Rovudi Zoridi - QZ7AB.mdb"))
+      << "same options, same bytes";
   EXPECT_NE(bytes_a, test_support::read_file(dir / "c" / "Rovudi Zoridi - QZ7AB.mdb"));
 }
 
@@ -130,12 +136,15 @@ TEST(MakeLogbook, FromDescriptionWritesExactlyWhatItSays) {
       [2, "Зоя中", {"date": "2020-01-05T13:45:10.000Z"}, null, ""],
       [3, " ", {"date": "2020-02-29T00:00:00.000Z"}, {"currency": "-0.0001"}, "a note"],
       [4, "", null, {"currency": "7.0000"}, null]])"));
-  EXPECT_EQ(dump["tables"]["Book - Varlo - Pemdu"]["rows"], json::parse("[[5, 1, 99], [5, 2, null], [6, null, null]]"));
+  EXPECT_EQ(dump["tables"]["Book - Varlo - Pemdu"]["rows"],
+            json::parse("[[5, 1, 99], [5, 2, null], [6, null, null]]"));
 
   // A password file takes the place of the description's password.
   write_text(dir / "pw", "other");
   ASSERT_EQ(make_logbook({"--from", (dir / "fixture.json").string(), "--out", out.string(), "--password-file",
-                          (dir / "pw").string()}).exit_status, 0);
+                          (dir / "pw").string()})
+                .exit_status,
+            0);
   EXPECT_EQ(test_support::mdb_reader_dump(out, {"Book - Varlo - Pemdu"})["password"], "other");
 }
 
@@ -153,7 +162,8 @@ std::string wide_row() {
 }
 
 TEST(MakeLogbook, BadInputFailsClearlyAndLeavesNoFile) {
-  const std::string columns = R"("columns": [{"name": "K", "type": "Long Integer"}, {"name": "T", "type": "Text", "length": 3}, {"name": "B", "type": "Byte"}])";
+  const std::string columns =
+      R"("columns": [{"name": "K", "type": "Long Integer"}, {"name": "T", "type": "Text", "length": 3}, {"name": "B", "type": "Byte"}])";
   auto table = [&](const std::string& rows, const std::string& extra = "") {
     return R"({"tables": [{"name": "T", )" + columns + extra + R"(, "rows": )" + rows + "}]}";
   };
@@ -166,7 +176,8 @@ TEST(MakeLogbook, BadInputFailsClearlyAndLeavesNoFile) {
   const Case cases[] = {
       {"unknown type", R"({"tables": [{"name": "T", "columns": [{"name": "K", "type": "Long Int"}]}]})",
        "column \"K\": unknown type \"Long Int\""},
-      {"value too big for Byte", table("[[1, \"a\", 300]]"), "row 1, column \"B\": 300 does not fit (0..255)"},
+      {"value too big for Byte", table("[[1, \"a\", 300]]"),
+       "row 1, column \"B\": 300 does not fit (0..255)"},
       {"whole number expected", table("[[1.5, \"a\", 1]]"), "row 1, column \"K\": expects a whole number"},
       {"duplicate primary key", table("[[1, \"a\", 1], [2, \"b\", 1], [1, \"c\", 1]]", primary),
        "index \"PrimaryKey\": rows 1 and 3 have the same key"},
@@ -174,14 +185,18 @@ TEST(MakeLogbook, BadInputFailsClearlyAndLeavesNoFile) {
       {"text longer than its column", table("[[1, \"abcd\", 1]]"),
        "row 1, column \"T\": text of 4 characters is longer than the column's 3"},
       {"row of the wrong length", table("[[1, \"a\"]]"), "row 1: 2 values for 3 columns"},
-      {"not a date", R"({"tables": [{"name": "T", "columns": [{"name": "D", "type": "Date/Time"}], "rows": [["2020-13-01"]]}]})",
+      {"not a date",
+       R"({"tables": [{"name": "T", "columns": [{"name": "D", "type": "Date/Time"}], "rows": [["2020-13-01"]]}]})",
        "not a valid date"},
       {"broken JSON", "{\n  \"tables\": [\n  oops ]\n}", "description line 3"},
-      {"row longer than a page", wide_row(), "row 1: the row needs 4616 bytes, more than the 4080 a data page holds"},
-      {"Null in a Yes/No column", R"({"tables": [{"name": "T", "columns": [{"name": "F", "type": "Yes/No"}], "rows": [[null]]}]})",
+      {"row longer than a page", wide_row(),
+       "row 1: the row needs 4616 bytes, more than the 4080 a data page holds"},
+      {"Null in a Yes/No column",
+       R"({"tables": [{"name": "T", "columns": [{"name": "F", "type": "Yes/No"}], "rows": [[null]]}]})",
        "a Yes/No column cannot hold Null"},
       {"misspelt key", R"({"tabels": []})", "unknown key \"tabels\""},
-      {"index on a missing column", table("[]", R"(, "indexes": [{"name": "X", "column": "Nope"}])"), "no column \"Nope\""},
+      {"index on a missing column", table("[]", R"(, "indexes": [{"name": "X", "column": "Nope"}])"),
+       "no column \"Nope\""},
   };
   TempDir dir;
   for (const Case& c : cases) {
@@ -197,7 +212,9 @@ TEST(MakeLogbook, BadInputFailsClearlyAndLeavesNoFile) {
 
   // A file already at the path stays as it was.
   write_text(dir / "keep.mdb", "old");
-  ASSERT_EQ(make_logbook({"--from", (dir / "bad.json").string(), "--out", (dir / "keep.mdb").string()}).exit_status, 1);
+  ASSERT_EQ(
+      make_logbook({"--from", (dir / "bad.json").string(), "--out", (dir / "keep.mdb").string()}).exit_status,
+      1);
   EXPECT_EQ(test_support::read_file(dir / "keep.mdb"), "old");
 }
 
@@ -217,7 +234,8 @@ TEST(MakeLogbook, UsageErrorsExitWithStatusTwo) {
     EXPECT_NE(run.err.find("make-logbook: "), std::string::npos);
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-  const auto too_many = make_logbook({"--out", dir.path().string(), "--call", "QZ7AB", "--qsos", "100", "--credited", "200"});
+  const auto too_many =
+      make_logbook({"--out", dir.path().string(), "--call", "QZ7AB", "--qsos", "100", "--credited", "200"});
   EXPECT_EQ(too_many.exit_status, 1);
   EXPECT_NE(too_many.err.find("cannot credit 200 contacts"), std::string::npos) << too_many.err;
   const auto help = make_logbook({"--help"});

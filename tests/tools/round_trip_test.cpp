@@ -32,11 +32,16 @@ struct Case {
   json read;             // as mdb-reader gives it
 };
 
-const std::vector<Column> kColumns = {
-    {"N", Type::LongInteger, 0, true}, {"Long", Type::LongInteger}, {"Int", Type::Integer},
-    {"Tiny", Type::Byte},              {"Flag", Type::YesNo},        {"Real", Type::Double},
-    {"Money", Type::Currency},         {"When", Type::DateTime},     {"Call", Type::Text, 20},
-    {"Note", Type::Memo}};
+const std::vector<Column> kColumns = {{"N", Type::LongInteger, 0, true},
+                                      {"Long", Type::LongInteger},
+                                      {"Int", Type::Integer},
+                                      {"Tiny", Type::Byte},
+                                      {"Flag", Type::YesNo},
+                                      {"Real", Type::Double},
+                                      {"Money", Type::Currency},
+                                      {"When", Type::DateTime},
+                                      {"Call", Type::Text, 20},
+                                      {"Note", Type::Memo}};
 enum : std::size_t { kLong = 1, kInt, kTiny, kFlag, kReal, kMoney, kWhen, kCall, kNote };
 
 json date(const std::string& iso) { return json{{"date", iso}}; }
@@ -61,7 +66,8 @@ std::vector<Case> cases() {
       {"Date only", kWhen, date_time(2020, 1, 5), "2020-01-05 00:00:00", date("2020-01-05T00:00:00.000Z")},
       {"Date and time", kWhen, date_time(2021, 6, 30, 13, 45, 10), "2021-06-30 13:45:10",
        date("2021-06-30T13:45:10.000Z")},
-      {"Date at base", kWhen, date_time(1899, 12, 30, 6, 0, 0), "1899-12-30 06:00:00", date("1899-12-30T06:00:00.000Z")},
+      {"Date at base", kWhen, date_time(1899, 12, 30, 6, 0, 0), "1899-12-30 06:00:00",
+       date("1899-12-30T06:00:00.000Z")},
       {"Text empty", kCall, std::string(""), "NULL", ""},  // mdb-export cannot tell empty from Null
       {"Text lone space", kCall, std::string(" "), " ", " "},
       {"Text short (uncompressed)", kCall, std::string("ab"), "ab", "ab"},
@@ -72,8 +78,10 @@ std::vector<Case> cases() {
       {"Text full length", kCall, repeat("x", 20), repeat("x", 20), repeat("x", 20)},
       {"Memo in the row", kNote, std::string("short"), "short", "short"},
       {"Memo empty", kNote, std::string(""), "NULL", ""},
-      {"Memo on its own page", kNote, repeat("0123456789", 50), repeat("0123456789", 50), repeat("0123456789", 50)},
-      {"Memo in pieces", kNote, repeat("abcdefghij", 1200), repeat("abcdefghij", 1200), repeat("abcdefghij", 1200)},
+      {"Memo on its own page", kNote, repeat("0123456789", 50), repeat("0123456789", 50),
+       repeat("0123456789", 50)},
+      {"Memo in pieces", kNote, repeat("abcdefghij", 1200), repeat("abcdefghij", 1200),
+       repeat("abcdefghij", 1200)},
       {"Memo in pieces, UTF-16", kNote, cyrillic, cyrillic, cyrillic},
   };
 }
@@ -132,9 +140,11 @@ TEST(RoundTrip, EveryTypeAndEdgeValueReadsBackInBothReaders) {
 
 TEST(RoundTrip, CatalogListsEveryTableAndBothReadersAgree) {
   Description description;
-  Table fixed_only{"Fixed only", {{"A", Type::LongInteger}, {"B", Type::Double}, {"C", Type::YesNo}}, {}, {}, {}, 0};
+  Table fixed_only{
+      "Fixed only", {{"A", Type::LongInteger}, {"B", Type::Double}, {"C", Type::YesNo}}, {}, {}, {}, 0};
   fixed_only.rows = {{std::int64_t{7}, 2.5, true}, {Null{}, Null{}, false}};
-  Table empty{"Empty", {{"K", Type::LongInteger}, {"T", Type::Text, 5}}, {{"PrimaryKey", "K", true}}, {}, {}, 0};
+  Table empty{"Empty", {{"K", Type::LongInteger}, {"T", Type::Text, 5}}, {{"PrimaryKey", "K", true}}, {}, {},
+              0};
   Table accents{"Zählung Ω", {{"Wert", Type::Text, 10}}, {}, {{std::string("ä")}}, {}, 0};
   description.tables = {fixed_only, empty, accents};
 
@@ -169,7 +179,8 @@ TEST(RoundTrip, CatalogListsEveryTableAndBothReadersAgree) {
 TEST(RoundTrip, HalfAMillionRowsAllReadBack) {
   constexpr std::size_t kRows = 500000;
   Description description;
-  Table table{"Many", {{"K", Type::LongInteger}, {"V", Type::Text, 30}}, {{"PrimaryKey", "K", true}}, {}, {}, kRows};
+  Table table{"Many", {{"K", Type::LongInteger}, {"V", Type::Text, 30}}, {{"PrimaryKey", "K", true}}, {}, {},
+              kRows};
   table.generate = [](std::size_t i, Row& row) {
     row = {static_cast<std::int64_t>(i) * 2 - 400000, std::string("row ") + std::to_string(i)};
   };
@@ -178,7 +189,8 @@ TEST(RoundTrip, HalfAMillionRowsAllReadBack) {
   const auto file = dir / "many.mdb";
   write_database(description, file);
 
-  EXPECT_EQ(test_support::run_command({"mdb-count", file.string(), "Many"}).out, std::to_string(kRows) + "\n");
+  EXPECT_EQ(test_support::run_command({"mdb-count", file.string(), "Many"}).out,
+            std::to_string(kRows) + "\n");
   const auto rows = exported_rows(file, "Many");
   ASSERT_EQ(rows.size(), kRows + 1);
   // libmdb scans the pages in usage-map order, which is the order they were written.
@@ -195,8 +207,13 @@ TEST(RoundTrip, TablesOverManyPagesAndTinyRowsReadBackInBothReaders) {
   // usage map covers, so the table's pages are listed through bitmap pages.
   // Rows of three bytes fill pages up to the 255-row limit instead.
   const std::string wide = repeat("中", 255);
-  Table spread{"Spread", {{"K", Type::LongInteger}, {"A", Type::Text, 255}, {"B", Type::Text, 255}, {"C", Type::Text, 255}},
-               {{"PrimaryKey", "K", true}}, {}, {}, 1200};
+  Table spread{
+      "Spread",
+      {{"K", Type::LongInteger}, {"A", Type::Text, 255}, {"B", Type::Text, 255}, {"C", Type::Text, 255}},
+      {{"PrimaryKey", "K", true}},
+      {},
+      {},
+      1200};
   spread.generate = [&](std::size_t i, Row& row) { row = {static_cast<std::int64_t>(i), wide, wide, wide}; };
   Table tiny{"Tiny", {{"Flag", Type::YesNo}}, {}, {}, {}, 1000};
   tiny.generate = [](std::size_t i, Row& row) { row = {i % 3 == 0}; };
@@ -219,11 +236,13 @@ TEST(RoundTrip, TablesOverManyPagesAndTinyRowsReadBackInBothReaders) {
   const auto exported = exported_rows(file, "Spread");
   ASSERT_EQ(exported.size(), 1201u);
   for (std::size_t i = 0; i < 1200; ++i) {
-    ASSERT_EQ(exported[i + 1], (writer_tests::CsvRow{std::to_string(i), wide, wide, wide})) << "mdb-export, row " << i;
+    ASSERT_EQ(exported[i + 1], (writer_tests::CsvRow{std::to_string(i), wide, wide, wide}))
+        << "mdb-export, row " << i;
   }
   const auto tiny_exported = exported_rows(file, "Tiny");
   ASSERT_EQ(tiny_exported.size(), 1001u);
-  for (std::size_t i = 0; i < 1000; ++i) ASSERT_EQ(tiny_exported[i + 1][0], i % 3 == 0 ? "1" : "0") << "mdb-export, row " << i;
+  for (std::size_t i = 0; i < 1000; ++i)
+    ASSERT_EQ(tiny_exported[i + 1][0], i % 3 == 0 ? "1" : "0") << "mdb-export, row " << i;
 }
 
 TEST(RoundTrip, WideTableDefinitionContinuesOnMorePages) {
@@ -231,10 +250,13 @@ TEST(RoundTrip, WideTableDefinitionContinuesOnMorePages) {
   Table wide{"Wide", {}, {}, {}, {}, 0};
   Row first, second;
   for (int c = 0; c < 200; ++c) {
-    wide.columns.push_back({"Column number " + std::to_string(c) + " with a rather long name", Type::LongInteger});
+    wide.columns.push_back(
+        {"Column number " + std::to_string(c) + " with a rather long name", Type::LongInteger});
     first.emplace_back(std::int64_t{c});
-    if (c % 2) second.emplace_back(Null{});
-    else second.emplace_back(std::int64_t{-c - 1});
+    if (c % 2)
+      second.emplace_back(Null{});
+    else
+      second.emplace_back(std::int64_t{-c - 1});
   }
   wide.columns.push_back({"Last text", Type::Text, 10});
   first.emplace_back(std::string("end"));
@@ -261,7 +283,8 @@ TEST(RoundTrip, WideTableDefinitionContinuesOnMorePages) {
   EXPECT_EQ(rows[1][198], -199);
   EXPECT_TRUE(rows[1][199].is_null());
   const auto schema = test_support::run_command({"mdb-schema", file.string(), "postgres"});
-  EXPECT_NE(schema.out.find("PRIMARY KEY (\"column number 0 with a rather long name\")"), std::string::npos) << schema.out;
+  EXPECT_NE(schema.out.find("PRIMARY KEY (\"column number 0 with a rather long name\")"), std::string::npos)
+      << schema.out;
   EXPECT_NE(schema.out.find("second index"), std::string::npos) << schema.out;
 }
 

@@ -27,7 +27,8 @@ std::vector<CsvRow> exported_rows(const std::filesystem::path& file, const std::
 std::uint32_t definition_page(const std::filesystem::path& file, const std::string& table) {
   const auto rows = exported_rows(file, "MSysObjects");
   for (std::size_t r = 1; r < rows.size(); ++r) {
-    if (rows[r].size() > 2 && rows[r][2] == table) return static_cast<std::uint32_t>(std::stoul(rows[r][0]) & 0xFFFFFF);
+    if (rows[r].size() > 2 && rows[r][2] == table)
+      return static_cast<std::uint32_t>(std::stoul(rows[r][0]) & 0xFFFFFF);
   }
   throw std::runtime_error("no table " + table + " in the catalog of " + file.string());
 }

@@ -35,7 +35,8 @@ TEST(CallSign, NamesGiveTheirPositionsFolderAndCallSign) {
 }
 
 TEST(CallSign, NoDotAfterTheLastSpaceIsAFailureThatNamesTheFile) {
-  for (const char* name : {"C:/Logs.old/Rovudi Zoridi - QZ7AB", "/logs/Rovudi Zoridi - QZ7AB", "/logs/a.b c"}) {
+  for (const char* name :
+       {"C:/Logs.old/Rovudi Zoridi - QZ7AB", "/logs/Rovudi Zoridi - QZ7AB", "/logs/a.b c"}) {
     SCOPED_TRACE(name);
     try {
       ui::CallSignOf(QString::fromUtf8(name));

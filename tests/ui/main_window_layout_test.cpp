@@ -17,8 +17,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSignalSpy>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 
@@ -95,7 +95,14 @@ struct Design {
 // Twips / 15. The frame sits in the client area, the rest in the frame.
 const std::vector<Design> kDesign = {
     {"fraQSO", {0, 0, 521, 321}, "VARLO PEMDU", "Liberation Sans", 8.25, 700, false, true},
-    {"Cmdfinish", {56, 152, 457, 41}, "The Varlo Pemdu file can be found in:", "Liberation Sans", 8.25, 400, false, false},
+    {"Cmdfinish",
+     {56, 152, 457, 41},
+     "The Varlo Pemdu file can be found in:",
+     "Liberation Sans",
+     8.25,
+     400,
+     false,
+     false},
     {"Cmdoutname", {56, 200, 457, 49}, "testingggggg", "Liberation Sans", 9.75, 700, false, true},
     {"Cmdcall", {176, 96, 225, 33}, "", "Liberation Sans", 13.5, 700, false, false},
     {"Label2", {24, 296, 49, 17}, "ver 1.0", "Liberation Sans", 8.25, 400, false, false},
@@ -279,8 +286,8 @@ TEST_F(MainWindowLayout, CountLabelLooksLikeATransparentLabelOnTheFrame) {
     c_.Recordcnt->setVisible(true);
     return ours == plain;
   };
-  for (const char* caption : {"rlg", "Pemdu Count = ", "2024", "Count 7 of 9", "x & y 05",
-                              "Pemdu Count = 1234567890"}) {
+  for (const char* caption :
+       {"rlg", "Pemdu Count = ", "2024", "Count 7 of 9", "x & y 05", "Pemdu Count = 1234567890"}) {
     EXPECT_TRUE(looksAlike(caption)) << caption;
   }
   // Every count of a sweep, drawn from the label's cached glyphs.
@@ -338,8 +345,7 @@ TEST_F(MainWindowLayout, ResizingTheWindowMovesAndResizesNothing) {
     window_->resize(size);
     QApplication::processEvents();
     ExpectDesigned(*window_, false);
-    EXPECT_EQ(c_.fraQSO->mapTo(window_.get(), QPoint(0, 0)),
-              QPoint(0, window_->menuBar()->height()));
+    EXPECT_EQ(c_.fraQSO->mapTo(window_.get(), QPoint(0, 0)), QPoint(0, window_->menuBar()->height()));
   }
 }
 
@@ -368,8 +374,9 @@ TEST_F(MainWindowLayout, LongPathIsCutInTheMiddleAndKeptWholeInTheTooltip) {
   button->setText(shortPath);
   EXPECT_EQ(button->shownCaption(), shortPath);
 
-  const QString longPath = "/home/operator/Documents/Amateur Radio/County Hunting/Logbooks/"
-                           "Archive 2019-2024/Working copies/Varlo Pemdu.TXT";
+  const QString longPath =
+      "/home/operator/Documents/Amateur Radio/County Hunting/Logbooks/"
+      "Archive 2019-2024/Working copies/Varlo Pemdu.TXT";
   button->setText(longPath);
   const QString shown = button->shownCaption();
   EXPECT_EQ(button->text(), longPath);

@@ -43,7 +43,8 @@ std::string EmptyCountyLines(int from, int to) {
   return lines;
 }
 
-const std::string kHeader = "CNTY ID,B1 CALL,B1 DATE,B2 CALL,B2 DATE,B3 CALL,B3 DATE,B4 CALL,B4 DATE,B5 CALL,B5 DATE\r\n";
+const std::string kHeader =
+    "CNTY ID,B1 CALL,B1 DATE,B2 CALL,B2 DATE,B3 CALL,B3 DATE,B4 CALL,B4 DATE,B5 CALL,B5 DATE\r\n";
 
 // A logbook of three contacts credited to counties 1 and 3.
 fs::path WriteSmallLogbook(const fs::path& folder, const std::string& password = "fixture8") {
@@ -54,8 +55,9 @@ fs::path WriteSmallLogbook(const fs::path& folder, const std::string& password =
                                 {13, "N0CALL", date_time(2001, 1, 2)}});
 }
 
-const std::string kSmallExtract = kHeader + "1,K1ABC,3/7/2024,,,W9XYZ/M,12/31/2023 1:05:09 PM,,,,\r\n" + "2,,,,,,,,,,\r\n" +
-                                  "3,N0CALL,1/2/2001,,,,,,,,\r\n" + EmptyCountyLines(4, 3077);
+const std::string kSmallExtract = kHeader + "1,K1ABC,3/7/2024,,,W9XYZ/M,12/31/2023 1:05:09 PM,,,,\r\n" +
+                                  "2,,,,,,,,,,\r\n" + "3,N0CALL,1/2/2001,,,,,,,,\r\n" +
+                                  EmptyCountyLines(4, 3077);
 
 TEST(DatabaseChoice, DialogIsAskedForAnExistingLogbookWithTheFilter) {
   Harness h;
@@ -144,8 +146,8 @@ TEST(Run, CancelShowsTheMessageEndsInOrderAndTouchesNothing) {
 TEST(Run, FailuresEndTheRunWithAMessageNamingTheFile) {
   struct Case {
     const char* name;
-    const char* file;       // made read-only; empty: the dialog names a missing file
-    const char* named;      // what the message must name
+    const char* file;   // made read-only; empty: the dialog names a missing file
+    const char* named;  // what the message must name
   } const cases[] = {
       {"no dot after the last space", "Rovudi Zoridi - QZ7AB", "Rovudi Zoridi - QZ7AB"},
       {"no logbook under the rebuilt name", "Rovudi Zoridi - N0PE.txt", "Rovudi Zoridi - N0PE.mdb"},
@@ -160,7 +162,8 @@ TEST(Run, FailuresEndTheRunWithAMessageNamingTheFile) {
     h.prompt->answer = QStringLiteral("fixture8");
     EXPECT_EQ(h.window->DeliverLoad(), 1);
     ASSERT_EQ(h.messages->shown.size(), 1);
-    EXPECT_TRUE(h.messages->shown[0].contains(QString::fromUtf8(c.named))) << h.messages->shown[0].toStdString();
+    EXPECT_TRUE(h.messages->shown[0].contains(QString::fromUtf8(c.named)))
+        << h.messages->shown[0].toStdString();
     EXPECT_FALSE(h.window->isVisible());
     if (*c.file) {
       EXPECT_EQ(ModeOf(file), 0644u);
@@ -218,7 +221,8 @@ TEST(Run, RefusedPasswordEndsTheRunAndLeavesTheKeyring) {
   EXPECT_EQ(h.store->removed, 1);
   EXPECT_EQ(h.store->status, ui::PasswordStore::Status::NotFound);
   ASSERT_EQ(h.messages->shown.size(), 1);
-  EXPECT_TRUE(h.messages->shown[0].contains(QStringLiteral("Rovudi Zoridi - QZ7AB.mdb"))) << h.messages->shown[0].toStdString();
+  EXPECT_TRUE(h.messages->shown[0].contains(QStringLiteral("Rovudi Zoridi - QZ7AB.mdb")))
+      << h.messages->shown[0].toStdString();
   EXPECT_FALSE(h.messages->shown[0].contains(QStringLiteral("wrongpw1"))) << "the password never shows";
   EXPECT_FALSE(fs::exists(root / "Varlo Pemdu.txt"));
 }
@@ -264,7 +268,8 @@ TEST(Run, FileOpenIsOffDuringTheSweepAndOnAtTheChoice) {
   bool enabled_at_choice = false;
   bool enabled_in_sweep = true;
   h.dialog->on_show = [&] {
-    QTimer::singleShot(0, h.window.get(), [&] { enabled_at_choice = h.window->Controls().mnuFileOpen->isEnabled(); });
+    QTimer::singleShot(0, h.window.get(),
+                       [&] { enabled_at_choice = h.window->Controls().mnuFileOpen->isEnabled(); });
   };
   h.prompt->on_ask = [&] {
     QTimer::singleShot(0, h.window.get(), [&] {
@@ -288,7 +293,8 @@ TEST(Run, FailureOfAChoiceFromTheMenuEndsTheRun) {
   h.prompt->answer = QStringLiteral("fixture8");
   // File > Open chosen while the first choice processes pending events.
   h.dialog->on_show = [&] {
-    if (h.dialog->shown == 1) QTimer::singleShot(0, h.window.get(), [&] { h.window->Controls().mnuFileOpen->trigger(); });
+    if (h.dialog->shown == 1)
+      QTimer::singleShot(0, h.window.get(), [&] { h.window->Controls().mnuFileOpen->trigger(); });
   };
   EXPECT_EQ(h.window->DeliverLoad(), 1);
   EXPECT_EQ(h.dialog->shown, 2);

@@ -87,11 +87,11 @@ TEST(FileFilter, LogbookPatternsMatchThreeToSevenCharacterCallSignsWithoutRegard
     const char* name;
     bool listed;
   } cases[] = {
-      {"Rovudi Zoridi - K1A.MDB", true},     {"Rovudi Zoridi - QZ7ABCD.MDB", true},
-      {"rovudi zoridi - qz7ab.mdb", true},   {"ROVUDI ZORIDI - QZ7AB.Mdb", true},
-      {"Rovudi Zoridi - AB.MDB", false},     {"Rovudi Zoridi - QZ7ABCDE.MDB", false},
-      {"Rovudi Zoridi - .MDB", false},       {"Rovudi Zoridi - QZ7AB.MDB.bak", false},
-      {"Rovudi  Zoridi - QZ7.MDB", false},   {"x Rovudi Zoridi - QZ7AB.MDB", false},
+      {"Rovudi Zoridi - K1A.MDB", true},   {"Rovudi Zoridi - QZ7ABCD.MDB", true},
+      {"rovudi zoridi - qz7ab.mdb", true}, {"ROVUDI ZORIDI - QZ7AB.Mdb", true},
+      {"Rovudi Zoridi - AB.MDB", false},   {"Rovudi Zoridi - QZ7ABCDE.MDB", false},
+      {"Rovudi Zoridi - .MDB", false},     {"Rovudi Zoridi - QZ7AB.MDB.bak", false},
+      {"Rovudi  Zoridi - QZ7.MDB", false}, {"x Rovudi Zoridi - QZ7AB.MDB", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ui::MatchesPatterns(QString::fromUtf8(c.name), types[0].patterns), c.listed) << c.name;
@@ -100,7 +100,8 @@ TEST(FileFilter, LogbookPatternsMatchThreeToSevenCharacterCallSignsWithoutRegard
 
 TEST(QtDialogs, FileDialogOpensInTheWorkingFolderAndListsOnlyLogbooks) {
   test_support::TempDir folder;
-  for (const char* name : {"Rovudi Zoridi - QZ7AB.MDB", "rovudi zoridi - k1abc.mdb", "Rovudi Zoridi - AB.MDB", "notes.txt"}) {
+  for (const char* name :
+       {"Rovudi Zoridi - QZ7AB.MDB", "rovudi zoridi - k1abc.mdb", "Rovudi Zoridi - AB.MDB", "notes.txt"}) {
     std::ofstream(folder / name) << "x";
   }
   fs::create_directory(folder / "older logs");
@@ -117,7 +118,8 @@ TEST(QtDialogs, FileDialogOpensInTheWorkingFolderAndListsOnlyLogbooks) {
     ASSERT_NE(shown, nullptr);
     title = shown->windowTitle();
     directory = shown->directory().absolutePath();
-    if (auto* box = shown->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) file_type = box->currentText();
+    if (auto* box = shown->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+      file_type = box->currentText();
     listed = ListedNames(*shown, 3);
     shown->reject();
   });

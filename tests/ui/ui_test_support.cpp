@@ -65,7 +65,8 @@ std::filesystem::path WriteLogbook(const std::filesystem::path& folder, const st
 
   jetwriter::Table master;
   master.name = "QSO - Master";
-  master.columns = {{"QSO ID", Type::LongInteger, 0, true}, {"Call", Type::Text, 15}, {"Date", Type::DateTime}};
+  master.columns = {
+      {"QSO ID", Type::LongInteger, 0, true}, {"Call", Type::Text, 15}, {"Date", Type::DateTime}};
   master.indexes = {{"PrimaryKey", "QSO ID", true}};
   for (const Contact& contact : contacts) {
     jetwriter::Row row;
@@ -78,7 +79,8 @@ std::filesystem::path WriteLogbook(const std::filesystem::path& folder, const st
   jetwriter::Table award;
   award.name = "Book - Varlo - Pemdu";
   award.columns = {{"COUNTY ID", Type::LongInteger, 0, true}};
-  for (int slot = 1; slot <= 5; ++slot) award.columns.push_back({"QSO ID - " + std::to_string(slot), Type::LongInteger});
+  for (int slot = 1; slot <= 5; ++slot)
+    award.columns.push_back({"QSO ID - " + std::to_string(slot), Type::LongInteger});
   for (const auto& row : awards) {
     jetwriter::Row cells;
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -100,7 +102,8 @@ std::filesystem::path WriteLogbook(const std::filesystem::path& folder, const st
 
 std::vector<std::string> FileNames(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

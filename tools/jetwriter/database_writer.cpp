@@ -43,11 +43,13 @@ std::u16string folded(const std::string& name) {
 void write_database(const Description& description, const std::filesystem::path& path) {
   const std::u16string password = checked_password(description.password);
   const double created = description.creation_date.days;
-  if (!(created >= 1.0 && created < 2958466.0)) throw WriteError("the creation date is outside 1899-12-31 .. 9999-12-31");
+  if (!(created >= 1.0 && created < 2958466.0))
+    throw WriteError("the creation date is outside 1899-12-31 .. 9999-12-31");
 
   std::set<std::u16string> names{folded("MSysObjects")};
   for (const Table& table : description.tables) {
-    if (!names.insert(folded(table.name)).second) throw WriteError("table \"" + table.name + "\" is defined twice");
+    if (!names.insert(folded(table.name)).second)
+      throw WriteError("table \"" + table.name + "\" is defined twice");
   }
 
   PageStore store;

@@ -24,14 +24,15 @@ std::int64_t days_from_civil(std::int64_t y, unsigned m, unsigned d) {
 DateTime date_time(int year, int month, int day, int hour, int minute, int second) {
   if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
       second < 0 || second > 59) {
-    throw WriteError("not a valid date and time: " + std::to_string(year) + "-" + std::to_string(month) + "-" +
-                     std::to_string(day) + " " + std::to_string(hour) + ":" + std::to_string(minute) + ":" +
-                     std::to_string(second));
+    throw WriteError("not a valid date and time: " + std::to_string(year) + "-" + std::to_string(month) +
+                     "-" + std::to_string(day) + " " + std::to_string(hour) + ":" + std::to_string(minute) +
+                     ":" + std::to_string(second));
   }
   static const int kDaysInMonth[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   if (day > kDaysInMonth[month - 1] || (month == 2 && day == 29 && !leap)) {
-    throw WriteError("not a valid date: " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day));
+    throw WriteError("not a valid date: " + std::to_string(year) + "-" + std::to_string(month) + "-" +
+                     std::to_string(day));
   }
   const std::int64_t days = days_from_civil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
                             days_from_civil(1899, 12, 30);

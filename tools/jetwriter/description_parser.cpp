@@ -35,14 +35,21 @@ namespace {
 using nlohmann::json;
 
 const std::map<std::string, Type>& type_names() {
-  static const std::map<std::string, Type> names{
-      {"Long Integer", Type::LongInteger}, {"Integer", Type::Integer},   {"Byte", Type::Byte},
-      {"Yes/No", Type::YesNo},             {"Double", Type::Double},     {"Currency", Type::Currency},
-      {"Date/Time", Type::DateTime},       {"Text", Type::Text},         {"Memo", Type::Memo}};
+  static const std::map<std::string, Type> names{{"Long Integer", Type::LongInteger},
+                                                 {"Integer", Type::Integer},
+                                                 {"Byte", Type::Byte},
+                                                 {"Yes/No", Type::YesNo},
+                                                 {"Double", Type::Double},
+                                                 {"Currency", Type::Currency},
+                                                 {"Date/Time", Type::DateTime},
+                                                 {"Text", Type::Text},
+                                                 {"Memo", Type::Memo}};
   return names;
 }
 
-[[noreturn]] void fail(const std::string& where, const std::string& why) { throw WriteError(where + ": " + why); }
+[[noreturn]] void fail(const std::string& where, const std::string& why) {
+  throw WriteError(where + ": " + why);
+}
 
 void only_keys(const json& object, const std::string& where, std::initializer_list<const char*> allowed) {
   if (!object.is_object()) fail(where, "expected an object");
@@ -75,9 +82,10 @@ DateTime parse_date(const std::string& text, const std::string& where) {
   const int fields = std::sscanf(text.c_str(), "%4d-%2d-%2d%n%c%2d:%2d:%2d%n", &year, &month, &day, &consumed,
                                  &separator, &hour, &minute, &second, &consumed);
   const bool date_only = fields == 3 && consumed == static_cast<int>(text.size());
-  const bool date_and_time = fields == 7 && (separator == ' ' || separator == 'T') &&
-                             consumed == static_cast<int>(text.size());
-  if (!date_only && !date_and_time) fail(where, "\"" + text + "\" is not a date (YYYY-MM-DD or YYYY-MM-DD HH:MM:SS)");
+  const bool date_and_time =
+      fields == 7 && (separator == ' ' || separator == 'T') && consumed == static_cast<int>(text.size());
+  if (!date_only && !date_and_time)
+    fail(where, "\"" + text + "\" is not a date (YYYY-MM-DD or YYYY-MM-DD HH:MM:SS)");
   try {
     return date_time(year, month, day, hour, minute, second);
   } catch (const WriteError& error) {
@@ -126,11 +134,18 @@ Currency parse_currency(const json& value, const std::string& where) {
 Cell parse_cell(const json& value, const Column& column, const std::string& where) {
   if (value.is_null()) return Null{};
   switch (column.type) {
-    case Type::LongInteger: case Type::Integer: case Type::Byte:
+    case Type::LongInteger:
+    case Type::Integer:
+    case Type::Byte:
       if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
         fail(where, "the number does not fit");
       }
-      if (!value.is_number_integer()) fail(where, std::string("expects a whole number for a ") + (column.type == Type::Byte ? "Byte" : column.type == Type::Integer ? "Integer" : "Long Integer") + " column");
+      if (!value.is_number_integer())
+        fail(where, std::string("expects a whole number for a ") +
+                        (column.type == Type::Byte      ? "Byte"
+                         : column.type == Type::Integer ? "Integer"
+                                                        : "Long Integer") +
+                        " column");
       return value.get<std::int64_t>();
     case Type::YesNo:
       if (!value.is_boolean()) fail(where, "expects true or false");
@@ -144,7 +159,8 @@ Cell parse_cell(const json& value, const Column& column, const std::string& wher
       if (value.is_number()) return DateTime{value.get<double>()};
       if (!value.is_string()) fail(where, "expects a date as text (YYYY-MM-DD HH:MM:SS)");
       return parse_date(value.get<std::string>(), where);
-    case Type::Text: case Type::Memo:
+    case Type::Text:
+    case Type::Memo:
       if (!value.is_string()) fail(where, "expects text in quotes");
       return value.get<std::string>();
   }
@@ -167,15 +183,17 @@ Table parse_table(const json& object, std::size_t position) {
     const std::string type = text_of(c, "type", column_where);
     const auto found = type_names().find(type);
     if (found == type_names().end()) {
-      fail(column_where, "unknown type \"" + type +
-                             "\" (known: Long Integer, Integer, Byte, Yes/No, Double, Currency, Date/Time, Text, Memo)");
+      fail(column_where,
+           "unknown type \"" + type +
+               "\" (known: Long Integer, Integer, Byte, Yes/No, Double, Currency, Date/Time, Text, Memo)");
     }
     column.type = found->second;
     if (c.contains("length")) {
       if (column.type != Type::Text) fail(column_where, "only Text columns take a length");
       if (!c["length"].is_number_integer()) fail(column_where, "\"length\" must be a whole number");
       const auto length = c["length"].get<std::int64_t>();
-      if (length < 1 || length > 255) fail(column_where, "Text length " + std::to_string(length) + " is not within 1..255");
+      if (length < 1 || length > 255)
+        fail(column_where, "Text length " + std::to_string(length) + " is not within 1..255");
       column.text_length = static_cast<int>(length);
     }
     column.required = flag_of(c, "required", column_where);
@@ -201,11 +219,13 @@ Table parse_table(const json& object, std::size_t position) {
       const std::string row_where = where + ", row " + std::to_string(table.rows.size() + 1);
       if (!r.is_array()) fail(row_where, "a row must be a list of values");
       if (r.size() != table.columns.size()) {
-        fail(row_where, std::to_string(r.size()) + " values for " + std::to_string(table.columns.size()) + " columns");
+        fail(row_where,
+             std::to_string(r.size()) + " values for " + std::to_string(table.columns.size()) + " columns");
       }
       Row row;
       for (std::size_t c = 0; c < r.size(); ++c) {
-        row.push_back(parse_cell(r[c], table.columns[c], row_where + ", column \"" + table.columns[c].name + "\""));
+        row.push_back(
+            parse_cell(r[c], table.columns[c], row_where + ", column \"" + table.columns[c].name + "\""));
       }
       table.rows.push_back(std::move(row));
     }
@@ -219,11 +239,15 @@ Description parse_document(const json& document) {
   description.password = text_of(document, "password", "description", false);
   if (document.contains("created")) {
     const json& created = document["created"];
-    if (created.is_number()) description.creation_date = DateTime{created.get<double>()};
-    else if (created.is_string()) description.creation_date = parse_date(created.get<std::string>(), "description, \"created\"");
-    else fail("description", "\"created\" must be a date");
+    if (created.is_number())
+      description.creation_date = DateTime{created.get<double>()};
+    else if (created.is_string())
+      description.creation_date = parse_date(created.get<std::string>(), "description, \"created\"");
+    else
+      fail("description", "\"created\" must be a date");
   }
-  if (!document.contains("tables") || !document["tables"].is_array()) fail("description", "\"tables\" must be a list");
+  if (!document.contains("tables") || !document["tables"].is_array())
+    fail("description", "\"tables\" must be a list");
   for (std::size_t i = 0; i < document["tables"].size(); ++i) {
     description.tables.push_back(parse_table(document["tables"][i], i));
   }
@@ -238,7 +262,10 @@ Description parse_description(std::string_view text) {
     document = json::parse(text.begin(), text.end());
   } catch (const json::parse_error& error) {
     const std::size_t position = std::min<std::size_t>(error.byte, text.size());
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position > 0 ? position - 1 : 0), '\n'));
+    const std::size_t line =
+        1 +
+        static_cast<std::size_t>(std::count(
+            text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position > 0 ? position - 1 : 0), '\n'));
     std::string why = error.what();
     if (const auto cut = why.find("parse error"); cut != std::string::npos) why = why.substr(cut);
     throw WriteError("description line " + std::to_string(line) + ": not valid JSON (" + why + ")");

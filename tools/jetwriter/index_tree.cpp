@@ -19,8 +19,14 @@ using namespace format;
 
 bool indexable(std::uint8_t type_code) {
   switch (type_code) {
-    case kTypeLong: case kTypeInteger: case kTypeByte: case kTypeDouble: case kTypeDateTime: return true;
-    default: return false;
+    case kTypeLong:
+    case kTypeInteger:
+    case kTypeByte:
+    case kTypeDouble:
+    case kTypeDateTime:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -35,13 +41,16 @@ std::string index_key(const ColumnLayout& column, const Cell& cell, bool descend
   std::size_t size = 0;
   switch (column.type_code) {
     case kTypeLong: {
-      const auto v = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::get<std::int64_t>(cell))) ^ 0x80000000u;
+      const auto v =
+          static_cast<std::uint32_t>(static_cast<std::int32_t>(std::get<std::int64_t>(cell))) ^ 0x80000000u;
       put_u32_be(value, v);
       size = 4;
       break;
     }
     case kTypeInteger: {
-      const auto v = (static_cast<std::uint32_t>(static_cast<std::int16_t>(std::get<std::int64_t>(cell))) & 0xFFFF) ^ 0x8000u;
+      const auto v =
+          (static_cast<std::uint32_t>(static_cast<std::int16_t>(std::get<std::int64_t>(cell))) & 0xFFFF) ^
+          0x8000u;
       value[0] = static_cast<std::uint8_t>(v >> 8);
       value[1] = static_cast<std::uint8_t>(v);
       size = 2;
@@ -51,15 +60,21 @@ std::string index_key(const ColumnLayout& column, const Cell& cell, bool descend
       value[0] = static_cast<std::uint8_t>(std::get<std::int64_t>(cell));
       size = 1;
       break;
-    case kTypeDouble: case kTypeDateTime: {
+    case kTypeDouble:
+    case kTypeDateTime: {
       double d = 0;
-      if (std::holds_alternative<DateTime>(cell)) d = std::get<DateTime>(cell).days;
-      else if (std::holds_alternative<double>(cell)) d = std::get<double>(cell);
-      else d = static_cast<double>(std::get<std::int64_t>(cell));
+      if (std::holds_alternative<DateTime>(cell))
+        d = std::get<DateTime>(cell).days;
+      else if (std::holds_alternative<double>(cell))
+        d = std::get<double>(cell);
+      else
+        d = static_cast<double>(std::get<std::int64_t>(cell));
       std::uint64_t bits;
       std::memcpy(&bits, &d, sizeof bits);
-      if (bits >> 63) bits = ~bits;
-      else bits ^= 1ull << 63;
+      if (bits >> 63)
+        bits = ~bits;
+      else
+        bits ^= 1ull << 63;
       put_u32_be(value, static_cast<std::uint32_t>(bits >> 32));
       put_u32_be(value + 4, static_cast<std::uint32_t>(bits));
       size = 8;
@@ -118,8 +133,8 @@ std::vector<PagePlan> plan_pages(const std::vector<std::string>& entries, std::s
   return plans;
 }
 
-void write_page(std::uint8_t* page, std::uint8_t type, std::uint32_t tdef_page, const std::vector<std::string>& entries,
-                const PagePlan& plan) {
+void write_page(std::uint8_t* page, std::uint8_t type, std::uint32_t tdef_page,
+                const std::vector<std::string>& entries, const PagePlan& plan) {
   page[0] = type;
   page[1] = 0x01;
   put_u32(page + 4, tdef_page);

@@ -18,7 +18,7 @@ std::string index_key(const ColumnLayout& column, const Cell& cell, bool descend
 bool indexable(std::uint8_t type_code);
 
 struct IndexEntry {
-  std::string bytes;       // key, then the row's data page (3 bytes BE) and row number
+  std::string bytes;  // key, then the row's data page (3 bytes BE) and row number
   std::uint32_t row_number;
 };
 

@@ -25,10 +25,10 @@ class WriteError : public std::runtime_error {
 enum class Type { LongInteger, Integer, Byte, YesNo, Double, Currency, DateTime, Text, Memo };
 
 struct Column {
-  std::string name;          // UTF-8, at most 64 characters
+  std::string name;  // UTF-8, at most 64 characters
   Type type = Type::LongInteger;
-  int text_length = 255;     // Text only: the most characters a value may hold (1..255)
-  bool required = false;     // a required column refuses Null (Yes/No columns always do)
+  int text_length = 255;  // Text only: the most characters a value may hold (1..255)
+  bool required = false;  // a required column refuses Null (Yes/No columns always do)
 };
 
 // Indexes take Long Integer, Integer, Byte, Double and Date/Time columns.
@@ -70,8 +70,8 @@ struct Table {
 };
 
 struct Description {
-  std::string password;                  // empty: no database password (UTF-8, at most 20 characters)
-  DateTime creation_date{44568.68088};   // fixed unless given, so output is reproducible
+  std::string password;                 // empty: no database password (UTF-8, at most 20 characters)
+  DateTime creation_date{44568.68088};  // fixed unless given, so output is reproducible
   std::vector<Table> tables;
 };
 

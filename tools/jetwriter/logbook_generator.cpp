@@ -33,7 +33,9 @@ class Random {
   bool chance(unsigned percent) { return below(1000) < percent * 10u; }
   bool permille(unsigned per_thousand) { return below(1000) < per_thousand; }
   template <typename T, std::size_t N>
-  const T& pick(const std::array<T, N>& items) { return items[below(N)]; }
+  const T& pick(const std::array<T, N>& items) {
+    return items[below(N)];
+  }
 
  private:
   std::uint64_t state_;
@@ -44,22 +46,32 @@ struct Band {
   double low_mhz;
   double high_mhz;
 };
-constexpr std::array<Band, 8> kBands{{{"160M", 1.800, 2.000}, {"80M", 3.500, 4.000}, {"40M", 7.000, 7.300},
-                                      {"20M", 14.000, 14.350}, {"17M", 18.068, 18.168}, {"15M", 21.000, 21.450},
-                                      {"12M", 24.890, 24.990}, {"10M", 28.000, 29.700}}};
+constexpr std::array<Band, 8> kBands{{{"160M", 1.800, 2.000},
+                                      {"80M", 3.500, 4.000},
+                                      {"40M", 7.000, 7.300},
+                                      {"20M", 14.000, 14.350},
+                                      {"17M", 18.068, 18.168},
+                                      {"15M", 21.000, 21.450},
+                                      {"12M", 24.890, 24.990},
+                                      {"10M", 28.000, 29.700}}};
 constexpr std::array<const char*, 5> kModes{"SSB", "CW", "SSB", "FT8", "RTTY"};
 constexpr std::array<const char*, 20> kStates{"AL", "AZ", "CA", "CO", "FL", "GA", "IA", "IL", "KS", "KY",
                                               "MI", "MN", "MO", "NC", "NE", "NY", "OH", "TX", "VA", "WI"};
 constexpr std::array<const char*, 24> kCountyNames{
-    "Adams", "Brown", "Clark", "Clay", "Crawford", "Douglas", "Franklin", "Grant", "Greene", "Hamilton", "Jackson",
-    "Jefferson", "Johnson", "Lake", "Lincoln", "Madison", "Marion", "Monroe", "Montgomery", "Morgan", "Polk",
-    "Union", "Warren", "Washington"};
-constexpr std::array<const char*, 24> kNames{"Al",   "Bob",  "Carol", "Dave", "Ed",    "Fran", "Gus",  "Hal",
-                                             "Ira",  "Jan",  "Ken",   "Lou",  "Mike",  "Ned",  "Olga", "Pat",
-                                             "Ray",  "Sue",  "Ted",   "Vic",  "Walt",  "Zoë",  "José", "Åsa"};
-constexpr std::array<const char*, 8> kShortComments{
-    "Mobile at the county line", "Thanks for the new one", "QSB, weak at the end", "Portable in the park",
-    "Big pileup", "Second try", "Line: 2 counties at once", "Nice signal, 73"};
+    "Adams",  "Brown",    "Clark",      "Clay",      "Crawford", "Douglas", "Franklin", "Grant",
+    "Greene", "Hamilton", "Jackson",    "Jefferson", "Johnson",  "Lake",    "Lincoln",  "Madison",
+    "Marion", "Monroe",   "Montgomery", "Morgan",    "Polk",     "Union",   "Warren",   "Washington"};
+constexpr std::array<const char*, 24> kNames{"Al",  "Bob", "Carol", "Dave", "Ed",   "Fran", "Gus",  "Hal",
+                                             "Ira", "Jan", "Ken",   "Lou",  "Mike", "Ned",  "Olga", "Pat",
+                                             "Ray", "Sue", "Ted",   "Vic",  "Walt", "Zoë",  "José", "Åsa"};
+constexpr std::array<const char*, 8> kShortComments{"Mobile at the county line",
+                                                    "Thanks for the new one",
+                                                    "QSB, weak at the end",
+                                                    "Portable in the park",
+                                                    "Big pileup",
+                                                    "Second try",
+                                                    "Line: 2 counties at once",
+                                                    "Nice signal, 73"};
 
 std::string call_sign(Random& random) {
   static constexpr std::array<const char*, 6> kPrefixes{"K", "N", "W", "AA", "KD", "WB"};
@@ -67,8 +79,10 @@ std::string call_sign(Random& random) {
   call += static_cast<char>('0' + random.below(10));
   const std::uint64_t letters = 1 + random.below(3);
   for (std::uint64_t i = 0; i < letters; ++i) call += static_cast<char>('A' + random.below(26));
-  if (random.permille(20)) call += "/M";
-  else if (random.permille(10)) call += "/P";
+  if (random.permille(20))
+    call += "/M";
+  else if (random.permille(10))
+    call += "/P";
   return call;
 }
 
@@ -92,13 +106,17 @@ class MasterRows {
     // Eighteen years of contacts, in QSO ID order; most logged as dates only.
     const double span_days = 18 * 365.25;
     const double start = date_time(2006, 1, 1).days;
-    double day = std::floor(start + span_days * static_cast<double>(number) / static_cast<double>(std::max<std::size_t>(count_, 1)));
+    double day = std::floor(start + span_days * static_cast<double>(number) /
+                                        static_cast<double>(std::max<std::size_t>(count_, 1)));
     if (random.chance(15)) {
       const double minutes = static_cast<double>(random.below(24 * 60));
       day += minutes / (24 * 60);
     }
-    const double frequency = std::round((band.low_mhz + (band.high_mhz - band.low_mhz) *
-                                         static_cast<double>(random.below(10000)) / 10000.0) * 10000.0) / 10000.0;
+    const double frequency =
+        std::round((band.low_mhz +
+                    (band.high_mhz - band.low_mhz) * static_cast<double>(random.below(10000)) / 10000.0) *
+                   10000.0) /
+        10000.0;
     const std::string report = mode == "CW" || mode == "RTTY" ? "599" : mode == "FT8" ? "-10" : "59";
 
     row.resize(12);
@@ -114,10 +132,14 @@ class MasterRows {
     row[9] = random.chance(4) ? Cell{Null{}} : Cell{std::string(random.pick(kCountyNames))};
     row[10] = random.chance(20) ? Cell{Null{}} : Cell{std::string(random.pick(kNames))};
     const std::uint64_t comment = random.below(1000);
-    if (comment < 850) row[11] = Null{};
-    else if (comment < 970) row[11] = std::string(random.pick(kShortComments));
-    else if (comment < 998) row[11] = long_comment(random, 100 + random.below(900));  // beside the row
-    else row[11] = long_comment(random, 4500 + random.below(6000));                     // a chain of pieces
+    if (comment < 850)
+      row[11] = Null{};
+    else if (comment < 970)
+      row[11] = std::string(random.pick(kShortComments));
+    else if (comment < 998)
+      row[11] = long_comment(random, 100 + random.below(900));  // beside the row
+    else
+      row[11] = long_comment(random, 4500 + random.below(6000));  // a chain of pieces
   }
 
  private:
@@ -128,10 +150,18 @@ class MasterRows {
 Table master_table(const LogbookOptions& options) {
   Table table;
   table.name = "QSO - Master";
-  table.columns = {{"QSO ID", Type::LongInteger, 0, true}, {"Call", Type::Text, 15},   {"Date", Type::DateTime},
-                   {"Band", Type::Text, 10},               {"Mode", Type::Text, 10},   {"Frequency", Type::Double},
-                   {"RST Sent", Type::Text, 5},            {"RST Rcvd", Type::Text, 5}, {"State", Type::Text, 2},
-                   {"County", Type::Text, 40},             {"Name", Type::Text, 40},   {"Comment", Type::Memo}};
+  table.columns = {{"QSO ID", Type::LongInteger, 0, true},
+                   {"Call", Type::Text, 15},
+                   {"Date", Type::DateTime},
+                   {"Band", Type::Text, 10},
+                   {"Mode", Type::Text, 10},
+                   {"Frequency", Type::Double},
+                   {"RST Sent", Type::Text, 5},
+                   {"RST Rcvd", Type::Text, 5},
+                   {"State", Type::Text, 2},
+                   {"County", Type::Text, 40},
+                   {"Name", Type::Text, 40},
+                   {"Comment", Type::Memo}};
   table.indexes = {{"PrimaryKey", "QSO ID", true, true}, {"Date", "Date"}};
   table.generated_rows = options.qsos;
   table.generate = MasterRows(options.seed, options.qsos);
@@ -165,7 +195,8 @@ Table award_table(const LogbookOptions& options) {
   // One credit for as many counties as possible, then the rest at random, at most 5 each.
   std::vector<int> counts(kCounties + 1, 0);
   std::vector<int> order = crediting;
-  for (std::size_t i = 0; i + 1 < order.size(); ++i) std::swap(order[i], order[i + random.below(order.size() - i)]);
+  for (std::size_t i = 0; i + 1 < order.size(); ++i)
+    std::swap(order[i], order[i + random.below(order.size() - i)]);
   std::size_t remaining = options.credited;
   for (int county : order) {
     if (remaining == 0) break;
@@ -185,7 +216,8 @@ Table award_table(const LogbookOptions& options) {
   Table table;
   table.name = "Book - Varlo - Pemdu";
   table.columns = {{"COUNTY ID", Type::LongInteger, 0, true}};
-  for (int slot = 1; slot <= 5; ++slot) table.columns.push_back({"QSO ID - " + std::to_string(slot), Type::LongInteger});
+  for (int slot = 1; slot <= 5; ++slot)
+    table.columns.push_back({"QSO ID - " + std::to_string(slot), Type::LongInteger});
   table.indexes = {{"PrimaryKey", "COUNTY ID", true, true}};
   std::size_t next_id = 0;
   for (int county : with_row) {
@@ -202,7 +234,9 @@ Table award_table(const LogbookOptions& options) {
 
 }  // namespace
 
-std::string logbook_file_name(std::string_view call) { return "Rovudi Zoridi - " + std::string(call) + ".mdb"; }
+std::string logbook_file_name(std::string_view call) {
+  return "Rovudi Zoridi - " + std::string(call) + ".mdb";
+}
 
 Description make_logbook(const LogbookOptions& options) {
   if (options.qsos > 2000000) throw WriteError("at most 2,000,000 contacts");

@@ -21,24 +21,39 @@ constexpr std::uint32_t kMaxLongValueBytes = 0xFFFFFF;
 
 const char* cell_kind(const Cell& cell) {
   switch (cell.index()) {
-    case 0: return "Null";
-    case 1: return "a whole number";
-    case 2: return "a Double";
-    case 3: return "a Yes/No value";
-    case 4: return "a Currency value";
-    case 5: return "a Date/Time value";
-    default: return "text";
+    case 0:
+      return "Null";
+    case 1:
+      return "a whole number";
+    case 2:
+      return "a Double";
+    case 3:
+      return "a Yes/No value";
+    case 4:
+      return "a Currency value";
+    case 5:
+      return "a Date/Time value";
+    default:
+      return "text";
   }
 }
 
 const char* expected_kind(std::uint8_t code) {
   switch (code) {
-    case kTypeLong: case kTypeInteger: case kTypeByte: return "a whole number";
-    case kTypeBool: return "true or false";
-    case kTypeDouble: return "a number";
-    case kTypeCurrency: return "a Currency value";
-    case kTypeDateTime: return "a Date/Time value";
-    default: return "text";
+    case kTypeLong:
+    case kTypeInteger:
+    case kTypeByte:
+      return "a whole number";
+    case kTypeBool:
+      return "true or false";
+    case kTypeDouble:
+      return "a number";
+    case kTypeCurrency:
+      return "a Currency value";
+    case kTypeDateTime:
+      return "a Date/Time value";
+    default:
+      return "text";
   }
 }
 
@@ -51,8 +66,8 @@ std::string cell_context(const TableLayout& layout, std::size_t row_number, std:
 
 RowEncoder::RowEncoder(const TableLayout& layout, PageStore& store) : layout_(layout) {
   for (const auto& column : layout.columns) {
-    long_values_.push_back(column.is_long_value() ? std::make_unique<RowPages>(store, RowPages::kLongValueOwner)
-                                                  : nullptr);
+    long_values_.push_back(
+        column.is_long_value() ? std::make_unique<RowPages>(store, RowPages::kLongValueOwner) : nullptr);
   }
 }
 
@@ -85,7 +100,8 @@ Bytes RowEncoder::store_long_value(std::size_t column, const Bytes& data) {
     const std::size_t end = std::min(data.size(), begin + kLongValueChunk);
     Bytes row(4, 0);
     put_u32(row.data(), next);
-    row.insert(row.end(), data.begin() + static_cast<std::ptrdiff_t>(begin), data.begin() + static_cast<std::ptrdiff_t>(end));
+    row.insert(row.end(), data.begin() + static_cast<std::ptrdiff_t>(begin),
+               data.begin() + static_cast<std::ptrdiff_t>(end));
     next = pages.place(row).packed();
   }
   header[3] = 0x00;
@@ -97,7 +113,8 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
   const auto& columns = layout_.columns;
   if (row.size() != columns.size()) {
     throw WriteError("table \"" + layout_.name + "\", row " + std::to_string(row_number + 1) + ": " +
-                     std::to_string(row.size()) + " values for " + std::to_string(columns.size()) + " columns");
+                     std::to_string(row.size()) + " values for " + std::to_string(columns.size()) +
+                     " columns");
   }
   Bytes fixed(layout_.fixed_size, 0);
   std::vector<Bytes> variable(layout_.variable_count);
@@ -106,15 +123,21 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const ColumnLayout& column = columns[i];
     const Cell& cell = row[i];
-    auto fail = [&](const std::string& why) { throw WriteError(cell_context(layout_, row_number, i) + ": " + why); };
-    auto set_present = [&] { null_mask[column.number / 8] |= static_cast<std::uint8_t>(1u << (column.number % 8)); };
+    auto fail = [&](const std::string& why) {
+      throw WriteError(cell_context(layout_, row_number, i) + ": " + why);
+    };
+    auto set_present = [&] {
+      null_mask[column.number / 8] |= static_cast<std::uint8_t>(1u << (column.number % 8));
+    };
 
     if (std::holds_alternative<Null>(cell)) {
       if (column.is_bool()) fail("a Yes/No column cannot hold Null");
       if (column.required) fail("the column is required and cannot hold Null");
       continue;
     }
-    auto mismatch = [&] { fail(std::string("expects ") + expected_kind(column.type_code) + ", not " + cell_kind(cell)); };
+    auto mismatch = [&] {
+      fail(std::string("expects ") + expected_kind(column.type_code) + ", not " + cell_kind(cell));
+    };
     std::uint8_t* at = fixed.data() + column.fixed_offset;
     switch (column.type_code) {
       case kTypeBool: {
@@ -122,36 +145,53 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
         if (std::get<bool>(cell)) set_present();
         continue;  // the bit is the value
       }
-      case kTypeLong: case kTypeInteger: case kTypeByte: {
+      case kTypeLong:
+      case kTypeInteger:
+      case kTypeByte: {
         if (!std::holds_alternative<std::int64_t>(cell)) mismatch();
         const std::int64_t v = std::get<std::int64_t>(cell);
-        const std::int64_t low = column.type_code == kTypeLong ? INT32_MIN : column.type_code == kTypeInteger ? INT16_MIN : 0;
-        const std::int64_t high = column.type_code == kTypeLong ? INT32_MAX : column.type_code == kTypeInteger ? INT16_MAX : 255;
+        const std::int64_t low = column.type_code == kTypeLong      ? INT32_MIN
+                                 : column.type_code == kTypeInteger ? INT16_MIN
+                                                                    : 0;
+        const std::int64_t high = column.type_code == kTypeLong      ? INT32_MAX
+                                  : column.type_code == kTypeInteger ? INT16_MAX
+                                                                     : 255;
         if (v < low || v > high) {
-          fail(std::to_string(v) + " does not fit (" + std::to_string(low) + ".." + std::to_string(high) + ")");
+          fail(std::to_string(v) + " does not fit (" + std::to_string(low) + ".." + std::to_string(high) +
+               ")");
         }
         const auto bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
-        if (column.type_code == kTypeLong) put_u32(at, bits);
-        else if (column.type_code == kTypeInteger) put_u16(at, bits & 0xFFFF);
-        else put_u8(at, bits & 0xFF);
+        if (column.type_code == kTypeLong)
+          put_u32(at, bits);
+        else if (column.type_code == kTypeInteger)
+          put_u16(at, bits & 0xFFFF);
+        else
+          put_u8(at, bits & 0xFF);
         break;
       }
       case kTypeDouble: {
         double v = 0;
-        if (std::holds_alternative<double>(cell)) v = std::get<double>(cell);
-        else if (std::holds_alternative<std::int64_t>(cell)) v = static_cast<double>(std::get<std::int64_t>(cell));
-        else mismatch();
+        if (std::holds_alternative<double>(cell))
+          v = std::get<double>(cell);
+        else if (std::holds_alternative<std::int64_t>(cell))
+          v = static_cast<double>(std::get<std::int64_t>(cell));
+        else
+          mismatch();
         if (!std::isfinite(v)) fail("a Double must be a finite number");
         put_f64(at, v);
         break;
       }
       case kTypeDateTime: {
         double v = 0;
-        if (std::holds_alternative<DateTime>(cell)) v = std::get<DateTime>(cell).days;
-        else if (std::holds_alternative<double>(cell)) v = std::get<double>(cell);
-        else mismatch();
+        if (std::holds_alternative<DateTime>(cell))
+          v = std::get<DateTime>(cell).days;
+        else if (std::holds_alternative<double>(cell))
+          v = std::get<double>(cell);
+        else
+          mismatch();
         // Access's own range: 100-01-01 .. 9999-12-31.
-        if (!std::isfinite(v) || v < -657434.0 || v >= 2958466.0) fail("date is outside the years 100 to 9999");
+        if (!std::isfinite(v) || v < -657434.0 || v >= 2958466.0)
+          fail("date is outside the years 100 to 9999");
         put_f64(at, v);
         break;
       }
@@ -160,9 +200,11 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
         put_u64(at, static_cast<std::uint64_t>(std::get<Currency>(cell).ten_thousandths));
         break;
       }
-      case kTypeText: case kTypeMemo: {
+      case kTypeText:
+      case kTypeMemo: {
         if (!std::holds_alternative<std::string>(cell)) mismatch();
-        const std::u16string text = utf8_to_utf16(std::get<std::string>(cell), cell_context(layout_, row_number, i));
+        const std::u16string text =
+            utf8_to_utf16(std::get<std::string>(cell), cell_context(layout_, row_number, i));
         if (column.type_code == kTypeText && text.size() > static_cast<std::size_t>(column.text_characters)) {
           fail("text of " + std::to_string(text.size()) + " characters is longer than the column's " +
                std::to_string(column.text_characters));
@@ -193,9 +235,9 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
     for (const auto& value : variable) size += value.size();
   }
   if (size > kMaxRowSize) {
-    throw WriteError("table \"" + layout_.name + "\", row " + std::to_string(row_number + 1) + ": the row needs " +
-                     std::to_string(size) + " bytes, more than the " + std::to_string(kMaxRowSize) +
-                     " a data page holds");
+    throw WriteError("table \"" + layout_.name + "\", row " + std::to_string(row_number + 1) +
+                     ": the row needs " + std::to_string(size) + " bytes, more than the " +
+                     std::to_string(kMaxRowSize) + " a data page holds");
   }
   Bytes out;
   out.reserve(size);

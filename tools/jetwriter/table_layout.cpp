@@ -13,8 +13,13 @@ using namespace format;
 
 bool ColumnLayout::is_fixed() const {
   switch (type_code) {
-    case kTypeText: case kTypeMemo: case kTypeBinary: case kTypeOle: return false;
-    default: return true;
+    case kTypeText:
+    case kTypeMemo:
+    case kTypeBinary:
+    case kTypeOle:
+      return false;
+    default:
+      return true;
   }
 }
 bool ColumnLayout::is_bool() const { return type_code == kTypeBool; }
@@ -22,30 +27,48 @@ bool ColumnLayout::is_long_value() const { return type_code == kTypeMemo || type
 
 std::uint8_t type_code(Type type) {
   switch (type) {
-    case Type::LongInteger: return kTypeLong;
-    case Type::Integer: return kTypeInteger;
-    case Type::Byte: return kTypeByte;
-    case Type::YesNo: return kTypeBool;
-    case Type::Double: return kTypeDouble;
-    case Type::Currency: return kTypeCurrency;
-    case Type::DateTime: return kTypeDateTime;
-    case Type::Text: return kTypeText;
-    case Type::Memo: return kTypeMemo;
+    case Type::LongInteger:
+      return kTypeLong;
+    case Type::Integer:
+      return kTypeInteger;
+    case Type::Byte:
+      return kTypeByte;
+    case Type::YesNo:
+      return kTypeBool;
+    case Type::Double:
+      return kTypeDouble;
+    case Type::Currency:
+      return kTypeCurrency;
+    case Type::DateTime:
+      return kTypeDateTime;
+    case Type::Text:
+      return kTypeText;
+    case Type::Memo:
+      return kTypeMemo;
   }
   return 0;
 }
 
 const char* type_name(Type type) {
   switch (type) {
-    case Type::LongInteger: return "Long Integer";
-    case Type::Integer: return "Integer";
-    case Type::Byte: return "Byte";
-    case Type::YesNo: return "Yes/No";
-    case Type::Double: return "Double";
-    case Type::Currency: return "Currency";
-    case Type::DateTime: return "Date/Time";
-    case Type::Text: return "Text";
-    case Type::Memo: return "Memo";
+    case Type::LongInteger:
+      return "Long Integer";
+    case Type::Integer:
+      return "Integer";
+    case Type::Byte:
+      return "Byte";
+    case Type::YesNo:
+      return "Yes/No";
+    case Type::Double:
+      return "Double";
+    case Type::Currency:
+      return "Currency";
+    case Type::DateTime:
+      return "Date/Time";
+    case Type::Text:
+      return "Text";
+    case Type::Memo:
+      return "Memo";
   }
   return "?";
 }
@@ -54,11 +77,19 @@ namespace {
 
 std::uint16_t fixed_length(std::uint8_t code) {
   switch (code) {
-    case kTypeBool: case kTypeByte: return 1;
-    case kTypeInteger: return 2;
-    case kTypeLong: return 4;
-    case kTypeCurrency: case kTypeDouble: case kTypeDateTime: return 8;
-    default: return 0;
+    case kTypeBool:
+    case kTypeByte:
+      return 1;
+    case kTypeInteger:
+      return 2;
+    case kTypeLong:
+      return 4;
+    case kTypeCurrency:
+    case kTypeDouble:
+    case kTypeDateTime:
+      return 8;
+    default:
+      return 0;
   }
 }
 
@@ -119,7 +150,8 @@ TableLayout lay_out_user_table(const Table& table) {
     out.required = column.required;
     if (column.type == Type::Text) {
       if (column.text_length < 1 || column.text_length > 255) {
-        throw WriteError(what + ": Text length " + std::to_string(column.text_length) + " is not within 1..255");
+        throw WriteError(what + ": Text length " + std::to_string(column.text_length) +
+                         " is not within 1..255");
       }
       out.text_characters = column.text_length;
       out.length = static_cast<std::uint16_t>(2 * column.text_length);

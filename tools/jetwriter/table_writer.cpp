@@ -27,21 +27,23 @@ std::vector<IndexSpec> resolve_indexes(const TableLayout& layout, const std::vec
   for (const Index& index : indexes) {
     const std::string what = "table \"" + layout.name + "\", index \"" + index.name + "\"";
     if (index.name.empty()) throw WriteError("table \"" + layout.name + "\": an index has an empty name");
-    if (utf8_to_utf16(index.name, what).size() > 64) throw WriteError(what + ": name is longer than 64 characters");
+    if (utf8_to_utf16(index.name, what).size() > 64)
+      throw WriteError(what + ": name is longer than 64 characters");
     if (!names.insert(index.name).second) throw WriteError(what + " is defined twice");
     auto found = std::find_if(layout.columns.begin(), layout.columns.end(),
                               [&](const ColumnLayout& c) { return c.name == index.column; });
     if (found == layout.columns.end()) throw WriteError(what + ": no column \"" + index.column + "\"");
     if (!indexable(found->type_code)) {
-      throw WriteError(what + ": column \"" + index.column +
-                       "\" cannot be indexed (indexes take Long Integer, Integer, Byte, Double and Date/Time columns)");
+      throw WriteError(
+          what + ": column \"" + index.column +
+          "\" cannot be indexed (indexes take Long Integer, Integer, Byte, Double and Date/Time columns)");
     }
     if (index.primary_key) {
       if (have_primary) throw WriteError(what + ": the table already has a primary key");
       have_primary = true;
     }
-    out.push_back(IndexSpec{index.name, static_cast<std::size_t>(found - layout.columns.begin()), index.primary_key,
-                            index.primary_key || index.unique, index.descending});
+    out.push_back(IndexSpec{index.name, static_cast<std::size_t>(found - layout.columns.begin()),
+                            index.primary_key, index.primary_key || index.unique, index.descending});
   }
   return out;
 }
@@ -55,7 +57,9 @@ TablePages reserve_table_pages(PageStore& store) {
 
 namespace {
 
-std::uint8_t pointer_byte(std::uint32_t value, int shift) { return static_cast<std::uint8_t>(value >> shift); }
+std::uint8_t pointer_byte(std::uint32_t value, int shift) {
+  return static_cast<std::uint8_t>(value >> shift);
+}
 
 std::string row_pointer_bytes(const RowPointer& where) {
   std::string out(4, '\0');
@@ -73,9 +77,9 @@ void check_unique(const TableLayout& layout, const IndexSpec& spec, const std::v
     const bool is_null = a.size() == 5;  // flag byte and row pointer only
     if (!is_null && a.size() == b.size() && a.compare(0, a.size() - 4, b, 0, b.size() - 4) == 0) {
       const auto [first, second] = std::minmax(entries[k - 1].row_number, entries[k].row_number);
-      throw WriteError("table \"" + layout.name + "\", index \"" + spec.name + "\": rows " + std::to_string(first + 1) +
-                       " and " + std::to_string(second + 1) + " have the same key in column \"" +
-                       layout.columns[spec.column].name + "\"");
+      throw WriteError("table \"" + layout.name + "\", index \"" + spec.name + "\": rows " +
+                       std::to_string(first + 1) + " and " + std::to_string(second + 1) +
+                       " have the same key in column \"" + layout.columns[spec.column].name + "\"");
     }
   }
 }
@@ -102,7 +106,8 @@ void write_table(PageStore& store, const TablePages& pages, const TableLayout& l
     const RowPointer where = data.place(bytes);
     const std::string pointer = row_pointer_bytes(where);
     for (std::size_t i = 0; i < indexes.size(); ++i) {
-      std::string key = index_key(layout.columns[indexes[i].column], row[indexes[i].column], indexes[i].descending);
+      std::string key =
+          index_key(layout.columns[indexes[i].column], row[indexes[i].column], indexes[i].descending);
       key += pointer;
       entries[i].push_back(IndexEntry{std::move(key), static_cast<std::uint32_t>(r)});
     }
@@ -122,7 +127,8 @@ void write_table(PageStore& store, const TablePages& pages, const TableLayout& l
 
   for (std::size_t i = 0; i < indexes.size(); ++i) {
     auto& list = entries[i];
-    std::sort(list.begin(), list.end(), [](const IndexEntry& a, const IndexEntry& b) { return a.bytes < b.bytes; });
+    std::sort(list.begin(), list.end(),
+              [](const IndexEntry& a, const IndexEntry& b) { return a.bytes < b.bytes; });
     if (indexes[i].unique) check_unique(layout, indexes[i], list);
     const IndexTree tree = build_index_tree(store, pages.definition, list);
     std::vector<IndexEntry>().swap(list);
@@ -130,7 +136,8 @@ void write_table(PageStore& store, const TablePages& pages, const TableLayout& l
     index.name = utf8_to_utf16(indexes[i].name, "index");
     index.column_number = layout.columns[indexes[i].column].number;
     index.descending = indexes[i].descending;
-    index.flags = static_cast<std::uint8_t>(0x80 | (indexes[i].unique ? 0x01 : 0) | (indexes[i].primary_key ? 0x08 : 0));
+    index.flags = static_cast<std::uint8_t>(0x80 | (indexes[i].unique ? 0x01 : 0) |
+                                            (indexes[i].primary_key ? 0x08 : 0));
     index.index_type = indexes[i].primary_key ? 1 : 0;
     index.root_page = tree.root;
     index.entries = static_cast<std::uint32_t>(tree.entries);

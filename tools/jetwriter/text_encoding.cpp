@@ -36,7 +36,8 @@ std::u16string utf8_to_utf16(std::string_view text, const std::string& what) {
       if ((next & 0xC0) != 0x80) bad();
       code = (code << 6) | (next & 0x3F);
     }
-    const bool overlong = (extra == 1 && code < 0x80) || (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000);
+    const bool overlong =
+        (extra == 1 && code < 0x80) || (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000);
     if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) bad();
     if (code >= 0x10000) {
       code -= 0x10000;
@@ -74,7 +75,8 @@ Bytes encode_jet_text(const std::u16string& text) {
     // FF FE 00 switches to plain UTF-16 at once; a later unit with a zero low
     // byte would switch back, so such a value cannot be stored unambiguously.
     for (char16_t unit : text) {
-      if ((unit & 0xFF) == 0) throw WriteError("text starting with U+FEFF cannot also hold a character with a zero low byte");
+      if ((unit & 0xFF) == 0)
+        throw WriteError("text starting with U+FEFF cannot also hold a character with a zero low byte");
     }
     Bytes out{0xFF, 0xFE, 0x00};
     append(out, utf16le(text));

@@ -27,12 +27,15 @@ QString ShortestNumber(Number value) {
 QString CurrencyText(qint64 ten_thousandths) {
   const bool negative = ten_thousandths < 0;
   // Unsigned, so that the smallest value has a magnitude too.
-  const quint64 magnitude = negative ? 0 - static_cast<quint64>(ten_thousandths) : static_cast<quint64>(ten_thousandths);
+  const quint64 magnitude =
+      negative ? 0 - static_cast<quint64>(ten_thousandths) : static_cast<quint64>(ten_thousandths);
   return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10000) + u'.' +
          QStringLiteral("%1").arg(magnitude % 10000, 4, 10, QChar(u'0'));
 }
 
-QString HexBytes(const QByteArray& bytes) { return QStringLiteral("0x") + QString::fromLatin1(bytes.toHex()); }
+QString HexBytes(const QByteArray& bytes) {
+  return QStringLiteral("0x") + QString::fromLatin1(bytes.toHex());
+}
 
 }  // namespace
 

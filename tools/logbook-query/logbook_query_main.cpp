@@ -61,8 +61,8 @@ Arguments ParseArguments(int argc, char** argv) {
     }
   }
   if (positional.size() < 2 || positional.size() > 3) {
-    throw UsageError("expected FILE, 'SQL' and at most one PARAMETER, got " + std::to_string(positional.size()) +
-                     " arguments");
+    throw UsageError("expected FILE, 'SQL' and at most one PARAMETER, got " +
+                     std::to_string(positional.size()) + " arguments");
   }
   arguments.file = positional[0];
   arguments.sql = positional[1];
@@ -81,7 +81,8 @@ QString ReadPassword() {
 // A column name as a CSV field: bare, unless it holds a character that CSV gives a
 // meaning.
 QString HeaderField(const QString& name) {
-  if (!name.contains(u',') && !name.contains(u'"') && !name.contains(u'\n') && !name.contains(u'\r')) return name;
+  if (!name.contains(u',') && !name.contains(u'"') && !name.contains(u'\n') && !name.contains(u'\r'))
+    return name;
   QString quoted = name;
   quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
   return u'"' + quoted + u'"';

@@ -98,9 +98,14 @@ int run(const std::vector<std::string>& args) {
       std::cout << kHelp;
       return 0;
     }
-    std::optional<std::string>* target = arg == "--out" ? &out : arg == "--call" ? &call : arg == "--from" ? &from
-                                       : arg == "--password-file" ? &password_file : arg == "--seed" ? &seed
-                                       : arg == "--qsos" ? &qsos : arg == "--credited" ? &credited : nullptr;
+    std::optional<std::string>* target = arg == "--out"             ? &out
+                                         : arg == "--call"          ? &call
+                                         : arg == "--from"          ? &from
+                                         : arg == "--password-file" ? &password_file
+                                         : arg == "--seed"          ? &seed
+                                         : arg == "--qsos"          ? &qsos
+                                         : arg == "--credited"      ? &credited
+                                                                    : nullptr;
     if (!target) throw UsageError{"unknown option \"" + arg + "\""};
     if (i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
     if (target->has_value()) throw UsageError{arg + " is given twice"};
@@ -118,7 +123,8 @@ int run(const std::vector<std::string>& args) {
     return 0;
   }
   if (!call) throw UsageError{"--call is missing (or give --from)"};
-  if (!valid_call(*call)) throw UsageError{"the call sign must be 1 to 20 letters and digits, not \"" + *call + "\""};
+  if (!valid_call(*call))
+    throw UsageError{"the call sign must be 1 to 20 letters and digits, not \"" + *call + "\""};
   jetwriter::LogbookOptions options;
   options.call = *call;
   if (password) options.password = *password;
