@@ -1,8 +1,8 @@
-// Reading the catalog: a scan of MSysObjects for its Id, Name, Type and Flags.
+// Reading the catalog: a scan of MSysObjects for its Id, Name, Type and Flags
+// (the values: catalog:: in jet/format.h).
 //
-// A user table is an object of type 1 whose flags carry neither the system bit
-// (0x80000000) nor the alternate system bit (0x00000002). Its Id's low 24 bits
-// are the page of its definition.
+// A user table is a table object whose flags carry neither the system bit nor
+// the alternate system bit. Its Id's low bits are the page of its definition.
 #include "jet/catalog.h"
 
 #include "jet/field_decoding.h"
@@ -13,9 +13,9 @@
 namespace jet {
 namespace {
 
-constexpr std::uint32_t kCatalogPage = 2;
-constexpr int kTableObject = 1;
-constexpr std::uint32_t kSystemFlags = 0x80000002u;
+using namespace format::catalog;
+
+constexpr std::uint32_t kSystemFlags = kSystemFlag | kAlternateSystemFlag;
 
 template <typename T>
 std::optional<T> number_of(const Value& value) {
@@ -23,16 +23,12 @@ std::optional<T> number_of(const Value& value) {
   return std::nullopt;
 }
 
-}  // namespace
-
-namespace {
-
 // Calls `visit(row, id, name)` with each user table's row, its definition page and
 // its stored name until it returns false. The name is handed over as stored, so
 // that a search can compare it in place.
 template <typename Visit>
 void for_each_user_table(const PageFile& file, Visit&& visit) {
-  const TableDefinition objects = read_table_definition(file, kCatalogPage, u"MSysObjects");
+  const TableDefinition objects = read_table_definition(file, kDefinitionPage, u"MSysObjects");
   const ColumnDefinition* id = objects.find_column(u"Id");
   const ColumnDefinition* name = objects.find_column(u"Name");
   const ColumnDefinition* type = objects.find_column(u"Type");
@@ -45,14 +41,14 @@ void for_each_user_table(const PageFile& file, Visit&& visit) {
   scan_rows_while(file, objects, [&](const RowView& row) {
     const auto object_type = number_of<std::int16_t>(read_value(file, objects, *type, row));
     const auto object_flags = number_of<std::int32_t>(read_value(file, objects, *flags, row));
-    if (!object_type || (*object_type & 0x7F) != kTableObject) return true;
+    if (!object_type || (*object_type & kTypeMask) != kTableObject) return true;
     if (object_flags && (static_cast<std::uint32_t>(*object_flags) & kSystemFlags) != 0) return true;
     const auto object_id = number_of<std::int32_t>(read_value(file, objects, *id, row));
     // The name is a Text column: Null when its null-mask bit is clear.
     if (!row.has_value(*name)) return true;
     const CheckedBytes stored = row.field(*name);
     if (!object_id) return true;
-    return visit(static_cast<std::uint32_t>(*object_id) & 0x00FFFFFFu, stored.raw());
+    return visit(static_cast<std::uint32_t>(*object_id) & kIdPageMask, stored.raw());
   });
 }
 

@@ -1,7 +1,5 @@
-// Reading the header page: the file's kind, the masked region and the password.
-//
-// The region 0x18..0x97 is XORed with an RC4 keystream of the fixed key C7 DA 39 6B.
-// The password inside it is masked a second time with the creation date's day count.
+// Reading the header page (layout: header_page:: in jet/format.h): the file's kind,
+// the masked region and the password.
 #include "jet/header.h"
 
 #include <array>
@@ -12,30 +10,20 @@
 #include "jet/text.h"
 
 namespace jet {
+
+using namespace format::header_page;
+
 namespace {
 
-constexpr std::size_t kMaskedStart = 0x18;
-constexpr std::size_t kMaskedLength = 128;
-constexpr std::size_t kCodePage = 0x3C;
-constexpr std::size_t kDatabaseKey = 0x3E;
-constexpr std::size_t kPassword = 0x42;
-constexpr std::size_t kPasswordLength = 40;
-constexpr std::size_t kSortOrder = 0x6E;
-constexpr std::size_t kSortVersion = 0x71;
-constexpr std::size_t kCreationDate = 0x72;
-
-constexpr char kJetEngine[] = "Standard Jet DB";
-constexpr char kAceEngine[] = "Standard ACE DB";
-
 bool has_engine_name(const PageBuffer& start, std::size_t length, const char* name) {
-  return length >= 0x14 && std::memcmp(start.data() + 4, name, std::strlen(name) + 1) == 0;
+  return length >= kEngineName + kEngineNameSize &&
+         std::memcmp(start.data() + kEngineName, name, std::strlen(name) + 1) == 0;
 }
 
 // The RC4 keystream that masks the header, the same for every file.
-const std::array<std::uint8_t, kMaskedLength>& header_keystream() {
-  static const std::array<std::uint8_t, kMaskedLength> stream = [] {
-    std::array<std::uint8_t, kMaskedLength> bytes{};
-    static constexpr std::array<std::uint8_t, 4> kMaskKey = {0xC7, 0xDA, 0x39, 0x6B};
+const std::array<std::uint8_t, kMaskedSize>& header_keystream() {
+  static const std::array<std::uint8_t, kMaskedSize> stream = [] {
+    std::array<std::uint8_t, kMaskedSize> bytes{};
     rc4_apply(kMaskKey, bytes);
     return bytes;
   }();
@@ -51,7 +39,7 @@ HeaderPage read_header(PageFile& file) {
   PageBuffer& page = *first_page;
   const PageBuffer& start = page;
   const bool magic =
-      length >= 0x15 && start[0] == 0x00 && start[1] == 0x01 && start[2] == 0x00 && start[3] == 0x00;
+      length > kVersion && std::memcmp(start.data() + kMagic, kMagicValue, sizeof kMagicValue) == 0;
   if (!magic) throw Error("'" + name + "' is not a Jet database (no Jet header at its start)");
   if (has_engine_name(start, length, kAceEngine)) {
     throw Error("'" + name +
@@ -60,18 +48,18 @@ HeaderPage read_header(PageFile& file) {
   if (!has_engine_name(start, length, kJetEngine)) {
     throw Error("'" + name + "' is not a Jet 4.0 database (unknown engine name in its header)");
   }
-  const std::uint8_t version = start[0x14];
-  if (version == 0x00) {
+  const std::uint8_t version = start[kVersion];
+  if (version == kVersionJet3) {
     throw Error("'" + name + "' is a Jet 3 database (Access 97); only Jet 4.0 databases are supported");
   }
-  if (version != 0x01) {
+  if (version != kVersionJet4) {
     throw Error("'" + name + "' is an Access 2007 or later database (version " + std::to_string(version) +
                 "); only Jet 4.0 databases are supported");
   }
   file.require_whole_pages();
 
   const auto& mask = header_keystream();
-  for (std::size_t i = 0; i < kMaskedLength; ++i) page[kMaskedStart + i] ^= mask[i];
+  for (std::size_t i = 0; i < kMaskedSize; ++i) page[kMaskedStart + i] ^= mask[i];
   const CheckedBytes bytes(page, Origin{&name, 0});
 
   HeaderPage header;
@@ -89,9 +77,9 @@ HeaderPage read_header(PageFile& file) {
   const auto day_count = (whole_days >= -2147483648.0 && whole_days <= 2147483647.0)
                              ? static_cast<std::uint32_t>(static_cast<std::int32_t>(whole_days))
                              : 0u;
-  std::array<std::uint8_t, kPasswordLength> plain{};
+  std::array<std::uint8_t, kPasswordSize> plain{};
   bool all_zero = true;
-  for (std::size_t i = 0; i < kPasswordLength; ++i) {
+  for (std::size_t i = 0; i < kPasswordSize; ++i) {
     const std::uint8_t stored = bytes.u8(kPassword + i);
     if (stored != 0) all_zero = false;
     plain[i] = static_cast<std::uint8_t>(stored ^ (day_count >> (8 * (i % 4))));

@@ -1,4 +1,4 @@
-// Key encoding and the B-tree descent.
+// The B-tree descent (layout: index_page:: in jet/format.h).
 #include "jet/index.h"
 
 #include <algorithm>
@@ -12,13 +12,8 @@
 namespace jet {
 namespace {
 
-constexpr std::size_t kNextPage = 0x10;
-constexpr std::size_t kTailPage = 0x14;
-constexpr std::size_t kPrefixLength = 0x18;
-constexpr std::size_t kEntryBitmap = 0x1B;
-constexpr std::size_t kEntries = 0x1E0;
-constexpr std::uint8_t kAscendingFlag = 0x7F;
-constexpr std::uint8_t kDescendingFlag = 0x80;
+using format::index_page::kEntries;
+// Deeper than any tree of a file that fits the format; guards against loops.
 constexpr int kMaxDepth = 32;
 
 // The entries of one index page, found through the entry-end bitmap and
@@ -30,10 +25,11 @@ constexpr int kMaxDepth = 32;
 class IndexPageEntries {
  public:
   explicit IndexPageEntries(const Page& page) : bytes_(page.bytes()), raw_(bytes_.raw()) {
-    prefix_length_ = bytes_.u16(kPrefixLength);
+    prefix_length_ = bytes_.u16(format::index_page::kPrefixLength);
     // Bit k of the bitmap is bit k % 64 of word k / 64 on a little-endian machine.
     static_assert(std::endian::native == std::endian::little);
-    std::memcpy(words_.data(), bytes_.sub(kEntryBitmap, kBitmapBytes).raw().data(), kBitmapBytes);
+    std::memcpy(words_.data(), bytes_.sub(format::index_page::kEntryBitmap, kBitmapBytes).raw().data(),
+                kBitmapBytes);
     words_[0] &= ~std::uint64_t{1};  // bit 0 marks nothing
     data_end_ = kEntries;
     for (std::size_t w = kWords; w-- > 0;) {
@@ -87,15 +83,18 @@ class IndexPageEntries {
     return low;
   }
 
-  // The page pointer in the entry's last four bytes, big-endian.
+  // The page pointer in the entry's last four bytes, big-endian: a node entry's
+  // child, a leaf entry's row pointer.
   std::uint32_t trailing_pointer(std::size_t start) const {
+    static_assert(format::index_page::kRowPointerSize == format::index_page::kChildPointerSize);
+    constexpr std::size_t kSize = format::index_page::kChildPointerSize;
     const std::size_t finish = end_of(start);
-    if (finish - start < 4) bytes_.fail("an index entry is shorter than its page pointer");
-    return bytes_.u32_be(finish - 4);
+    if (finish - start < kSize) bytes_.fail("an index entry is shorter than its page pointer");
+    return bytes_.u32_be(finish - kSize);
   }
 
  private:
-  static constexpr std::size_t kBitmapBytes = kEntries - kEntryBitmap;
+  static constexpr std::size_t kBitmapBytes = format::index_page::kEntryBitmapSize;
   static constexpr std::size_t kWords = (kBitmapBytes + 7) / 8;
 
   // The first entry end at or after `position` (data_end() when there is none).
@@ -140,74 +139,7 @@ class VisitedPages {
   std::unordered_set<std::uint32_t> many_;
 };
 
-template <typename T>
-void put_big_endian(std::vector<std::uint8_t>& out, T bits) {
-  for (int shift = static_cast<int>(sizeof(T) * 8) - 8; shift >= 0; shift -= 8) {
-    out.push_back(static_cast<std::uint8_t>(bits >> shift));
-  }
-}
-
-template <typename Unsigned, typename Signed>
-void put_signed(std::vector<std::uint8_t>& out, Signed value) {
-  const auto bits =
-      static_cast<Unsigned>(static_cast<Unsigned>(value) ^ (Unsigned{1} << (sizeof(Unsigned) * 8 - 1)));
-  put_big_endian(out, bits);
-}
-
-// IEEE numbers sort as unsigned bytes once positive values get their sign bit
-// flipped and negative values get every bit inverted.
-template <typename Unsigned, typename Float>
-void put_float(std::vector<std::uint8_t>& out, Float value) {
-  Unsigned bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  const Unsigned sign = Unsigned{1} << (sizeof(Unsigned) * 8 - 1);
-  bits = (bits & sign) ? static_cast<Unsigned>(~bits) : static_cast<Unsigned>(bits ^ sign);
-  put_big_endian(out, bits);
-}
-
 }  // namespace
-
-bool has_searchable_key(ColumnType type) {
-  switch (type) {
-    case ColumnType::Byte:
-    case ColumnType::Integer:
-    case ColumnType::LongInteger:
-    case ColumnType::Currency:
-    case ColumnType::Single:
-    case ColumnType::Double:
-    case ColumnType::DateTime:
-      return true;
-    default:
-      return false;
-  }
-}
-
-std::optional<std::vector<std::uint8_t>> encode_key(const Value& value, bool ascending) {
-  std::vector<std::uint8_t> key;
-  key.reserve(9);  // the flag and at most eight bytes: one allocation
-  key.push_back(ascending ? kAscendingFlag : kDescendingFlag);
-  if (const auto* byte = std::get_if<std::uint8_t>(&value)) {
-    key.push_back(*byte);
-  } else if (const auto* integer = std::get_if<std::int16_t>(&value)) {
-    put_signed<std::uint16_t>(key, *integer);
-  } else if (const auto* long_integer = std::get_if<std::int32_t>(&value)) {
-    put_signed<std::uint32_t>(key, *long_integer);
-  } else if (const auto* currency = std::get_if<Currency>(&value)) {
-    put_signed<std::uint64_t>(key, currency->ten_thousandths);
-  } else if (const auto* single = std::get_if<float>(&value)) {
-    put_float<std::uint32_t>(key, *single);
-  } else if (const auto* number = std::get_if<double>(&value)) {
-    put_float<std::uint64_t>(key, *number);
-  } else if (const auto* date = std::get_if<DateTime>(&value)) {
-    put_float<std::uint64_t>(key, date->days);
-  } else {
-    return std::nullopt;
-  }
-  if (!ascending) {
-    for (std::size_t i = 1; i < key.size(); ++i) key[i] = static_cast<std::uint8_t>(~key[i]);
-  }
-  return key;
-}
 
 std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& table, const RealIndex& index,
                                   std::span<const std::uint8_t> key_prefix) {
@@ -225,7 +157,8 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
     }
     const IndexPageEntries entries(page);
     const std::size_t child = entries.lower_bound(key_prefix);
-    page_number = child < entries.data_end() ? entries.trailing_pointer(child) : page.bytes().u32(kTailPage);
+    page_number = child < entries.data_end() ? entries.trailing_pointer(child)
+                                             : page.bytes().u32(format::index_page::kTailPage);
     if (page_number == 0) return {};
     page = file.read(page_number);
   }
@@ -244,7 +177,7 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
       const std::uint32_t pointer = entries.trailing_pointer(entry);
       rows.push_back(IndexedRow{pointer >> 8, static_cast<std::uint8_t>(pointer & 0xFF)});
     }
-    page_number = page.bytes().u32(kNextPage);
+    page_number = page.bytes().u32(format::index_page::kNextPage);
     if (page_number == 0) return rows;
     page = file.read(page_number, PageType::IndexLeaf, "the next leaf of an index");
   }

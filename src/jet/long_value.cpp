@@ -1,4 +1,4 @@
-// Reading long values in their three forms.
+// Reading long values in their three forms (layout: long_value:: in jet/format.h).
 #include "jet/long_value.h"
 
 #include <set>
@@ -7,23 +7,17 @@
 #include "jet/row_location.h"
 
 namespace jet {
-namespace {
 
-constexpr std::size_t kHeaderSize = 12;
-constexpr std::uint8_t kInline = 0x80;
-constexpr std::uint8_t kSingleRow = 0x40;
-constexpr std::uint8_t kChain = 0x00;
-constexpr std::size_t kChainLinkSize = 4;
-
-}  // namespace
+using namespace format::long_value;
+namespace row_pointer = format::row_pointer;
 
 std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedBytes& field,
                                           const std::function<std::string()>& describe) {
   if (field.size() == 0) return {};
   if (field.size() < kHeaderSize)
     field.fail("the long value of " + describe() + " is shorter than its header");
-  const std::size_t length = field.u24(0);
-  const std::uint8_t form = field.u8(3);
+  const std::size_t length = field.u24(kLength);
+  const std::uint8_t form = field.u8(kForm);
   std::vector<std::uint8_t> value;
   const auto append = [&](const CheckedBytes& bytes) {
     value.insert(value.end(), bytes.raw().begin(), bytes.raw().end());
@@ -34,8 +28,8 @@ std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedByt
     append(field.sub(kHeaderSize, length));
     return value;
   }
-  std::uint8_t row = field.u8(4);
-  std::uint32_t page = field.u24(5);
+  std::uint8_t row = field.u8(kRowPointer + row_pointer::kRow);
+  std::uint32_t page = field.u24(kRowPointer + row_pointer::kPage);
   if (form == kSingleRow) {
     const auto located = locate_row(file, page, row);
     if (!located) field.fail("the value of " + describe() + " points at a deleted row");
@@ -55,11 +49,11 @@ std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedByt
     const auto located = locate_row(file, page, row);
     if (!located) field.fail("the chain of " + describe() + " passes a deleted row");
     const CheckedBytes& link = located->bytes;
-    row = link.u8(0);
-    page = link.u24(1);
+    row = link.u8(kChainNext + row_pointer::kRow);
+    page = link.u24(kChainNext + row_pointer::kPage);
     const std::size_t chunk =
-        std::min(link.size() - std::min(link.size(), kChainLinkSize), length - value.size());
-    append(link.sub(kChainLinkSize, chunk));
+        std::min(link.size() - std::min(link.size(), kChainData), length - value.size());
+    append(link.sub(kChainData, chunk));
   }
   return value;
 }

@@ -1,5 +1,6 @@
-// Memo and OLE values: a 12-byte header in the row, then the bytes inline, in one
-// row of a long-value (LVAL) page, or in a chain of such rows.
+// Memo and OLE values: a header in the row (long_value:: in jet/format.h), then
+// the bytes inline, in one row of a long-value (LVAL) page, or in a chain of such
+// rows.
 #pragma once
 
 #include <cstdint>

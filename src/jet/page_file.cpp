@@ -11,7 +11,6 @@
 #include "jet/rc4.h"
 
 namespace jet {
-namespace {}  // namespace
 
 PageFile::PageFile(const std::filesystem::path& path) : PageFile(NativeFileName{path.string()}) {}
 

@@ -15,20 +15,9 @@
 
 #include "jet/checked_bytes.h"
 #include "jet/database.h"
+#include "jet/format.h"
 
 namespace jet {
-
-inline constexpr std::size_t kPageSize = 4096;
-
-// Page types, byte 0 of each page.
-enum class PageType : std::uint8_t {
-  Header = 0x00,
-  Data = 0x01,
-  TableDefinition = 0x02,
-  IndexNode = 0x03,
-  IndexLeaf = 0x04,
-  UsageBitmap = 0x05,
-};
 
 using PageBuffer = std::array<std::uint8_t, kPageSize>;
 

@@ -8,6 +8,7 @@
 #include "jet/comparison.h"
 #include "jet/field_decoding.h"
 #include "jet/index.h"
+#include "jet/index_key.h"
 #include "jet/row_location.h"
 #include "jet/table_definition.h"
 #include "jet/table_scan.h"

@@ -1,4 +1,4 @@
-// Cracking a row into fields.
+// Cracking a row into fields (layout: row:: in jet/format.h).
 #include "jet/row.h"
 
 #include "jet/text.h"
@@ -6,7 +6,7 @@
 namespace jet {
 
 RowView::RowView(const TableDefinition& table, CheckedBytes row) : table_(&table), row_(row) {
-  column_count_ = row_.u16(0);
+  column_count_ = row_.u16(format::row::kColumnCount);
   const std::size_t mask_length = (static_cast<std::size_t>(column_count_) + 7) / 8;
   if (mask_length + 2 > row_.size()) {
     row_.fail("a row of table '" + to_utf8(table.name) + "' is too short for its " +
@@ -34,7 +34,7 @@ bool RowView::has_value(const ColumnDefinition& column) const {
 CheckedBytes RowView::field(const ColumnDefinition& column) const {
   if (column.is_fixed()) {
     if (column.type == ColumnType::Boolean || column.number >= column_count_) return row_.sub(0, 0);
-    return row_.sub(2 + static_cast<std::size_t>(column.fixed_offset), column.length);
+    return row_.sub(format::row::kFixedArea + static_cast<std::size_t>(column.fixed_offset), column.length);
   }
   if (column.var_index >= var_count_) return row_.sub(0, 0);
   const auto offset_at = [&](std::size_t k) { return row_.u16(var_table_end_ - 2 * (k + 1)); };

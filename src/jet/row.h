@@ -1,10 +1,6 @@
-// One row of a table, cracked into its fields.
-//
-// A row holds its column count, the fixed area, the variable data, the offsets of
-// the variable columns (stored backwards from the end) and, in its last bytes,
-// the null mask with one bit per column number (1 = a value is present; for a
-// Yes/No column the bit is the value). Columns added after a row was written lie
-// beyond the row's column count and read as Null.
+// One row of a table, cracked into its fields (layout: row:: in jet/format.h).
+// Columns added after a row was written lie beyond the row's column count and
+// read as Null.
 #pragma once
 
 #include <cstdint>

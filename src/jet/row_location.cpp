@@ -2,19 +2,17 @@
 #include "jet/row_location.h"
 
 namespace jet {
+
+using namespace format::data_page;
+
 namespace {
 
-constexpr std::size_t kRowCountOffset = 0x0C;
-constexpr std::size_t kRowTable = 0x0E;
-constexpr std::uint16_t kOffsetMask = 0x1FFF;
-constexpr std::uint16_t kDeletedFlag = 0x8000;
-constexpr std::uint16_t kOverflowFlag = 0x4000;
 // Overflow rows point at other rows; a chain longer than this is a damaged file.
 constexpr int kMaxOverflowHops = 8;
 
 }  // namespace
 
-std::uint16_t row_count(const Page& page) { return page.bytes().u16(kRowCountOffset); }
+std::uint16_t row_count(const Page& page) { return page.bytes().u16(kRowCount); }
 
 RowSlot row_slot(const Page& page, std::uint16_t row) {
   const CheckedBytes bytes = page.bytes();
@@ -23,14 +21,14 @@ RowSlot row_slot(const Page& page, std::uint16_t row) {
     bytes.fail("row " + std::to_string(row) + " does not exist (the page holds " + std::to_string(count) +
                " rows)");
   }
-  const std::uint16_t word = bytes.u16(kRowTable + 2 * static_cast<std::size_t>(row));
+  const std::uint16_t word = bytes.u16(kRowTable + kRowTableEntrySize * row);
   RowSlot slot;
   slot.row = row;
-  slot.table_end = static_cast<std::uint16_t>(kRowTable + 2 * static_cast<std::size_t>(count));
-  slot.start = word & kOffsetMask;
+  slot.table_end = static_cast<std::uint16_t>(kRowTable + kRowTableEntrySize * count);
+  slot.start = word & kRowOffsetMask;
   slot.end = row == 0 ? static_cast<std::uint16_t>(kPageSize)
-                      : static_cast<std::uint16_t>(
-                            bytes.u16(kRowTable + 2 * static_cast<std::size_t>(row - 1)) & kOffsetMask);
+                      : static_cast<std::uint16_t>(bytes.u16(kRowTable + kRowTableEntrySize * (row - 1u)) &
+                                                   kRowOffsetMask);
   slot.deleted = (word & kDeletedFlag) != 0;
   slot.overflow = (word & kOverflowFlag) != 0;
   return slot;
@@ -52,10 +50,11 @@ std::optional<LocatedRow> resolve_row(const PageFile& file, const Page& page, co
     CheckedBytes bytes = row_bytes(current, current_slot);
     if (bytes.size() == 0) return std::nullopt;  // an empty slot holds no row
     if (!current_slot.overflow) return LocatedRow{current, bytes};
-    const std::uint8_t target_row = bytes.u8(0);
-    const std::uint32_t target_page = bytes.u24(1);
+    // The row's bytes are a row pointer to its target.
+    const std::uint8_t target_row = bytes.u8(format::row_pointer::kRow);
+    const std::uint32_t target_page = bytes.u24(format::row_pointer::kPage);
     current = file.read(target_page, PageType::Data, "the target of an overflow row");
-    // The target carries the 0x8000 flag so that scans pass over it; here it is wanted.
+    // The target carries the deleted flag so that scans pass over it; here it is wanted.
     current_slot = row_slot(current, target_row);
   }
   page.bytes().fail("overflow rows point at each other in a loop");

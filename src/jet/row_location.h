@@ -1,10 +1,7 @@
-// Finding a row's bytes on a data page from the page's row-offset table.
-//
-// Each slot of the table is a u16: the low 13 bits give the row's start, and a
-// row ends where the row before it starts (row 0 at the end of the page). Two flag
-// bits mark an overflow row (0x4000), whose bytes point at the row's real place,
-// and a row that a scan passes over (0x8000): a deleted row, or the target of an
-// overflow row, which is read through its pointer.
+// Finding a row's bytes on a data page from the page's row table (layout:
+// data_page:: in jet/format.h). An overflow row's bytes point at the row's real
+// place; that target carries the deleted flag, so that scans pass over it, and is
+// read through its pointer.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
-// Reading a table definition.
+// Reading a table definition (layout: tdef:: and the entries in jet/format.h).
 //
-// The definition is one byte stream: the first page whole, then bytes 8.. of each
-// continuation page. It is assembled first and then parsed with bounds checks, so
-// a field that straddles two pages needs no special case.
+// The definition is one byte stream: the first page whole, then each continuation
+// page from tdef::kContinuationStart. It is assembled first and then parsed with
+// bounds checks, so a field that straddles two pages needs no special case.
 #include "jet/table_definition.h"
 
 #include <algorithm>
@@ -13,20 +13,11 @@
 #include "jet/text.h"
 
 namespace jet {
+
+using namespace format;
+
 namespace {
 
-constexpr std::size_t kRowCount = 0x10;
-constexpr std::size_t kVarColumnCount = 0x2B;
-constexpr std::size_t kColumnCount = 0x2D;
-constexpr std::size_t kLogicalIndexCount = 0x2F;
-constexpr std::size_t kRealIndexCount = 0x33;
-constexpr std::size_t kOwnedPagesMap = 0x37;
-constexpr std::size_t kBlocksStart = 0x3F;
-constexpr std::size_t kRealIndexCountBlock = 12;
-constexpr std::size_t kColumnBlock = 25;
-constexpr std::size_t kRealIndexBlock = 52;
-constexpr std::size_t kLogicalIndexBlock = 28;
-constexpr std::size_t kContinuationHeader = 8;
 // More than any table can have; guards against counts in a damaged page.
 constexpr std::uint32_t kMaxColumns = 4096;
 constexpr std::uint32_t kMaxIndexes = 1024;
@@ -44,9 +35,9 @@ std::vector<std::uint8_t> assemble(const PageFile& file, std::uint32_t first_pag
     }
     const Page page = file.read(page_number, PageType::TableDefinition, "a table definition");
     const auto bytes = page.bytes().raw();
-    const std::size_t skip = first ? 0 : kContinuationHeader;
+    const std::size_t skip = first ? 0 : tdef::kContinuationStart;
     stream.insert(stream.end(), bytes.begin() + static_cast<std::ptrdiff_t>(skip), bytes.end());
-    page_number = page.bytes().u32(4);
+    page_number = page.bytes().u32(tdef::kNextPage);
     first = false;
   }
   return stream;
@@ -88,34 +79,34 @@ TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, 
   // Most definitions fit their first page, which is then parsed where it lies.
   const Page first = file.read(page, PageType::TableDefinition, "a table definition");
   std::vector<std::uint8_t> stream;
-  if (first.bytes().u32(4) != 0) stream = assemble(file, page, name);
+  if (first.bytes().u32(tdef::kNextPage) != 0) stream = assemble(file, page, name);
   const CheckedBytes bytes(stream.empty() ? first.bytes().raw() : std::span<const std::uint8_t>(stream),
                            Origin{&file.name(), page, "table definition on page"});
 
   TableDefinition definition;
   definition.page = page;
-  definition.stored_row_count = bytes.u32(kRowCount);
-  definition.var_column_count = bytes.u16(kVarColumnCount);
-  const std::uint16_t column_count = bytes.u16(kColumnCount);
-  const std::uint32_t logical_count = bytes.u32(kLogicalIndexCount);
-  const std::uint32_t real_count = bytes.u32(kRealIndexCount);
-  definition.owned_pages = RowPointer::from(bytes.u32(kOwnedPagesMap));
+  definition.stored_row_count = bytes.u32(tdef::kRowCount);
+  definition.var_column_count = bytes.u16(tdef::kVarColumnCount);
+  const std::uint16_t column_count = bytes.u16(tdef::kColumnCount);
+  const std::uint32_t logical_count = bytes.u32(tdef::kLogicalIndexCount);
+  const std::uint32_t real_count = bytes.u32(tdef::kRealIndexCount);
+  definition.owned_pages = RowPointer::from(bytes.u32(tdef::kOwnedPagesMap));
   if (column_count > kMaxColumns || logical_count > kMaxIndexes || real_count > kMaxIndexes) {
     bytes.fail("table '" + to_utf8(name) + "' claims " + std::to_string(column_count) + " columns and " +
                std::to_string(logical_count) + " indexes");
   }
 
-  std::size_t offset = kBlocksStart + kRealIndexCountBlock * real_count;
+  std::size_t offset = tdef::kBlocksStart + real_index_count_entry::kSize * real_count;
   definition.columns.resize(column_count);
   for (auto& column : definition.columns) {
-    const CheckedBytes block = bytes.sub(offset, kColumnBlock);
-    column.type = static_cast<ColumnType>(block.u8(0));
-    column.number = block.u16(5);
-    column.var_index = block.u16(7);
-    column.flags = block.u8(15);
-    column.fixed_offset = block.u16(21);
-    column.length = block.u16(23);
-    offset += kColumnBlock;
+    const CheckedBytes block = bytes.sub(offset, column_entry::kSize);
+    column.type = static_cast<ColumnType>(block.u8(column_entry::kType));
+    column.number = block.u16(column_entry::kNumber);
+    column.var_index = block.u16(column_entry::kVarIndex);
+    column.flags = block.u8(column_entry::kFlags);
+    column.fixed_offset = block.u16(column_entry::kFixedOffset);
+    column.length = block.u16(column_entry::kLength);
+    offset += column_entry::kSize;
   }
   const std::size_t column_names = offset;
   std::size_t name_chars = name.size();
@@ -123,23 +114,25 @@ TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, 
 
   definition.real_indexes.resize(real_count);
   for (auto& index : definition.real_indexes) {
-    const CheckedBytes block = bytes.sub(offset, kRealIndexBlock);
-    for (std::size_t slot = 0; slot < 10; ++slot) {
-      const std::uint16_t column_number = block.u16(4 + 3 * slot);
-      if (column_number == 0xFFFF) continue;
-      index.columns.push_back(IndexKeyColumn{column_number, block.u8(6 + 3 * slot) != 0x00});
+    const CheckedBytes block = bytes.sub(offset, real_index_entry::kSize);
+    for (std::size_t slot = 0; slot < real_index_entry::kKeyColumnCount; ++slot) {
+      const std::size_t key_column = real_index_entry::kKeyColumns + real_index_entry::kKeyColumnSize * slot;
+      const std::uint16_t column_number = block.u16(key_column);
+      if (column_number == real_index_entry::kUnusedColumn) continue;
+      const std::uint8_t order = block.u8(key_column + real_index_entry::kKeyColumnOrder);
+      index.columns.push_back(IndexKeyColumn{column_number, order != real_index_entry::kDescending});
     }
-    index.root_page = block.u32(0x26);
-    index.flags = block.u8(0x2E);
-    offset += kRealIndexBlock;
+    index.root_page = block.u32(real_index_entry::kRootPage);
+    index.flags = block.u8(real_index_entry::kFlags);
+    offset += real_index_entry::kSize;
   }
 
   definition.logical_indexes.resize(logical_count);
   for (auto& index : definition.logical_indexes) {
-    const CheckedBytes block = bytes.sub(offset, kLogicalIndexBlock);
-    index.real_index = block.u32(8);
-    index.kind = block.u8(23);
-    offset += kLogicalIndexBlock;
+    const CheckedBytes block = bytes.sub(offset, logical_index_entry::kSize);
+    index.real_index = block.u32(logical_index_entry::kRealIndex);
+    index.kind = block.u8(logical_index_entry::kKind);
+    offset += logical_index_entry::kSize;
   }
   const std::size_t index_names = offset;
   for (std::size_t i = 0; i < logical_count; ++i) name_chars += skip_name(bytes, offset);

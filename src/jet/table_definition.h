@@ -27,7 +27,7 @@ struct ColumnDefinition {
   std::uint16_t length = 0;
   std::uint8_t flags = 0;
 
-  bool is_fixed() const { return (flags & 0x01) != 0; }
+  bool is_fixed() const { return (flags & format::column_entry::kFlagFixed) != 0; }
 };
 
 struct IndexKeyColumn {
@@ -35,7 +35,7 @@ struct IndexKeyColumn {
   bool ascending = true;
 };
 
-// The key columns of a real index: at most ten, held in place.
+// The key columns of a real index, held in place.
 class IndexKeyColumns {
  public:
   void push_back(IndexKeyColumn column) { columns_[size_++] = column; }
@@ -47,7 +47,7 @@ class IndexKeyColumns {
   const IndexKeyColumn* end() const { return columns_.data() + size_; }
 
  private:
-  std::array<IndexKeyColumn, 10> columns_{};
+  std::array<IndexKeyColumn, format::real_index_entry::kKeyColumnCount> columns_{};
   std::size_t size_ = 0;
 };
 
@@ -62,10 +62,10 @@ struct RealIndex {
 struct LogicalIndex {
   std::u16string_view name;
   std::uint32_t real_index = 0;
-  std::uint8_t kind = 0;  // 1 primary key, 0 normal, 2 foreign-key reference
+  std::uint8_t kind = 0;  // format::logical_index_entry::kPrimaryKey, ...
 };
 
-// A usage-map pointer: the row that holds the map.
+// A row pointer (a usage map's, a long value's): the row number in the low byte.
 struct RowPointer {
   std::uint32_t page = 0;
   std::uint8_t row = 0;

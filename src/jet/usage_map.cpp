@@ -1,16 +1,14 @@
-// Reading both kinds of usage map.
+// Reading both kinds of usage map (layout: usage_map:: in jet/format.h).
 #include "jet/usage_map.h"
 
 #include "jet/row_location.h"
 #include "jet/text.h"
 
 namespace jet {
-namespace {
 
-constexpr std::uint8_t kInlineMap = 0x00;
-constexpr std::uint8_t kReferenceMap = 0x01;
-constexpr std::size_t kBitmapPageHeader = 4;
-constexpr std::uint32_t kPagesPerBitmapPage = (kPageSize - kBitmapPageHeader) * 8;
+using namespace format::usage_map;
+
+namespace {
 
 std::string owner_of(std::u16string_view table) { return "table '" + to_utf8(table) + "'"; }
 
@@ -40,16 +38,18 @@ std::vector<std::uint32_t> read_usage_map(const PageFile& file, RowPointer point
   if (!row) file.fail("the usage map of " + owner_of(table) + " is a deleted row");
   const CheckedBytes& map = row->bytes;
   std::vector<std::uint32_t> pages;
-  const std::uint8_t kind = map.u8(0);
-  if (kind == kInlineMap) {
-    if (map.size() < 5) map.fail("the usage map of " + owner_of(table) + " is shorter than its header");
-    add_bits(file, map.sub(5, map.size() - 5), map.u32(1), table, pages);
-  } else if (kind == kReferenceMap) {
-    for (std::size_t slot = 0; 1 + 4 * slot + 4 <= map.size(); ++slot) {
-      const std::uint32_t bitmap_page = map.u32(1 + 4 * slot);
+  const std::uint8_t kind = map.u8(kKind);
+  if (kind == kInline) {
+    if (map.size() < kInlineBitmap)
+      map.fail("the usage map of " + owner_of(table) + " is shorter than its header");
+    add_bits(file, map.sub(kInlineBitmap, map.size() - kInlineBitmap), map.u32(kInlineFirstPage), table,
+             pages);
+  } else if (kind == kReference) {
+    for (std::size_t slot = 0; kReferencePages + kReferencePageSize * (slot + 1) <= map.size(); ++slot) {
+      const std::uint32_t bitmap_page = map.u32(kReferencePages + kReferencePageSize * slot);
       if (bitmap_page == 0) continue;
       const Page bitmap = file.read(bitmap_page, PageType::UsageBitmap, "a usage bitmap");
-      add_bits(file, bitmap.bytes().sub(kBitmapPageHeader, kPageSize - kBitmapPageHeader),
+      add_bits(file, bitmap.bytes().sub(kBitmapPageBitmap, kPageSize - kBitmapPageBitmap),
                static_cast<std::uint64_t>(slot) * kPagesPerBitmapPage, table, pages);
     }
   } else {

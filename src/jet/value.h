@@ -9,25 +9,9 @@
 #include <variant>
 #include <vector>
 
-namespace jet {
+#include "jet/format.h"
 
-// Type codes as stored in a table definition's column block.
-enum class ColumnType : std::uint8_t {
-  Boolean = 0x01,
-  Byte = 0x02,
-  Integer = 0x03,
-  LongInteger = 0x04,
-  Currency = 0x05,
-  Single = 0x06,
-  Double = 0x07,
-  DateTime = 0x08,
-  Binary = 0x09,
-  Text = 0x0A,
-  Ole = 0x0B,
-  Memo = 0x0C,
-  Guid = 0x0F,
-  Numeric = 0x10,
-};
+namespace jet {
 
 // "Long Integer", "Text", ... as a user would name the type.
 std::string_view type_name(ColumnType type);

@@ -15,6 +15,7 @@
 #include "jet/field_decoding.h"
 #include "jet/header.h"
 #include "jet/index.h"
+#include "jet/index_key.h"
 #include "jet/row_location.h"
 #include "jet/table_scan.h"
 #include "jet/text.h"
