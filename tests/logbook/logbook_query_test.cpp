@@ -56,7 +56,7 @@ TEST(LogbookQuery, PrintsWholeSampleTablesAsMdbExportDoes) {
       }
     }
     EXPECT_EQ(got, expected) << ours.out;
-    EXPECT_EQ(ours.err, std::to_string(expected.size() - 1) + " rows\n");
+    EXPECT_EQ(ours.err, "logbook-query: " + std::to_string(expected.size() - 1) + " rows\n");
   }
 }
 
@@ -75,12 +75,12 @@ TEST(LogbookQuery, TellsNullFromEmptyTextAndWritesFractionsOfASecond) {
             "102,\"2021-05-06 12:34:56\",,,1\n"
             "103,\"2022-01-02 00:00:00\",\"INSERT\",5,0\n"
             "104,\"2022-01-03 00:00:00.500\",\"say \"\"hi\"\", ok\",-7,0\n");
-  EXPECT_EQ(result.err, "4 rows\n");
+  EXPECT_EQ(result.err, "logbook-query: 4 rows\n");
 
   const CommandResult lookup =
       Query(file, "SELECT [Call] FROM [QSO - Master] WHERE [QSO ID] = ?", "k3x9m2pq", {"102"});
   EXPECT_EQ(lookup.out, "Call\n\"W2XYZ\"\n");
-  EXPECT_EQ(lookup.err, "1 rows\n");
+  EXPECT_EQ(lookup.err, "logbook-query: 1 rows\n");
 }
 
 TEST(LogbookQuery, FailsWithExitStatusOneAndTheReason) {
@@ -98,9 +98,6 @@ TEST(LogbookQuery, FailsWithExitStatusOneAndTheReason) {
       {{"--password-stdin", file.string(), "SELECT [Nope] FROM [QSO - Master]"},
        "k3x9m2pq\n",
        "no column 'Nope'"},
-      // Never a password on the command line: a fourth argument is refused.
-      {{file.string(), select, "1", "k3x9m2pq"}, "", "at most one PARAMETER"},
-      {{"--password", "k3x9m2pq", file.string(), select}, "", "unknown option \"--password\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fragment);
@@ -109,8 +106,56 @@ TEST(LogbookQuery, FailsWithExitStatusOneAndTheReason) {
     const CommandResult result = test_support::run_command(argv, c.input);
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.rfind("logbook-query: ", 0), 0) << result.err;
     EXPECT_NE(result.err.find(c.fragment), std::string::npos) << result.err;
   }
+}
+
+// Options only before FILE: after it every argument is a value, "--" and "-x"
+// included; a mistake in the command line is status 2 and a line that points to
+// --help.
+TEST(LogbookQuery, TakesEveryArgumentAfterTheFileAsItIs) {
+  test_support::TempDir dir;
+  const auto file = logbook_test::WriteLogbook(dir.path(), "log.mdb", logbook_test::SmallLogbook(""));
+  const std::string by_call = "SELECT [QSO ID] FROM [QSO - Master] WHERE [Call] = ?";
+  for (const std::string value : {"--", "-x", "--password-stdin", "--help"}) {
+    SCOPED_TRACE(value);
+    const CommandResult run = test_support::run_command({Program(), file.string(), by_call, value});
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(run.out, "QSO ID\n");
+    EXPECT_EQ(run.err, "logbook-query: 0 rows\n");
+  }
+  const CommandResult ended = test_support::run_command(
+      {Program(), "--", file.string(), "SELECT [QSO ID] FROM [QSO - Master] WHERE [QSO ID] = ?", "101"});
+  EXPECT_EQ(ended.out, "QSO ID\n101\n") << ended.err;
+
+  const struct {
+    std::vector<std::string> arguments;
+    std::string fragment;
+  } usage[] = {
+      {{}, "got 0 arguments"},
+      // Never a password on the command line: a fourth argument is refused.
+      {{file.string(), by_call, "1", "secret"}, "at most one PARAMETER"},
+      {{"--password", "secret", file.string(), by_call}, "unknown option '--password'"},
+      {{"--password-stdin=yes", file.string(), by_call}, "--password-stdin takes no value"},
+  };
+  for (const auto& c : usage) {
+    SCOPED_TRACE(c.fragment);
+    std::vector<std::string> argv = {Program()};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const CommandResult run = test_support::run_command(argv);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.err.rfind("logbook-query: ", 0), 0) << run.err;
+    EXPECT_NE(run.err.find(c.fragment), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("\nTry 'logbook-query --help'.\n"), std::string::npos) << run.err;
+  }
+
+  const CommandResult help = test_support::run_command({Program(), "--help"});
+  EXPECT_EQ(help.exit_status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: logbook-query", 0), 0);
+  const CommandResult version = test_support::run_command({Program(), "--version"});
+  EXPECT_EQ(version.exit_status, 0);
+  EXPECT_EQ(version.out, "logbook-query " VP_VERSION "\n");
 }
 
 }  // namespace

@@ -88,10 +88,10 @@ TEST(MakeLogbook, DefaultsSeedsAndPasswordFromStandardInput) {
   EXPECT_EQ(test_support::mdb_reader_dump(file_a, {"Book - Varlo - Pemdu"})["password"], "from-stdin");
 
   ASSERT_EQ(
-      make_logbook({"--out", (dir / "b").string(), "--call", "QZ7AB", "--password-file", "-"}, "from-stdin\n")
+      make_logbook({"--out=" + (dir / "b").string(), "--call", "QZ7AB", "--password-stdin"}, "from-stdin\n")
           .exit_status,
       0);
-  ASSERT_EQ(make_logbook({"--out", (dir / "c").string(), "--call", "QZ7AB", "--seed", "2"}).exit_status, 0);
+  ASSERT_EQ(make_logbook({"--out", (dir / "c").string(), "--call=QZ7AB", "--seed=2"}).exit_status, 0);
   const std::string bytes_a = test_support::read_file(file_a);
   EXPECT_EQ(bytes_a, test_support::read_file(dir / "b" / "Rovudi Zoridi - QZ7AB.mdb"))
       << "same options, same bytes";
@@ -227,11 +227,17 @@ TEST(MakeLogbook, UsageErrorsExitWithStatusTwo) {
       {"--out", dir.path().string(), "--call", "QZ7AB", "--qsos", "many"},
       {"--out", dir.path().string(), "--call", "QZ7AB", "--frobnicate", "1"},
       {"--from", "x.json", "--out", "x.mdb", "--call", "QZ7AB"},
+      {"--out", dir.path().string(), "--call", "QZ7AB", "--password-stdin", "--password-file", "-"},
+      {"--out", dir.path().string(), "--call", "QZ7AB", "--password-stdin=x"},
+      {"--out", dir.path().string(), "--call", "QZ7AB", "--out", dir.path().string()},
+      {"--out", dir.path().string(), "--call", "QZ7AB", "--seed"},
+      {"--out", dir.path().string(), "QZ7AB"},
   };
   for (const auto& args : cases) {
     const auto run = make_logbook(args);
     EXPECT_EQ(run.exit_status, 2) << args.back() << ": " << run.err;
-    EXPECT_NE(run.err.find("make-logbook: "), std::string::npos);
+    EXPECT_EQ(run.err.rfind("make-logbook: ", 0), 0) << run.err;
+    EXPECT_NE(run.err.find("\nTry 'make-logbook --help'.\n"), std::string::npos) << run.err;
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   const auto too_many =
@@ -240,7 +246,10 @@ TEST(MakeLogbook, UsageErrorsExitWithStatusTwo) {
   EXPECT_NE(too_many.err.find("cannot credit 200 contacts"), std::string::npos) << too_many.err;
   const auto help = make_logbook({"--help"});
   EXPECT_EQ(help.exit_status, 0);
-  EXPECT_NE(help.out.find("--password-file"), std::string::npos);
+  EXPECT_NE(help.out.find("--password-stdin"), std::string::npos);
+  const auto version = make_logbook({"--version"});
+  EXPECT_EQ(version.exit_status, 0);
+  EXPECT_EQ(version.out, "make-logbook " VP_VERSION "\n");
 }
 
 }  // namespace

@@ -12,14 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "jetwriter/jet_writer.h"
 
 namespace {
 
 constexpr const char* kHelp = R"(Usage:
-  make-logbook --out DIR --call CALL [--password-file FILE] [--seed N] [--qsos N] [--credited N]
-  make-logbook --from DESCRIPTION --out FILE [--password-file FILE]
-  make-logbook --help
+  make-logbook --out DIR --call CALL [--password-stdin] [--seed N] [--qsos N] [--credited N]
+  make-logbook --from DESCRIPTION --out FILE [--password-stdin]
+  make-logbook --help | --version
 
 The first form writes a realistic logbook "Rovudi Zoridi - CALL.mdb" into DIR
 (created if missing): table "QSO - Master" with N contacts (default 20000,
@@ -46,23 +47,27 @@ The second form writes FILE exactly as the JSON file DESCRIPTION says:
   empty text, not Null). Indexes take Long Integer, Integer, Byte, Double and
   Date/Time columns.
 
---password-file FILE   the database password is the first line of FILE ("-" reads
-                       standard input); an empty line means no password. It takes
-                       the place of a "password" in the description. Without it a
-                       logbook has no password. At most 20 characters.
+--password-stdin       the database password is the first line of standard input;
+                       an empty line means no password. It takes the place of a
+                       "password" in the description. Without it a logbook has no
+                       password. At most 20 characters.
+--password-file FILE   the same, from the first line of FILE ("-": standard input).
+
+Every option takes its value as "--opt VALUE" or "--opt=VALUE".
 
 A bad description (unknown type, a value that does not fit its column, a
 duplicate key in a unique index, text longer than its column, ...) is reported on
 standard error and leaves no file behind. Exit status: 0 done, 1 failed, 2 usage.
 )";
 
-struct UsageError {
-  std::string message;
+constexpr cli::Option kOptions[] = {
+    {"--out", true},           {"--call", true}, {"--from", true}, {"--password-stdin", false},
+    {"--password-file", true}, {"--seed", true}, {"--qsos", true}, {"--credited", true},
 };
 
 std::uint64_t parse_count(const std::string& option, const std::string& text) {
   if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos) {
-    throw UsageError{option + " needs a whole number, not \"" + text + "\""};
+    throw cli::UsageError(option + " needs a whole number, not \"" + text + "\"");
   }
   return std::stoull(text);
 }
@@ -90,41 +95,35 @@ bool valid_call(const std::string& call) {
   return true;
 }
 
-int run(const std::vector<std::string>& args) {
-  std::optional<std::string> out, call, from, password_file, seed, qsos, credited;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kHelp;
-      return 0;
-    }
-    std::optional<std::string>* target = arg == "--out"             ? &out
-                                         : arg == "--call"          ? &call
-                                         : arg == "--from"          ? &from
-                                         : arg == "--password-file" ? &password_file
-                                         : arg == "--seed"          ? &seed
-                                         : arg == "--qsos"          ? &qsos
-                                         : arg == "--credited"      ? &credited
-                                                                    : nullptr;
-    if (!target) throw UsageError{"unknown option \"" + arg + "\""};
-    if (i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
-    if (target->has_value()) throw UsageError{arg + " is given twice"};
-    *target = args[++i];
+int run(const cli::Arguments& arguments) {
+  if (!arguments.positional.empty()) {
+    throw cli::UsageError("unexpected argument '" + arguments.positional.front() + "'");
   }
-  if (!out) throw UsageError{"--out is missing"};
+  const auto out = arguments.value("--out");
+  const auto call = arguments.value("--call");
+  const auto from = arguments.value("--from");
+  const auto seed = arguments.value("--seed");
+  const auto qsos = arguments.value("--qsos");
+  const auto credited = arguments.value("--credited");
+  std::optional<std::string> password_file = arguments.value("--password-file");
+  if (arguments.has("--password-stdin")) {
+    if (password_file) throw cli::UsageError("give --password-stdin or --password-file, not both");
+    password_file = "-";
+  }
+  if (!out) throw cli::UsageError("--out is missing");
   std::optional<std::string> password;
   if (password_file) password = first_line(read_text_file(*password_file));
 
   if (from) {
-    if (call || seed || qsos || credited) throw UsageError{"--from takes only --out and --password-file"};
+    if (call || seed || qsos || credited) throw cli::UsageError("--from takes only --out and a password");
     jetwriter::Description description = jetwriter::parse_description(read_text_file(*from));
     if (password) description.password = *password;
     jetwriter::write_database(description, *out);
     return 0;
   }
-  if (!call) throw UsageError{"--call is missing (or give --from)"};
+  if (!call) throw cli::UsageError("--call is missing (or give --from)");
   if (!valid_call(*call))
-    throw UsageError{"the call sign must be 1 to 20 letters and digits, not \"" + *call + "\""};
+    throw cli::UsageError("the call sign must be 1 to 20 letters and digits, not \"" + *call + "\"");
   jetwriter::LogbookOptions options;
   options.call = *call;
   if (password) options.password = *password;
@@ -141,14 +140,4 @@ int run(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  try {
-    return run(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const UsageError& error) {
-    std::cerr << "make-logbook: " << error.message << "\nTry make-logbook --help.\n";
-    return 2;
-  } catch (const std::exception& error) {
-    std::cerr << "make-logbook: " << error.what() << "\n";
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return cli::run("make-logbook", kHelp, argc, argv, kOptions, run); }
