@@ -39,6 +39,7 @@ Database Database::open(NativeFileName file, std::u16string_view password) {
 }
 
 const HeaderInfo& Database::header() const { return impl_->header.info; }
+const FileIdentity& Database::identity() const { return impl_->file.identity(); }
 
 std::vector<std::u16string> Database::user_tables() const {
   std::vector<std::u16string> names;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "jet/error.h"
+#include "jet/file_identity.h"
 #include "jet/value.h"
 
 namespace jet {
@@ -62,6 +63,8 @@ class Database {
   ~Database();
 
   const HeaderInfo& header() const;
+  // The file this database was opened from, as it was at opening.
+  const FileIdentity& identity() const;
 
   // Names of the user tables, in catalog order.
   std::vector<std::u16string> user_tables() const;

@@ -39,6 +39,7 @@ PageFile::PageFile(NativeFileName name) : name_(std::move(name.bytes)) {
     throw Error(problem);
   }
   size_ = static_cast<std::uint64_t>(status.st_size);
+  identity_ = FileIdentity::of(status);
 }
 
 std::size_t PageFile::read_start(PageBuffer*& first_page) {

@@ -15,6 +15,7 @@
 
 #include "jet/checked_bytes.h"
 #include "jet/database.h"
+#include "jet/file_identity.h"
 #include "jet/format.h"
 
 namespace jet {
@@ -47,6 +48,8 @@ class PageFile {
 
   const std::string& name() const { return name_; }
   std::uint64_t size() const { return size_; }
+  // The file as the fstat at opening saw it.
+  const FileIdentity& identity() const { return identity_; }
 
   // Reads the file's first page (or as much as there is), undecrypted, into
   // `first_page` and returns the number of bytes read: enough to tell what kind
@@ -77,6 +80,7 @@ class PageFile {
   int fd_ = -1;
   static constexpr std::size_t kStartPages = 4;
   std::uint64_t size_ = 0;
+  FileIdentity identity_;
   using StartPages = std::array<PageBuffer, kStartPages>;
   void decrypt(std::uint32_t number, PageBuffer& buffer) const;
   // The first pages, as read_start read them; held in place, since every open
