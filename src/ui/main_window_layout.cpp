@@ -6,15 +6,14 @@
 // size, weight and slant through Qt's font substitution table.
 #include "ui/main_window_layout.h"
 
+#include "ui/caption_button.h"
 #include "ui/count_label.h"
 
 #include <qdrawutil.h>
 #include <QAction>
-#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -22,9 +21,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-#include <QToolTip>
 
 namespace ui {
 namespace {
@@ -128,46 +124,7 @@ QPushButton* MakeButton(const QString& caption, const QRect& geometry, const QFo
   return button;
 }
 
-QString EscapeAmpersands(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
-
 }  // namespace
-
-CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
-
-QString CaptionButton::shownCaption() const {
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  // Half a button margin on each side, so that the text does not touch the bevel.
-  const int available = contents.width() - style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
-  return fontMetrics().elidedText(text(), Qt::ElideMiddle, available);
-}
-
-void CaptionButton::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  option.text = EscapeAmpersands(shownCaption());
-  painter.drawControl(QStyle::CE_PushButton, option);
-}
-
-bool CaptionButton::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Shortcut:
-      return true;  // an "&" in a caption is no access key
-    case QEvent::ToolTip: {
-      const auto* help = static_cast<QHelpEvent*>(event);
-      if (shownCaption() != text()) {
-        QToolTip::showText(help->globalPos(), text(), this);
-      } else {
-        QToolTip::hideText();
-      }
-      return true;
-    }
-    default:
-      return QPushButton::event(event);
-  }
-}
 
 MainWindowControls BuildMainWindow(QMainWindow& window) {
   InstallFontSubstitutes();

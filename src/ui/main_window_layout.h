@@ -5,36 +5,15 @@
 // No layout manager is involved: nothing moves or resizes with the window.
 #pragma once
 
-#include <QPushButton>
-#include <QString>
-
 class QAction;
-class QEvent;
 class QGroupBox;
 class QLabel;
 class QMainWindow;
 class QMenu;
-class QPaintEvent;
+class QPushButton;
 class QWidget;
 
 namespace ui {
-
-// A push button whose caption is shown as it stands: an "&" is shown as
-// such and makes no access key. A caption wider than the button (a long path
-// in Cmdoutname) is cut in the middle with an ellipsis, so that both the
-// start of the path and the file name stay readable; the whole caption is
-// then the button's tooltip. text() always holds the whole caption.
-class CaptionButton : public QPushButton {
- public:
-  CaptionButton(const QString& caption, QWidget* parent);
-
-  // The caption as it is painted: text(), or text() cut in the middle.
-  QString shownCaption() const;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  bool event(QEvent* event) override;
-};
 
 struct MainWindowControls {
   QMenu* mnuFile = nullptr;

@@ -3,6 +3,7 @@
 // menu, the window before a logbook is chosen, and that nothing moves when the
 // window is resized. Runs on real widgets (QT_QPA_PLATFORM=offscreen).
 #include "ui/main_window_layout.h"
+#include "ui/caption_button.h"
 #include "ui/count_label.h"
 
 #include <gtest/gtest.h>
