@@ -1,9 +1,7 @@
 // The text of a field value; see value_text.h.
 //
-// Qt's locale data gives the short date and the long time format; the long time
-// format carries the time zone, which the run time's conversion never writes, so
-// it is taken out, and a two-digit year is widened to four so that the extract's
-// dates stay unambiguous across centuries.
+// The formats come from Qt's locale data (see locale_formats.h); whether they
+// suit the extract is decided once, when they are made, not per value.
 #include "extract/value_text.h"
 
 #include <QDate>
@@ -11,6 +9,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <type_traits>
+#include <utility>
+
+#include "extract/locale_formats.h"
+#include "extract/windows_1252.h"
 
 namespace extract {
 namespace {
@@ -20,38 +22,21 @@ constexpr double kFirstDay = -657434.0;
 constexpr double kLastDay = 2958466.0;
 constexpr qint64 kSecondsPerDay = 86400;
 
-// Applies `edit` to each run of one unquoted format letter, keeping quoted text.
-template <typename Edit>
-QString EditFormatRuns(const QString& format, QChar letter, Edit edit) {
-  QString result;
-  bool quoted = false;
-  for (qsizetype i = 0; i < format.size();) {
-    const QChar c = format[i];
-    if (c == u'\'') quoted = !quoted;
-    if (quoted || c != letter) {
-      result += c;
-      ++i;
-      continue;
+// True when every date and time text of `formats` fits a line of the extract: for
+// each month, each weekday and both day periods, Windows-1252 holds it and it has
+// no ",". Checked once per run, so that one extract never mixes two forms.
+bool TextsFitTheExtract(const DateTimeFormats& formats) {
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= 7; ++day) {
+      for (int hour : {1, 13}) {
+        const QString text =
+            WithAsciiDigits(formats.locale.toString(QDate(2023, month, day), formats.short_date) + u' ' +
+                            formats.locale.toString(QTime(hour, 2, 3), formats.time));
+        if (!FitsWindows1252(text) || text.contains(u',')) return false;
+      }
     }
-    qsizetype end = i;
-    while (end < format.size() && format[end] == letter) ++end;
-    edit(result, end - i, end < format.size() ? format[end] : QChar());
-    i = end;
   }
-  return result;
-}
-
-QString WithoutTimeZone(const QString& format) {
-  QString result = EditFormatRuns(format, u't', [](QString& out, qsizetype, QChar) {
-    if (out.endsWith(u' ')) out.chop(1);
-  });
-  return result.trimmed();
-}
-
-QString WithFourDigitYear(const QString& format) {
-  return EditFormatRuns(format, u'y', [](QString& out, qsizetype length, QChar) {
-    out += QString(length == 2 ? 4 : length, u'y');
-  });
+  return true;
 }
 
 QString NumberText(double value, int significant_digits, const QLocale& locale) {
@@ -75,13 +60,28 @@ QString CurrencyText(qint64 ten_thousandths, const QLocale& locale) {
 
 }  // namespace
 
+DateTimeFormats FormatsForLocale(const QLocale& locale) {
+  if (locale.language() == QLocale::C) return {};
+  DateTimeFormats formats{locale, WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat)),
+                          TimeFormatWithSeconds(locale.timeFormat(QLocale::ShortFormat))};
+  if (formats.time.isEmpty() || !TextsFitTheExtract(formats)) return {};
+  return formats;
+}
+
 DateTimeFormats FormatsForLocaleName(const QString& name) {
+  // language[_territory][.codeset][@modifier]
   const QString base = name.section(u'.', 0, 0).section(u'@', 0, 0);
+  const QString modifier = name.section(u'@', 1);
   if (base.isEmpty() || base == u"C" || base == u"POSIX") return {};
   const QLocale locale(base);
-  if (locale.language() == QLocale::C) return {};
-  return {locale, WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat)),
-          WithoutTimeZone(locale.timeFormat(QLocale::LongFormat))};
+  // A modifier that names a script ("@latin", "@devanagari") picks that script.
+  for (int script = QLocale::AnyScript + 1; script <= QLocale::LastScript; ++script) {
+    const auto as_script = static_cast<QLocale::Script>(script);
+    if (modifier.compare(QLocale::scriptToString(as_script), Qt::CaseInsensitive) == 0) {
+      return FormatsForLocale(QLocale(locale.language(), as_script, locale.territory()));
+    }
+  }
+  return FormatsForLocale(locale);
 }
 
 DateTimeFormats FormatsFromEnvironment() {
@@ -110,10 +110,10 @@ QString DateTimeText(double days, const DateTimeFormats& formats) {
   const auto time_text = [&] {
     return formats.locale.toString(QTime(0, 0).addSecs(static_cast<int>(seconds)), formats.time);
   };
-  if (day_number == 0) return time_text();  // the zero date: the time of day alone
+  if (day_number == 0) return WithAsciiDigits(time_text());  // the zero date: the time of day alone
   QString text = formats.locale.toString(QDate(1899, 12, 30).addDays(day_number), formats.short_date);
   if (seconds != 0) text += u' ' + time_text();
-  return text;
+  return WithAsciiDigits(std::move(text));
 }
 
 QString ValueText(const logbook::FieldValue& value, const DateTimeFormats& formats) {

@@ -2,8 +2,11 @@
 // unchanged, whole numbers as their digits, dates and times in the user's formats.
 //
 // The user's formats come from the locale that LC_ALL, LC_TIME and LANG name, in
-// the order POSIX gives them; the C and POSIX locales write M/D/YYYY and
-// h:mm:ss AM/PM. A Null value has no text: converting one is an error.
+// the order POSIX gives them: its short date with a four-digit year and its time
+// of day with seconds, always in ASCII digits. The C and POSIX locales, and every
+// locale whose texts Windows-1252 cannot hold or that would put a "," into a
+// line, write M/D/YYYY and h:mm:ss AM/PM. A Null value has no text: converting
+// one is an error.
 #pragma once
 
 #include <QLocale>
@@ -26,8 +29,12 @@ struct DateTimeFormats {
   QString time = QStringLiteral("h:mm:ss AP");
 };
 
-// The formats of the locale named like "de_DE.UTF-8"; the C forms for "C",
-// "POSIX", an empty name and a name Qt does not know.
+// The formats of `locale`, or the C forms when any date or time that they give
+// (every month, both day periods) cannot be written into the extract as it is.
+DateTimeFormats FormatsForLocale(const QLocale& locale);
+
+// The formats of the locale named like "de_DE.UTF-8" or "sr_RS@latin"; the C forms
+// for "C", "POSIX", an empty name and a name Qt does not know.
 DateTimeFormats FormatsForLocaleName(const QString& name);
 
 // The formats of the locale that LC_ALL, LC_TIME or LANG (the first one set) name.

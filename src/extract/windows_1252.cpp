@@ -3,6 +3,7 @@
 // to the C1 controls of the same number, as Windows itself maps them.
 #include "extract/windows_1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace extract {
@@ -25,6 +26,11 @@ char ByteOf(char16_t c) {
 }
 
 }  // namespace
+
+bool FitsWindows1252(QStringView text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](QChar c) { return !c.isSurrogate() && (c == u'?' || ByteOf(c.unicode()) != '?'); });
+}
 
 QByteArray ToWindows1252(QStringView text) {
   QByteArray bytes;

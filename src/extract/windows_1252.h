@@ -10,4 +10,7 @@ namespace extract {
 // hold (a surrogate pair counts as one character) becomes "?".
 QByteArray ToWindows1252(QStringView text);
 
+// True when every character of `text` has a Windows-1252 byte.
+bool FitsWindows1252(QStringView text);
+
 }  // namespace extract
