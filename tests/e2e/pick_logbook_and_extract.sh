@@ -3,7 +3,8 @@
 # fresh keyring, pick a logbook of known content by typing its path into the file
 # dialog, type the password into the prompt, wait for the window to close, and
 # compare "Varlo Pemdu.txt" with the bytes expected from that content. A second
-# run takes the password from the keyring and asks nothing.
+# run, in a German locale, takes the password from the keyring, asks nothing and
+# writes the dates in German form.
 # Usage: pick_logbook_and_extract.sh BUILD_DIR WITH_KEYRING_SCRIPT
 set -euo pipefail
 
@@ -42,8 +43,8 @@ if [[ "${1:-}" == --session ]]; then
     # A completion list may take the first Return.
     if xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1; then xdotool key Return; fi
   }
-  run_program() {  # run number, "type" when the prompt must be answered
-    (cd "$WORK" && exec env LC_ALL=C "$BUILD/varlo-pemdu") >"$WORK/run$1.log" 2>&1 &
+  run_program() {  # run number, "type" when the prompt must be answered, locale
+    (cd "$WORK" && exec env LC_ALL="$3" "$BUILD/varlo-pemdu") >"$WORK/run$1.log" 2>&1 &
     local app=$!
     pick_logbook
     if [[ "$2" == type ]]; then
@@ -55,11 +56,12 @@ if [[ "${1:-}" == --session ]]; then
     fi
     wait_exit "$app" || { cat "$WORK/run$1.log" >&2; fail "run $1: the window did not close"; }
     [[ "$exit_status" == 0 ]] || { cat "$WORK/run$1.log" >&2; fail "run $1: exit status $exit_status"; }
-    cmp "$WORK/expected.txt" "$FOLDER/Varlo Pemdu.txt" || fail "run $1: the extract differs from the expected bytes"
+    cmp "$WORK/expected-$3.txt" "$FOLDER/Varlo Pemdu.txt" || fail "run $1 ($3): the extract differs from the expected bytes"
   }
-  run_program 1 type
+  locale -a | grep -qix 'de_DE.utf8' || fail "the locale de_DE.UTF-8 is missing (scripts/install-deps generates it)"
+  run_program 1 type C
   rm "$FOLDER/Varlo Pemdu.txt"
-  run_program 2 keyring
+  run_program 2 keyring de_DE.UTF-8
   echo "both runs wrote the expected extract"
   exit 0
 fi
@@ -103,17 +105,19 @@ JSON
 printf 'e2epass1\n' | "$BUILD/make-logbook" --from "$WORK/logbook.json" \
   --out "$FOLDER/Rovudi Zoridi - QZ7AB.mdb" --password-file -
 
-{
+expected_extract() {  # the dates of the contacts 101 to 104, in that order
   printf 'CNTY ID,B1 CALL,B1 DATE,B2 CALL,B2 DATE,B3 CALL,B3 DATE,B4 CALL,B4 DATE,B5 CALL,B5 DATE\r\n'
   for county in $(seq 1 3077); do
     case $county in
-      1) printf '1,K1ABC,3/7/2024,,,W9XYZ/M,12/31/2023 1:05:09 PM,,,,\r\n' ;;
-      77) printf '77,DL1\xc4B,1/2/2001,UA1?,6/30/1999,,,,,,\r\n' ;;
-      3077) printf '3077,K1ABC,3/7/2024,,,,,,,,\r\n' ;;
+      1) printf '1,K1ABC,%s,,,W9XYZ/M,%s,,,,\r\n' "$1" "$2" ;;
+      77) printf '77,DL1\xc4B,%s,UA1?,%s,,,,,,\r\n' "$3" "$4" ;;
+      3077) printf '3077,K1ABC,%s,,,,,,,,\r\n' "$1" ;;
       *) printf '%s,,,,,,,,,,\r\n' "$county" ;;
     esac
   done
-} >"$WORK/expected.txt"
+}
+expected_extract 3/7/2024 '12/31/2023 1:05:09 PM' 1/2/2001 6/30/1999 >"$WORK/expected-C.txt"
+expected_extract 07.03.2024 '31.12.2023 13:05:09' 02.01.2001 30.06.1999 >"$WORK/expected-de_DE.UTF-8.txt"
 
 # A fresh X server on a free display.
 exec 3>"$WORK/display"
