@@ -162,12 +162,12 @@ enum class ColumnType : std::uint8_t {
 namespace format {
 
 // Fields every page but the header shares.
-namespace page {
+namespace any_page {
 inline constexpr std::size_t kType = 0x00;
 inline constexpr std::size_t kMarker = 0x01;
 inline constexpr std::uint8_t kMarkerValue = 0x01;
 inline constexpr std::size_t kFreeSpace = 0x02;
-}  // namespace page
+}  // namespace any_page
 
 // A row pointer, as a u32: the row number in its low byte, the page above it.
 namespace row_pointer {

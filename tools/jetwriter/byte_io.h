@@ -50,6 +50,11 @@ inline void append_u32(Bytes& out, std::uint32_t v) {
   put_u32(out.data() + out.size() - 4, v);
 }
 inline void append_zeros(Bytes& out, std::size_t n) { out.resize(out.size() + n, 0); }
+// Appends `n` zero bytes and returns where they start, for a block to fill in.
+inline std::uint8_t* grow(Bytes& out, std::size_t n) {
+  append_zeros(out, n);
+  return out.data() + out.size() - n;
+}
 inline void append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
 
 }  // namespace jetwriter

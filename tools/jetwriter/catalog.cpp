@@ -4,39 +4,39 @@
 // table's definition page, parent = the "Tables" container).
 #include "catalog.h"
 
-#include "format_constants.h"
+#include "jet/format.h"
 #include "table_layout.h"
 #include "table_writer.h"
 
 namespace jetwriter {
 
-using namespace format;
+using jet::ColumnType;
+using namespace jet::format::catalog;
 
 namespace {
 
-constexpr std::int64_t kSystemFlag = static_cast<std::int32_t>(0x80000000u);
-constexpr std::int64_t kContainerParent = 0x0F000000;
-constexpr std::int64_t kTablesContainer = 0x0F000001;
+// Flags is a Long Integer column: the system flag is its sign bit.
+constexpr std::int64_t kSystemFlags = static_cast<std::int32_t>(kSystemFlag);
 
 TableLayout catalog_layout() {
   return lay_out_system_table("MSysObjects", {
-                                                 {"Id", kTypeLong, 4},
-                                                 {"ParentId", kTypeLong, 4},
-                                                 {"Name", kTypeText, 510},
-                                                 {"Type", kTypeInteger, 2},
-                                                 {"DateCreate", kTypeDateTime, 8},
-                                                 {"DateUpdate", kTypeDateTime, 8},
-                                                 {"Owner", kTypeBinary, 510},
-                                                 {"Flags", kTypeLong, 4},
-                                                 {"Database", kTypeMemo, 0},
-                                                 {"Connect", kTypeMemo, 0},
-                                                 {"ForeignName", kTypeText, 510},
-                                                 {"RmtInfoShort", kTypeBinary, 510},
-                                                 {"RmtInfoLong", kTypeOle, 0},
-                                                 {"Lv", kTypeOle, 0},
-                                                 {"LvProp", kTypeOle, 0},
-                                                 {"LvModule", kTypeOle, 0},
-                                                 {"LvExtra", kTypeOle, 0},
+                                                 {"Id", ColumnType::LongInteger, 4},
+                                                 {"ParentId", ColumnType::LongInteger, 4},
+                                                 {"Name", ColumnType::Text, 510},
+                                                 {"Type", ColumnType::Integer, 2},
+                                                 {"DateCreate", ColumnType::DateTime, 8},
+                                                 {"DateUpdate", ColumnType::DateTime, 8},
+                                                 {"Owner", ColumnType::Binary, 510},
+                                                 {"Flags", ColumnType::LongInteger, 4},
+                                                 {"Database", ColumnType::Memo, 0},
+                                                 {"Connect", ColumnType::Memo, 0},
+                                                 {"ForeignName", ColumnType::Text, 510},
+                                                 {"RmtInfoShort", ColumnType::Binary, 510},
+                                                 {"RmtInfoLong", ColumnType::Ole, 0},
+                                                 {"Lv", ColumnType::Ole, 0},
+                                                 {"LvProp", ColumnType::Ole, 0},
+                                                 {"LvModule", ColumnType::Ole, 0},
+                                                 {"LvExtra", ColumnType::Ole, 0},
                                              });
 }
 
@@ -58,13 +58,17 @@ Row catalog_row(std::int64_t id, std::int64_t parent, const std::string& name, s
 void write_catalog(PageStore& store, std::uint32_t definition_page, std::uint32_t map_page,
                    const std::vector<CatalogTable>& tables, double creation_date) {
   std::vector<Row> rows;
-  rows.push_back(catalog_row(kTablesContainer, kContainerParent, "Tables", 3, kSystemFlag, creation_date));
-  rows.push_back(catalog_row(0x0F000002, kContainerParent, "Databases", 3, kSystemFlag, creation_date));
-  rows.push_back(catalog_row(0x0F000003, kContainerParent, "Relationships", 3, kSystemFlag, creation_date));
-  rows.push_back(
-      catalog_row(definition_page, kTablesContainer, "MSysObjects", 1, kSystemFlag, creation_date));
+  rows.push_back(catalog_row(kTablesContainer, kContainersParent, "Tables", kContainerObject, kSystemFlags,
+                             creation_date));
+  rows.push_back(catalog_row(kDatabasesContainer, kContainersParent, "Databases", kContainerObject,
+                             kSystemFlags, creation_date));
+  rows.push_back(catalog_row(kRelationshipsContainer, kContainersParent, "Relationships", kContainerObject,
+                             kSystemFlags, creation_date));
+  rows.push_back(catalog_row(definition_page, kTablesContainer, "MSysObjects", kTableObject, kSystemFlags,
+                             creation_date));
   for (const auto& table : tables) {
-    rows.push_back(catalog_row(table.definition_page, kTablesContainer, table.name, 1, 0, creation_date));
+    rows.push_back(
+        catalog_row(table.definition_page, kTablesContainer, table.name, kTableObject, 0, creation_date));
   }
   const TableLayout layout = catalog_layout();
   write_table(store, TablePages{definition_page, map_page}, layout, {}, rows.size(),

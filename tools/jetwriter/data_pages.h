@@ -1,5 +1,6 @@
-// Packs rows onto data pages: back to back downward from the end of the page, at
-// most 255 a page, each page owned by one table (or marked as long-value page).
+// Packs rows onto data pages: back to back downward from the end of the page, as
+// many as a page holds, each page owned by one table (or marked as long-value
+// page).
 #pragma once
 
 #include <cstdint>
@@ -13,17 +14,15 @@ namespace jetwriter {
 struct RowPointer {
   std::uint32_t page = 0;
   std::uint8_t row = 0;
-  // As Jet stores a pointer to a row: row number in the low byte, page above it.
+  // As Jet stores a row pointer (row_pointer:: in jet/format.h).
   std::uint32_t packed() const { return (page << 8) | row; }
 };
 
 class RowPages {
  public:
-  static constexpr std::uint32_t kLongValueOwner = 0x4C41564C;  // "LVAL" read little-endian
-
   RowPages(PageStore& store, std::uint32_t owner) : store_(store), owner_(owner) {}
 
-  // Places a row (1..4080 bytes) on the current page, or on a new one when it
+  // Places a row (1..data_page::kMaxRowSize bytes) on the current page, or on a new one when it
   // does not fit.
   RowPointer place(const Bytes& row);
   // Makes an already allocated, still empty page the current one.

@@ -7,8 +7,8 @@
 
 #include "catalog.h"
 #include "data_pages.h"
-#include "format_constants.h"
 #include "header_page.h"
+#include "jet/format.h"
 #include "jetwriter/jet_writer.h"
 #include "page_store.h"
 #include "table_layout.h"
@@ -17,7 +17,7 @@
 
 namespace jetwriter {
 
-using namespace format;
+using jet::format::usage_map::kRowSize;
 
 namespace {
 
@@ -55,8 +55,8 @@ void write_database(const Description& description, const std::filesystem::path&
   PageStore store;
   const std::uint32_t header = store.allocate();
   RowPages global_map(store, 1);
-  global_map.place(Bytes(kUsageMapRowSize, 0));  // no page marked free
-  global_map.place(Bytes(kUsageMapRowSize, 0));
+  global_map.place(Bytes(kRowSize, 0));  // no page marked free
+  global_map.place(Bytes(kRowSize, 0));
   const TablePages catalog = reserve_table_pages(store);
 
   std::vector<CatalogTable> listed;

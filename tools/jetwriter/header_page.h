@@ -7,11 +7,8 @@
 
 namespace jetwriter {
 
-// Fills `page` (4096 bytes) with the header of a Jet 4.0 file. `password` is
+// Fills `page` (a whole page) with the header of a Jet 4.0 file. `password` is
 // UTF-16, at most 20 units; empty for none.
 void write_header_page(std::uint8_t* page, const std::u16string& password, double creation_date);
-
-// XORs `length` bytes with the keystream Jet uses to mask the header region.
-void apply_header_mask(std::uint8_t* bytes, std::size_t length);
 
 }  // namespace jetwriter

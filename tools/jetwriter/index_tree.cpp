@@ -1,29 +1,27 @@
-// Index pages (leaf 0x04, node 0x03). Entries are packed from 0x1E0 and their
-// ends marked in the bitmap at 0x1B; every entry after the first on a page leaves
-// out the prefix it shares with the first. A node entry is the last entry of its
-// child followed by the child's page number, and every child is referenced from
-// its parent (no tail pointer), so readers that only walk node entries find
-// every leaf. Keys: flag byte 0x7F ascending / 0x80 descending (0x00 / 0xFF for
-// Null), then the value big-endian with the sign bit flipped so that unsigned
-// byte order is numeric order; descending keys invert the value bytes.
+// Index pages (layout: index_page:: in jet/format.h). Every child is referenced
+// from its parent (no tail pointer), so readers that only walk node entries find
+// every leaf. Keys are encoded by the engine's jet/index_key.h.
 #include "index_tree.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "format_constants.h"
+#include "jet/format.h"
+#include "jet/index_key.h"
 
 namespace jetwriter {
 
-using namespace format;
+using namespace jet::format;
+using jet::ColumnType;
+using jet::kPageSize;
 
-bool indexable(std::uint8_t type_code) {
-  switch (type_code) {
-    case kTypeLong:
-    case kTypeInteger:
-    case kTypeByte:
-    case kTypeDouble:
-    case kTypeDateTime:
+bool indexable(ColumnType type) {
+  switch (type) {
+    case ColumnType::LongInteger:
+    case ColumnType::Integer:
+    case ColumnType::Byte:
+    case ColumnType::Double:
+    case ColumnType::DateTime:
       return true;
     default:
       return false;
@@ -31,67 +29,46 @@ bool indexable(std::uint8_t type_code) {
 }
 
 std::string index_key(const ColumnLayout& column, const Cell& cell, bool descending) {
-  std::string key;
   if (std::holds_alternative<Null>(cell)) {
-    key.push_back(static_cast<char>(descending ? 0xFF : 0x00));
-    return key;
+    return std::string(
+        1, static_cast<char>(descending ? index_key::kNullDescending : index_key::kNullAscending));
   }
-  key.push_back(static_cast<char>(descending ? 0x80 : 0x7F));
-  std::uint8_t value[8];
-  std::size_t size = 0;
+  // The cell as the engine's value of the column's type; the row encoder has
+  // checked that it fits.
+  jet::Value value;
+  const auto number = [&] {
+    if (const auto* days = std::get_if<DateTime>(&cell)) return days->days;
+    if (const auto* real = std::get_if<double>(&cell)) return *real;
+    return static_cast<double>(std::get<std::int64_t>(cell));
+  };
   switch (column.type_code) {
-    case kTypeLong: {
-      const auto v =
-          static_cast<std::uint32_t>(static_cast<std::int32_t>(std::get<std::int64_t>(cell))) ^ 0x80000000u;
-      put_u32_be(value, v);
-      size = 4;
+    case ColumnType::LongInteger:
+      value = static_cast<std::int32_t>(std::get<std::int64_t>(cell));
       break;
-    }
-    case kTypeInteger: {
-      const auto v =
-          (static_cast<std::uint32_t>(static_cast<std::int16_t>(std::get<std::int64_t>(cell))) & 0xFFFF) ^
-          0x8000u;
-      value[0] = static_cast<std::uint8_t>(v >> 8);
-      value[1] = static_cast<std::uint8_t>(v);
-      size = 2;
+    case ColumnType::Integer:
+      value = static_cast<std::int16_t>(std::get<std::int64_t>(cell));
       break;
-    }
-    case kTypeByte:
-      value[0] = static_cast<std::uint8_t>(std::get<std::int64_t>(cell));
-      size = 1;
+    case ColumnType::Byte:
+      value = static_cast<std::uint8_t>(std::get<std::int64_t>(cell));
       break;
-    case kTypeDouble:
-    case kTypeDateTime: {
-      double d = 0;
-      if (std::holds_alternative<DateTime>(cell))
-        d = std::get<DateTime>(cell).days;
-      else if (std::holds_alternative<double>(cell))
-        d = std::get<double>(cell);
-      else
-        d = static_cast<double>(std::get<std::int64_t>(cell));
-      std::uint64_t bits;
-      std::memcpy(&bits, &d, sizeof bits);
-      if (bits >> 63)
-        bits = ~bits;
-      else
-        bits ^= 1ull << 63;
-      put_u32_be(value, static_cast<std::uint32_t>(bits >> 32));
-      put_u32_be(value + 4, static_cast<std::uint32_t>(bits));
-      size = 8;
+    case ColumnType::Double:
+      value = number();
       break;
-    }
+    case ColumnType::DateTime:
+      value = jet::DateTime{number()};
+      break;
     default:
       throw WriteError("column \"" + column.name + "\": this type cannot be indexed");
   }
-  for (std::size_t i = 0; i < size; ++i) {
-    key.push_back(static_cast<char>(descending ? static_cast<std::uint8_t>(~value[i]) : value[i]));
-  }
-  return key;
+  const std::optional<std::vector<std::uint8_t>> key = jet::encode_key(value, !descending);
+  return std::string(key->begin(), key->end());
 }
 
 namespace {
 
-constexpr std::size_t kEntryRoom = kPageSize - kIndexEntriesStart - kIndexPageSlack;
+// Room left unused at the end of each index page, as Access leaves some.
+constexpr std::size_t kIndexPageSlack = 16;
+constexpr std::size_t kEntryRoom = kPageSize - index_page::kEntries - kIndexPageSlack;
 
 std::size_t common_prefix(const std::string& a, const std::string& b, std::size_t limit) {
   std::size_t n = 0;
@@ -133,21 +110,20 @@ std::vector<PagePlan> plan_pages(const std::vector<std::string>& entries, std::s
   return plans;
 }
 
-void write_page(std::uint8_t* page, std::uint8_t type, std::uint32_t tdef_page,
+void write_page(std::uint8_t* page, jet::PageType type, std::uint32_t tdef_page,
                 const std::vector<std::string>& entries, const PagePlan& plan) {
-  page[0] = type;
-  page[1] = 0x01;
-  put_u32(page + 4, tdef_page);
-  put_u16(page + 0x18, static_cast<unsigned>(plan.prefix));
+  mark_page(page, type);
+  put_u32(page + index_page::kOwner, tdef_page);
+  put_u16(page + index_page::kPrefixLength, static_cast<unsigned>(plan.prefix));
   std::size_t at = 0;
   for (std::size_t k = plan.first; k <= plan.last && !entries.empty(); ++k) {
     const std::size_t skip = k == plan.first ? 0 : plan.prefix;
     const std::string& entry = entries[k];
-    std::memcpy(page + kIndexEntriesStart + at, entry.data() + skip, entry.size() - skip);
+    std::memcpy(page + index_page::kEntries + at, entry.data() + skip, entry.size() - skip);
     at += entry.size() - skip;
-    page[kIndexBitmapStart + at / 8] |= static_cast<std::uint8_t>(1u << (at % 8));
+    page[index_page::kEntryBitmap + at / 8] |= static_cast<std::uint8_t>(1u << (at % 8));
   }
-  put_u16(page + 2, static_cast<unsigned>(kPageSize - kIndexEntriesStart - at));
+  put_u16(page + any_page::kFreeSpace, static_cast<unsigned>(kPageSize - index_page::kEntries - at));
 }
 
 }  // namespace
@@ -159,8 +135,8 @@ IndexTree build_index_tree(PageStore& store, std::uint32_t tdef_page, std::vecto
   std::vector<std::string> level;
   level.reserve(entries.size());
   for (auto& entry : entries) level.push_back(std::move(entry.bytes));
-  std::uint8_t type = kPageIndexLeaf;
-  std::size_t pointer_bytes = 4;  // data page and row
+  jet::PageType type = jet::PageType::IndexLeaf;
+  std::size_t pointer_bytes = index_page::kRowPointerSize;
 
   while (true) {
     std::vector<PagePlan> plans = plan_pages(level, pointer_bytes);
@@ -170,8 +146,8 @@ IndexTree build_index_tree(PageStore& store, std::uint32_t tdef_page, std::vecto
     for (std::size_t p = 0; p < plans.size(); ++p) {
       std::uint8_t* page = store.page(numbers[p]);
       write_page(page, type, tdef_page, level, plans[p]);
-      put_u32(page + 0x0C, p > 0 ? numbers[p - 1] : 0);
-      put_u32(page + 0x10, p + 1 < plans.size() ? numbers[p + 1] : 0);
+      put_u32(page + index_page::kPreviousPage, p > 0 ? numbers[p - 1] : 0);
+      put_u32(page + index_page::kNextPage, p + 1 < plans.size() ? numbers[p + 1] : 0);
       tree.pages.push_back(numbers[p]);
     }
     if (plans.size() == 1) {
@@ -182,13 +158,14 @@ IndexTree build_index_tree(PageStore& store, std::uint32_t tdef_page, std::vecto
     parents.reserve(plans.size());
     for (std::size_t p = 0; p < plans.size(); ++p) {
       std::string entry = level[plans[p].last];
-      entry.resize(entry.size() + 4);
-      put_u32_be(reinterpret_cast<std::uint8_t*>(entry.data() + entry.size() - 4), numbers[p]);
+      entry.resize(entry.size() + index_page::kChildPointerSize);
+      put_u32_be(reinterpret_cast<std::uint8_t*>(entry.data() + entry.size() - index_page::kChildPointerSize),
+                 numbers[p]);
       parents.push_back(std::move(entry));
     }
     level = std::move(parents);
-    type = kPageIndexNode;
-    pointer_bytes += 4;  // and the child page
+    type = jet::PageType::IndexNode;
+    pointer_bytes += index_page::kChildPointerSize;
   }
   std::sort(tree.pages.begin(), tree.pages.end());
   return tree;

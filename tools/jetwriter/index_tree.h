@@ -15,7 +15,7 @@ namespace jetwriter {
 // WriteError when the column's type cannot be indexed by this writer.
 std::string index_key(const ColumnLayout& column, const Cell& cell, bool descending);
 // Whether the writer can build an index on a column of this type.
-bool indexable(std::uint8_t type_code);
+bool indexable(jet::ColumnType type);
 
 struct IndexEntry {
   std::string bytes;  // key, then the row's data page (3 bytes BE) and row number

@@ -9,11 +9,17 @@
 #include <memory>
 #include <vector>
 
-#include "format_constants.h"
+#include "jet/format.h"
 
 namespace jetwriter {
 
-using Page = std::array<std::uint8_t, format::kPageSize>;
+using Page = std::array<std::uint8_t, jet::kPageSize>;
+
+// Writes the type and marker bytes that start every page but the header.
+inline void mark_page(std::uint8_t* page, jet::PageType type) {
+  page[jet::format::any_page::kType] = static_cast<std::uint8_t>(type);
+  page[jet::format::any_page::kMarker] = jet::format::any_page::kMarkerValue;
+}
 
 class PageStore {
  public:

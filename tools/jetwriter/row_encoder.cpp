@@ -1,23 +1,24 @@
-// Row layout (Jet 4): column count, fixed area, variable data, then from the end:
-// null mask, variable-entry count, the variable offsets in reverse, and the end
-// of the data. A table without variable columns keeps only count, fixed area and
-// null mask. A null-mask bit of 1 means "not Null"; Yes/No columns keep their
-// value in that bit and have no bytes of their own.
+// Rows (layout: row:: in jet/format.h). Yes/No columns keep their value in the
+// null-mask bit and have no bytes of their own.
 #include "row_encoder.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "format_constants.h"
+#include "jet/format.h"
 #include "text_encoding.h"
 
 namespace jetwriter {
 
-using namespace format;
+using jet::ColumnType;
+using namespace jet::format::long_value;
 
 namespace {
 
+// The length of a long value is three bytes.
 constexpr std::uint32_t kMaxLongValueBytes = 0xFFFFFF;
+// The longest value kept in its row, as Access does; readers take any that fits.
+constexpr std::size_t kLongValueInlineMax = 64;
 
 const char* cell_kind(const Cell& cell) {
   switch (cell.index()) {
@@ -38,19 +39,19 @@ const char* cell_kind(const Cell& cell) {
   }
 }
 
-const char* expected_kind(std::uint8_t code) {
+const char* expected_kind(ColumnType code) {
   switch (code) {
-    case kTypeLong:
-    case kTypeInteger:
-    case kTypeByte:
+    case ColumnType::LongInteger:
+    case ColumnType::Integer:
+    case ColumnType::Byte:
       return "a whole number";
-    case kTypeBool:
+    case ColumnType::Boolean:
       return "true or false";
-    case kTypeDouble:
+    case ColumnType::Double:
       return "a number";
-    case kTypeCurrency:
+    case ColumnType::Currency:
       return "a Currency value";
-    case kTypeDateTime:
+    case ColumnType::DateTime:
       return "a Date/Time value";
     default:
       return "text";
@@ -66,8 +67,9 @@ std::string cell_context(const TableLayout& layout, std::size_t row_number, std:
 
 RowEncoder::RowEncoder(const TableLayout& layout, PageStore& store) : layout_(layout) {
   for (const auto& column : layout.columns) {
-    long_values_.push_back(
-        column.is_long_value() ? std::make_unique<RowPages>(store, RowPages::kLongValueOwner) : nullptr);
+    long_values_.push_back(column.is_long_value()
+                               ? std::make_unique<RowPages>(store, jet::format::data_page::kLongValueOwner)
+                               : nullptr);
   }
 }
 
@@ -77,35 +79,34 @@ const std::vector<std::uint32_t>& RowEncoder::long_value_pages(std::size_t colum
 }
 
 Bytes RowEncoder::store_long_value(std::size_t column, const Bytes& data) {
-  // The 12-byte header: stored length (3 bytes), kind, pointer to the first row.
-  Bytes header(12, 0);
-  put_u24(header.data(), static_cast<std::uint32_t>(data.size()));
+  Bytes header(kHeaderSize, 0);
+  put_u24(header.data() + kLength, static_cast<std::uint32_t>(data.size()));
   if (data.size() <= kLongValueInlineMax) {
-    header[3] = 0x80;
+    header[kForm] = kInline;
     append(header, data);
     return header;
   }
   RowPages& pages = *long_values_[column];
-  if (data.size() <= kLongValueChunk) {
-    header[3] = 0x40;
-    put_u32(header.data() + 4, pages.place(data).packed());
+  if (data.size() <= kChainChunk) {
+    header[kForm] = kSingleRow;
+    put_u32(header.data() + kRowPointer, pages.place(data).packed());
     return header;
   }
-  // A chain: each row is a pointer to the next row (0 at the end), then a chunk.
-  // Written last chunk first, so that each row knows where its successor is.
-  const std::size_t chunks = (data.size() + kLongValueChunk - 1) / kLongValueChunk;
+  // A chain, written last chunk first, so that each row knows where its
+  // successor is.
+  const std::size_t chunks = (data.size() + kChainChunk - 1) / kChainChunk;
   std::uint32_t next = 0;
   for (std::size_t k = chunks; k-- > 0;) {
-    const std::size_t begin = k * kLongValueChunk;
-    const std::size_t end = std::min(data.size(), begin + kLongValueChunk);
-    Bytes row(4, 0);
-    put_u32(row.data(), next);
+    const std::size_t begin = k * kChainChunk;
+    const std::size_t end = std::min(data.size(), begin + kChainChunk);
+    Bytes row(kChainData, 0);
+    put_u32(row.data() + kChainNext, next);
     row.insert(row.end(), data.begin() + static_cast<std::ptrdiff_t>(begin),
                data.begin() + static_cast<std::ptrdiff_t>(end));
     next = pages.place(row).packed();
   }
-  header[3] = 0x00;
-  put_u32(header.data() + 4, next);
+  header[kForm] = kChain;
+  put_u32(header.data() + kRowPointer, next);
   return header;
 }
 
@@ -140,36 +141,36 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
     };
     std::uint8_t* at = fixed.data() + column.fixed_offset;
     switch (column.type_code) {
-      case kTypeBool: {
+      case ColumnType::Boolean: {
         if (!std::holds_alternative<bool>(cell)) mismatch();
         if (std::get<bool>(cell)) set_present();
         continue;  // the bit is the value
       }
-      case kTypeLong:
-      case kTypeInteger:
-      case kTypeByte: {
+      case ColumnType::LongInteger:
+      case ColumnType::Integer:
+      case ColumnType::Byte: {
         if (!std::holds_alternative<std::int64_t>(cell)) mismatch();
         const std::int64_t v = std::get<std::int64_t>(cell);
-        const std::int64_t low = column.type_code == kTypeLong      ? INT32_MIN
-                                 : column.type_code == kTypeInteger ? INT16_MIN
-                                                                    : 0;
-        const std::int64_t high = column.type_code == kTypeLong      ? INT32_MAX
-                                  : column.type_code == kTypeInteger ? INT16_MAX
-                                                                     : 255;
+        const std::int64_t low = column.type_code == ColumnType::LongInteger ? INT32_MIN
+                                 : column.type_code == ColumnType::Integer   ? INT16_MIN
+                                                                             : 0;
+        const std::int64_t high = column.type_code == ColumnType::LongInteger ? INT32_MAX
+                                  : column.type_code == ColumnType::Integer   ? INT16_MAX
+                                                                              : 255;
         if (v < low || v > high) {
           fail(std::to_string(v) + " does not fit (" + std::to_string(low) + ".." + std::to_string(high) +
                ")");
         }
         const auto bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
-        if (column.type_code == kTypeLong)
+        if (column.type_code == ColumnType::LongInteger)
           put_u32(at, bits);
-        else if (column.type_code == kTypeInteger)
+        else if (column.type_code == ColumnType::Integer)
           put_u16(at, bits & 0xFFFF);
         else
           put_u8(at, bits & 0xFF);
         break;
       }
-      case kTypeDouble: {
+      case ColumnType::Double: {
         double v = 0;
         if (std::holds_alternative<double>(cell))
           v = std::get<double>(cell);
@@ -181,7 +182,7 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
         put_f64(at, v);
         break;
       }
-      case kTypeDateTime: {
+      case ColumnType::DateTime: {
         double v = 0;
         if (std::holds_alternative<DateTime>(cell))
           v = std::get<DateTime>(cell).days;
@@ -195,17 +196,18 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
         put_f64(at, v);
         break;
       }
-      case kTypeCurrency: {
+      case ColumnType::Currency: {
         if (!std::holds_alternative<Currency>(cell)) mismatch();
         put_u64(at, static_cast<std::uint64_t>(std::get<Currency>(cell).ten_thousandths));
         break;
       }
-      case kTypeText:
-      case kTypeMemo: {
+      case ColumnType::Text:
+      case ColumnType::Memo: {
         if (!std::holds_alternative<std::string>(cell)) mismatch();
         const std::u16string text =
             utf8_to_utf16(std::get<std::string>(cell), cell_context(layout_, row_number, i));
-        if (column.type_code == kTypeText && text.size() > static_cast<std::size_t>(column.text_characters)) {
+        if (column.type_code == ColumnType::Text &&
+            text.size() > static_cast<std::size_t>(column.text_characters)) {
           fail("text of " + std::to_string(text.size()) + " characters is longer than the column's " +
                std::to_string(column.text_characters));
         }
@@ -215,7 +217,7 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
         } catch (const WriteError& error) {
           fail(error.what());
         }
-        if (column.type_code == kTypeMemo) {
+        if (column.type_code == ColumnType::Memo) {
           if (stored.size() > kMaxLongValueBytes) fail("Memo value is too long");
           variable[column.var_index] = store_long_value(i, stored);
         } else {
@@ -229,15 +231,15 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
     set_present();
   }
 
-  std::size_t size = 2 + fixed.size() + null_mask.size();
+  std::size_t size = jet::format::row::kFixedArea + fixed.size() + null_mask.size();
   if (layout_.variable_count > 0) {
     size += 4 + 2 * variable.size();  // end of data, offsets, entry count
     for (const auto& value : variable) size += value.size();
   }
-  if (size > kMaxRowSize) {
+  if (size > jet::format::data_page::kMaxRowSize) {
     throw WriteError("table \"" + layout_.name + "\", row " + std::to_string(row_number + 1) +
                      ": the row needs " + std::to_string(size) + " bytes, more than the " +
-                     std::to_string(kMaxRowSize) + " a data page holds");
+                     std::to_string(jet::format::data_page::kMaxRowSize) + " a data page holds");
   }
   Bytes out;
   out.reserve(size);

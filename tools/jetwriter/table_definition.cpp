@@ -1,18 +1,18 @@
-// TDEF layout (Jet 4): 63-byte header; 12-byte count blocks per real index; a
-// 25-byte block per column; the column names; 52-byte real-index blocks; 28-byte
-// logical-index blocks; the index names; the long-value columns' map pointers;
-// FF FF, over as many pages as it needs. Every real index has exactly one logical index of the same number.
+// The table definition (layout: tdef:: and its entries in jet/format.h), over
+// as many pages as it needs. Every real index has exactly one logical index of
+// the same number.
 #include "table_definition.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "format_constants.h"
+#include "jet/format.h"
 #include "text_encoding.h"
 
 namespace jetwriter {
 
-using namespace format;
+using namespace jet::format;
+using jet::kPageSize;
 
 namespace {
 
@@ -28,98 +28,97 @@ Bytes encode_table_definition(const TableDefinition& definition) {
   const auto column_count = static_cast<unsigned>(layout.columns.size());
   const auto index_count = static_cast<std::uint32_t>(definition.indexes.size());
 
-  Bytes out(0x3F, 0);
-  out[0] = kPageTableDefinition;
-  out[1] = 0x01;
-  put_u32(out.data() + 0x0C, kBlockMagic);
-  put_u32(out.data() + 0x10, definition.row_count);
-  out[0x18] = 0x01;
-  out[0x28] = layout.system ? 0x53 : 0x4E;
-  put_u16(out.data() + 0x29, column_count);
-  put_u16(out.data() + 0x2B, layout.variable_count);
-  put_u16(out.data() + 0x2D, column_count);
-  put_u32(out.data() + 0x2F, index_count);
-  put_u32(out.data() + 0x33, index_count);
-  put_u32(out.data() + 0x37, definition.owned_map);
-  put_u32(out.data() + 0x3B, definition.free_map);
+  Bytes out(tdef::kBlocksStart, 0);
+  mark_page(out.data(), jet::PageType::TableDefinition);
+  put_u32(out.data() + tdef::kMagic, kBlockMagic);
+  put_u32(out.data() + tdef::kRowCount, definition.row_count);
+  out[tdef::kAutoNumberFlag] = 0x01;
+  out[tdef::kTableType] = layout.system ? tdef::kSystemTable : tdef::kUserTable;
+  put_u16(out.data() + tdef::kMaxColumnCount, column_count);
+  put_u16(out.data() + tdef::kVarColumnCount, layout.variable_count);
+  put_u16(out.data() + tdef::kColumnCount, column_count);
+  put_u32(out.data() + tdef::kLogicalIndexCount, index_count);
+  put_u32(out.data() + tdef::kRealIndexCount, index_count);
+  put_u32(out.data() + tdef::kOwnedPagesMap, definition.owned_map);
+  put_u32(out.data() + tdef::kFreePagesMap, definition.free_map);
 
   for (const auto& index : definition.indexes) {
-    append_u32(out, index.entries);
-    append_u32(out, index.entries);
-    append_u32(out, 0);
+    const std::size_t at = out.size();
+    append_zeros(out, real_index_count_entry::kSize);
+    put_u32(out.data() + at + real_index_count_entry::kEntries, index.entries);
+    put_u32(out.data() + at + real_index_count_entry::kUniqueEntries, index.entries);
   }
   for (const auto& column : layout.columns) {
-    append_u8(out, column.type_code);
-    append_u32(out, kBlockMagic);
-    append_u16(out, column.number);
-    append_u16(out, column.var_index);
-    append_u16(out, column.number);
-    append_u16(out, kSortOrderGeneral);
-    append_u16(out, 0);
-    append_u8(out, column.flags);
-    append_u8(out, column.extended_flags);
-    append_u32(out, 0);
-    append_u16(out, column.fixed_offset);
-    append_u16(out, column.length);
+    std::uint8_t* entry = grow(out, column_entry::kSize);
+    entry[column_entry::kType] = static_cast<std::uint8_t>(column.type_code);
+    put_u32(entry + column_entry::kMagic, kBlockMagic);
+    put_u16(entry + column_entry::kNumber, column.number);
+    put_u16(entry + column_entry::kVarIndex, column.var_index);
+    put_u16(entry + column_entry::kNumberAgain, column.number);
+    put_u16(entry + column_entry::kSortOrder, header_page::kSortOrderGeneral);
+    entry[column_entry::kFlags] = column.flags;
+    entry[column_entry::kExtendedFlags] = column.extended_flags;
+    put_u16(entry + column_entry::kFixedOffset, column.fixed_offset);
+    put_u16(entry + column_entry::kLength, column.length);
   }
   for (const auto& column : layout.columns) append_name(out, column.name16);
   for (const auto& index : definition.indexes) {
-    append_u32(out, kRealIndexMagic);
-    for (int slot = 0; slot < 10; ++slot) {
+    std::uint8_t* entry = grow(out, real_index_entry::kSize);
+    put_u32(entry + real_index_entry::kMagic, kRealIndexMagic);
+    for (std::size_t slot = 0; slot < real_index_entry::kKeyColumnCount; ++slot) {
+      std::uint8_t* key_column =
+          entry + real_index_entry::kKeyColumns + real_index_entry::kKeyColumnSize * slot;
       if (slot == 0) {
-        append_u16(out, index.column_number);
-        append_u8(out, index.descending ? 0x00 : 0x01);
+        put_u16(key_column, index.column_number);
+        key_column[real_index_entry::kKeyColumnOrder] =
+            index.descending ? real_index_entry::kDescending : real_index_entry::kAscending;
       } else {
-        append_u16(out, 0xFFFF);
-        append_u8(out, 0x00);
+        put_u16(key_column, real_index_entry::kUnusedColumn);
       }
     }
-    append_u32(out, index.usage_map);
-    append_u32(out, index.root_page);
-    append_u32(out, 0);
-    append_u8(out, index.flags);
-    append_zeros(out, 5);
+    put_u32(entry + real_index_entry::kUsageMap, index.usage_map);
+    put_u32(entry + real_index_entry::kRootPage, index.root_page);
+    entry[real_index_entry::kFlags] = index.flags;
   }
   for (std::uint32_t i = 0; i < index_count; ++i) {
-    append_u32(out, kBlockMagic);
-    append_u32(out, i);  // logical number, paired with the real index of the same number
-    append_u32(out, i);
-    append_u8(out, 0);
-    append_u32(out, 0xFFFFFFFF);
-    append_u32(out, 0);
-    append_u8(out, 0);
-    append_u8(out, 0);
-    append_u8(out, definition.indexes[i].index_type);
-    append_u32(out, 0);
+    std::uint8_t* entry = grow(out, logical_index_entry::kSize);
+    put_u32(entry + logical_index_entry::kMagic, kBlockMagic);
+    // The logical number, paired with the real index of the same number.
+    put_u32(entry + logical_index_entry::kNumber, i);
+    put_u32(entry + logical_index_entry::kRealIndex, i);
+    put_u32(entry + logical_index_entry::kRelatedIndex, logical_index_entry::kNoRelatedIndex);
+    entry[logical_index_entry::kKind] = definition.indexes[i].index_type;
   }
   for (const auto& index : definition.indexes) append_name(out, index.name);
   for (const auto& maps : definition.long_value_maps) {
-    append_u16(out, maps.column_number);
-    append_u32(out, maps.owned_map);
-    append_u32(out, maps.free_map);
+    std::uint8_t* entry = grow(out, long_value_maps_entry::kSize);
+    put_u16(entry + long_value_maps_entry::kColumnNumber, maps.column_number);
+    put_u32(entry + long_value_maps_entry::kOwnedPagesMap, maps.owned_map);
+    put_u32(entry + long_value_maps_entry::kFreePagesMap, maps.free_map);
   }
-  append_u16(out, 0xFFFF);
-  put_u32(out.data() + 0x08, static_cast<std::uint32_t>(out.size()));
+  append_u16(out, tdef::kEnd);
+  put_u32(out.data() + tdef::kLength, static_cast<std::uint32_t>(out.size()));
   return out;
 }
 
 void write_table_definition(PageStore& store, std::uint32_t first, const TableDefinition& definition) {
   const Bytes bytes = encode_table_definition(definition);
-  // Readers join the first page whole and then bytes 8.. of each continuation
-  // page (02 01, free space, next page), following the pointers at offset 4.
+  // Readers join the first page whole and then each continuation page from
+  // tdef::kContinuationStart, following the next-page pointers.
+  constexpr std::size_t kContinuationRoom = kPageSize - tdef::kContinuationStart;
   std::size_t done = std::min(bytes.size(), kPageSize);
   std::memcpy(store.page(first), bytes.data(), done);
-  put_u16(store.page(first) + 2, done < kPageSize ? static_cast<unsigned>(kPageSize - done - 8) : 0);
+  put_u16(store.page(first) + any_page::kFreeSpace,
+          done < kPageSize ? static_cast<unsigned>(kContinuationRoom - done) : 0);
   std::uint32_t previous = first;
   while (done < bytes.size()) {
     const std::uint32_t number = store.allocate();
-    put_u32(store.page(previous) + 4, number);
+    put_u32(store.page(previous) + tdef::kNextPage, number);
     std::uint8_t* page = store.page(number);
-    const std::size_t piece = std::min(bytes.size() - done, kPageSize - 8);
-    page[0] = kPageTableDefinition;
-    page[1] = 0x01;
-    std::memcpy(page + 8, bytes.data() + done, piece);
-    put_u16(page + 2, static_cast<unsigned>(kPageSize - 8 - piece));
+    const std::size_t piece = std::min(bytes.size() - done, kContinuationRoom);
+    mark_page(page, jet::PageType::TableDefinition);
+    std::memcpy(page + tdef::kContinuationStart, bytes.data() + done, piece);
+    put_u16(page + any_page::kFreeSpace, static_cast<unsigned>(kContinuationRoom - piece));
     done += piece;
     previous = number;
   }

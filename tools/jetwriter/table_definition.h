@@ -16,8 +16,8 @@ struct IndexDefinition {
   std::u16string name;
   std::uint16_t column_number = 0;
   bool descending = false;
-  std::uint8_t flags = 0;       // 0x01 unique, 0x08 required, 0x80 always
-  std::uint8_t index_type = 0;  // 1 primary key, 0 other
+  std::uint8_t flags = 0;       // real_index_entry::kFlag...
+  std::uint8_t index_type = 0;  // logical_index_entry::kPrimaryKey or kNormal
   std::uint32_t root_page = 0;
   std::uint32_t usage_map = 0;  // packed row pointer
   std::uint32_t entries = 0;
@@ -38,7 +38,7 @@ struct TableDefinition {
   std::vector<LongValueMaps> long_value_maps;
 };
 
-// The definition's bytes, page header included (the first 63 bytes).
+// The definition's bytes, its header included.
 Bytes encode_table_definition(const TableDefinition& definition);
 
 // Writes the definition onto page `first`, continuing on pages allocated from

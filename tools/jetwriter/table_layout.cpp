@@ -4,49 +4,52 @@
 
 #include <set>
 
-#include "format_constants.h"
+#include "jet/format.h"
 #include "text_encoding.h"
 
 namespace jetwriter {
 
-using namespace format;
+using jet::ColumnType;
+using namespace jet::format::column_entry;
 
 bool ColumnLayout::is_fixed() const {
   switch (type_code) {
-    case kTypeText:
-    case kTypeMemo:
-    case kTypeBinary:
-    case kTypeOle:
+    case ColumnType::Text:
+    case ColumnType::Memo:
+    case ColumnType::Binary:
+    case ColumnType::Ole:
       return false;
     default:
       return true;
   }
 }
-bool ColumnLayout::is_bool() const { return type_code == kTypeBool; }
-bool ColumnLayout::is_long_value() const { return type_code == kTypeMemo || type_code == kTypeOle; }
+bool ColumnLayout::is_bool() const { return type_code == ColumnType::Boolean; }
+bool ColumnLayout::is_long_value() const {
+  return type_code == ColumnType::Memo || type_code == ColumnType::Ole;
+}
 
-std::uint8_t type_code(Type type) {
+ColumnType type_code(Type type) {
   switch (type) {
     case Type::LongInteger:
-      return kTypeLong;
+      return ColumnType::LongInteger;
     case Type::Integer:
-      return kTypeInteger;
+      return ColumnType::Integer;
     case Type::Byte:
-      return kTypeByte;
+      return ColumnType::Byte;
     case Type::YesNo:
-      return kTypeBool;
+      return ColumnType::Boolean;
     case Type::Double:
-      return kTypeDouble;
+      return ColumnType::Double;
     case Type::Currency:
-      return kTypeCurrency;
+      return ColumnType::Currency;
     case Type::DateTime:
-      return kTypeDateTime;
+      return ColumnType::DateTime;
     case Type::Text:
-      return kTypeText;
+      return ColumnType::Text;
     case Type::Memo:
-      return kTypeMemo;
+      return ColumnType::Memo;
   }
-  return 0;
+  return ColumnType::LongInteger;
 }
 
 const char* type_name(Type type) {
@@ -75,18 +78,18 @@ const char* type_name(Type type) {
 
 namespace {
 
-std::uint16_t fixed_length(std::uint8_t code) {
+std::uint16_t fixed_length(ColumnType code) {
   switch (code) {
-    case kTypeBool:
-    case kTypeByte:
+    case ColumnType::Boolean:
+    case ColumnType::Byte:
       return 1;
-    case kTypeInteger:
+    case ColumnType::Integer:
       return 2;
-    case kTypeLong:
+    case ColumnType::LongInteger:
       return 4;
-    case kTypeCurrency:
-    case kTypeDouble:
-    case kTypeDateTime:
+    case ColumnType::Currency:
+    case ColumnType::Double:
+    case ColumnType::DateTime:
       return 8;
     default:
       return 0;
@@ -113,15 +116,16 @@ void assign_places(TableLayout& layout, bool system) {
   std::uint16_t var_index = 0;
   for (auto& column : layout.columns) {
     if (column.is_fixed()) {
-      column.flags = system ? 0x13 : 0x03;
+      column.flags = kFlagFixed | kFlagUpdatable | (system ? kFlagSystem : 0);
       if (!column.is_bool()) {
         column.fixed_offset = fixed_offset;
         fixed_offset = static_cast<std::uint16_t>(fixed_offset + column.length);
       }
     } else {
-      column.flags = system ? 0x12 : 0x02;
+      column.flags = kFlagUpdatable | (system ? kFlagSystem : 0);
       column.var_index = var_index++;
-      if (column.type_code == kTypeText || column.type_code == kTypeMemo) column.extended_flags = 0x01;
+      if (column.type_code == ColumnType::Text || column.type_code == ColumnType::Memo)
+        column.extended_flags = kExtendedFlagCompressed;
     }
   }
   layout.fixed_size = fixed_offset;
@@ -176,7 +180,7 @@ TableLayout lay_out_system_table(const std::string& name, const std::vector<RawC
     out.type_code = columns[i].type_code;
     out.number = static_cast<std::uint16_t>(i);
     out.length = columns[i].length;
-    if (out.type_code == kTypeText) out.text_characters = out.length / 2;
+    if (out.type_code == ColumnType::Text) out.text_characters = out.length / 2;
     layout.columns.push_back(std::move(out));
   }
   assign_places(layout, true);

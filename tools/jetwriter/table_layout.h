@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "jet/format.h"
 #include "jetwriter/jet_writer.h"
 
 namespace jetwriter {
@@ -14,7 +15,7 @@ namespace jetwriter {
 struct ColumnLayout {
   std::string name;
   std::u16string name16;
-  std::uint8_t type_code = 0;
+  jet::ColumnType type_code = jet::ColumnType::LongInteger;
   std::uint16_t number = 0;
   std::uint16_t var_index = 0;     // variable columns only
   std::uint16_t fixed_offset = 0;  // fixed columns only (0 for Yes/No)
@@ -38,7 +39,7 @@ struct TableLayout {
   bool system = false;
 };
 
-std::uint8_t type_code(Type type);
+jet::ColumnType type_code(Type type);
 const char* type_name(Type type);
 
 // Lays out the columns of a user table in column-number order, checking names and
@@ -48,7 +49,7 @@ TableLayout lay_out_user_table(const Table& table);
 // Lays out columns given by type code (the system catalog uses Binary and OLE).
 struct RawColumn {
   std::string name;
-  std::uint8_t type_code;
+  jet::ColumnType type_code;
   std::uint16_t length;
 };
 TableLayout lay_out_system_table(const std::string& name, const std::vector<RawColumn>& columns);

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "data_pages.h"
-#include "format_constants.h"
 #include "index_tree.h"
+#include "jet/format.h"
 #include "row_encoder.h"
 #include "table_definition.h"
 #include "text_encoding.h"
@@ -18,7 +18,8 @@
 
 namespace jetwriter {
 
-using namespace format;
+using namespace jet::format;
+using index_page::kRowPointerSize;
 
 std::vector<IndexSpec> resolve_indexes(const TableLayout& layout, const std::vector<Index>& indexes) {
   std::vector<IndexSpec> out;
@@ -57,16 +58,10 @@ TablePages reserve_table_pages(PageStore& store) {
 
 namespace {
 
-std::uint8_t pointer_byte(std::uint32_t value, int shift) {
-  return static_cast<std::uint8_t>(value >> shift);
-}
-
+// The row pointer that ends a leaf entry: the page's three bytes and the row, BE.
 std::string row_pointer_bytes(const RowPointer& where) {
-  std::string out(4, '\0');
-  out[0] = static_cast<char>(pointer_byte(where.page, 16));
-  out[1] = static_cast<char>(pointer_byte(where.page, 8));
-  out[2] = static_cast<char>(pointer_byte(where.page, 0));
-  out[3] = static_cast<char>(where.row);
+  std::string out(kRowPointerSize, '\0');
+  put_u32_be(reinterpret_cast<std::uint8_t*>(out.data()), where.packed());
   return out;
 }
 
@@ -74,8 +69,9 @@ void check_unique(const TableLayout& layout, const IndexSpec& spec, const std::v
   for (std::size_t k = 1; k < entries.size(); ++k) {
     const std::string& a = entries[k - 1].bytes;
     const std::string& b = entries[k].bytes;
-    const bool is_null = a.size() == 5;  // flag byte and row pointer only
-    if (!is_null && a.size() == b.size() && a.compare(0, a.size() - 4, b, 0, b.size() - 4) == 0) {
+    const bool is_null = a.size() == 1 + kRowPointerSize;  // flag byte and row pointer only
+    if (!is_null && a.size() == b.size() &&
+        a.compare(0, a.size() - kRowPointerSize, b, 0, b.size() - kRowPointerSize) == 0) {
       const auto [first, second] = std::minmax(entries[k - 1].row_number, entries[k].row_number);
       throw WriteError("table \"" + layout.name + "\", index \"" + spec.name + "\": rows " +
                        std::to_string(first + 1) + " and " + std::to_string(second + 1) +
@@ -136,9 +132,11 @@ void write_table(PageStore& store, const TablePages& pages, const TableLayout& l
     index.name = utf8_to_utf16(indexes[i].name, "index");
     index.column_number = layout.columns[indexes[i].column].number;
     index.descending = indexes[i].descending;
-    index.flags = static_cast<std::uint8_t>(0x80 | (indexes[i].unique ? 0x01 : 0) |
-                                            (indexes[i].primary_key ? 0x08 : 0));
-    index.index_type = indexes[i].primary_key ? 1 : 0;
+    index.flags = static_cast<std::uint8_t>(real_index_entry::kFlagAlways |
+                                            (indexes[i].unique ? real_index_entry::kFlagUnique : 0) |
+                                            (indexes[i].primary_key ? real_index_entry::kFlagRequired : 0));
+    index.index_type =
+        indexes[i].primary_key ? logical_index_entry::kPrimaryKey : logical_index_entry::kNormal;
     index.root_page = tree.root;
     index.entries = static_cast<std::uint32_t>(tree.entries);
     index.usage_map = add_map(tree.pages);

@@ -10,8 +10,8 @@
 
 namespace jetwriter {
 
-// The 69-byte map row for `pages` (ascending). Pages that fit in one 512-page
-// window get an inline bitmap; others a reference map whose bitmap pages are
+// The map row for `pages` (ascending). Pages that fit in the window of an inline
+// map get an inline bitmap; others a reference map whose bitmap pages are
 // allocated from `store`.
 Bytes usage_map_row(PageStore& store, const std::vector<std::uint32_t>& pages);
 
