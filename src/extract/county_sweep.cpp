@@ -68,7 +68,7 @@ void CountySweep::ExtractCounties() {
 void CountySweep::SweepCounty() {
   try {
     ClearSlots();
-    if (Common::OpenRecordset(Common::QueryRecordset, AwardQuery(cntyid)) != 1) {
+    if (Query(AwardQuery(cntyid)) != 1) {
       return;  // no award row, or more than one: the county's slots stay empty
     }
     ReadSlots();
@@ -86,6 +86,20 @@ void CountySweep::SweepCounty() {
     throw SweepError(
         QStringLiteral("County %1: %2").arg(cntyid).arg(QString::fromUtf8(error.what())).toStdString());
   }
+}
+
+std::int32_t CountySweep::Query(const QString& sql, const std::optional<QString>& parameter) {
+  const std::int32_t count = Common::OpenRecordset(Common::QueryRecordset, sql, parameter);
+  const std::optional<logbook::FileIdentity> file = Common::QueryRecordset.SourceFile();
+  if (!logbook_file_) {
+    logbook_file_ = file;
+  } else if (file != logbook_file_) {
+    throw SweepError(QStringLiteral("The logbook \"%1Rovudi Zoridi - %2.mdb\" changed during the run; no "
+                                    "extract was written.")
+                         .arg(Common::DataFolder, Common::CallSign)
+                         .toStdString());
+  }
+  return count;
 }
 
 void CountySweep::ClearSlots() {
@@ -109,7 +123,7 @@ void CountySweep::ReadSlots() {
 
 void CountySweep::ResolveSlot(const QString& qso, QString& call, QString& date) {
   if (qso.isEmpty()) return;
-  if (Common::OpenRecordset(Common::QueryRecordset, kMasterLookup, qso) == 0) {
+  if (Query(kMasterLookup, qso) == 0) {
     return;  // a QSO ID the master table does not hold: call and date stay empty
   }
   call = ContactFieldText("Call", qso);

@@ -9,9 +9,11 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "extract/value_text.h"
+#include "logbook/logbook_db.h"
 
 namespace extract {
 
@@ -74,11 +76,15 @@ class CountySweep {
   void ReadSlots();
   void ResolveSlot(const QString& qso, QString& call, QString& date);
   QString ContactFieldText(const char* field, const QString& qso) const;
+  std::int32_t Query(const QString& sql, const std::optional<QString>& parameter = std::nullopt);
 
   SweepDisplay& display_;
   DateTimeFormats formats_;
   std::unique_ptr<ExtractFile> extract_file_;
   bool stopped_ = false;
+  // The logbook file as the run's first query found it: every later query must
+  // find the same file, or the extract would mix two logbooks.
+  std::optional<logbook::FileIdentity> logbook_file_;
 
   QString pemduqso1, pemduqso2, pemduqso3, pemduqso4, pemduqso5;
   QString pemducall1, pemdudate1, pemducall2, pemdudate2, pemducall3, pemdudate3, pemducall4, pemdudate4,

@@ -64,6 +64,11 @@ std::int32_t RecordsetVariable::RecordCount() const {
   return recordset_->RecordCount();
 }
 
+std::optional<FileIdentity> RecordsetVariable::SourceFile() const {
+  if (!recordset_) return std::nullopt;
+  return recordset_->SourceFile();
+}
+
 Field RecordsetVariable::Fields(const QString& name) const {
   if (!recordset_) {
     throw DatabaseError(

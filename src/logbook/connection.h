@@ -47,6 +47,9 @@ class Connection {
   // Runs one statement, its one placeholder taking `parameter`. Throws DatabaseError.
   jet::Result Execute(const QString& sql, const std::optional<QString>& parameter);
 
+  // The database file as it was when this connection opened it.
+  const jet::FileIdentity& File() const { return database_.identity(); }
+
  private:
   jet::Database database_;
 };

@@ -13,11 +13,16 @@
 #include <stdexcept>
 #include <utility>
 
+#include "jet/file_identity.h"
 #include "logbook/field_value.h"
 
 namespace logbook {
 
 class Recordset;
+
+// What tells one logbook file from another: device, inode, size and times, as
+// the open of the file saw them.
+using FileIdentity = jet::FileIdentity;
 
 // One field of the current row, read by name.
 class Field {
@@ -52,6 +57,10 @@ class RecordsetVariable {
   // The field of that name in the current row (the first). Throws an error that
   // names the field when the result has no such field or no current row.
   Field Fields(const QString& name) const;
+
+  // The logbook file the current recordset was read from, as it was when the
+  // query opened it; nullopt when the variable refers to no open recordset.
+  std::optional<FileIdentity> SourceFile() const;
 
  private:
   friend std::int32_t OpenRecordsetInto(RecordsetVariable&, const QString&, const std::optional<QString>&);

@@ -18,6 +18,11 @@ namespace {
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
 
+std::optional<FileIdentity> Recordset::SourceFile() const {
+  if (!open_ || !connection_) return std::nullopt;
+  return connection_->File();
+}
+
 void Recordset::Open(const QString& source, const QString& active_connection, int cursor_type, int lock_type,
                      int options) {
   OpenWith(source, active_connection, std::nullopt, cursor_type, lock_type, options);

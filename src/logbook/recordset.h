@@ -59,6 +59,9 @@ class Recordset {
                          int options = adCmdText);
 
   bool IsOpen() const { return open_; }
+  // The database file the result was read from, as it was when it was opened;
+  // nullopt when the recordset is not open.
+  std::optional<FileIdentity> SourceFile() const;
 
   // Throws DatabaseError when the recordset is not open.
   std::int32_t RecordCount() const;

@@ -2,6 +2,7 @@
 // earlier extract always survives, and no temporary file is left behind.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "extract/county_sweep.h"
@@ -158,25 +159,65 @@ TEST(SweepFailures, QueryFailuresNameTheCountyAndKeepTheirKind) {
   }
 }
 
-// Each county's queries run after its event processing, so what a handler does
-// there reaches that county already; and the default formats follow LC_ALL.
-TEST(SweepFailures, QueriesFollowTheEventsAndDatesTheEnvironmentsLocale) {
+// The default date and time formats follow LC_ALL.
+TEST(SweepFailures, DatesFollowTheEnvironmentsLocale) {
   const ScopedVariable lc_all("LC_ALL", "de_DE.UTF-8");
   SmallLogbook logbook;
   RecordingDisplay display;
-  display.on_events = [&logbook](int round) {
-    if (round != 2) return;
-    WriteLogbook(logbook.dir.path(),
-                 LogbookDescription({{101, Text("W1AW"), date_time(2021, 3, 14, 18, 5, 9)},
-                                     {102, Text("DL1NEW"), date_time(2022, 2, 1)}},
-                                    {{1, {Text("101"), kNull, kNull, kNull, kNull}},
-                                     {2, {Text("102"), kNull, kNull, kNull, kNull}}}));
-  };
   extract::CountySweep sweep(display);
   sweep.ExtractCounties();
   sweep.CloseExtractFile();
-  EXPECT_EQ(read_file(logbook.extract),
-            ExpectedExtract({{1, "1,W1AW,14.03.2021 18:05:09,,,,,,,,"}, {2, "2,DL1NEW,01.02.2022,,,,,,,,"}}));
+  EXPECT_EQ(read_file(logbook.extract), ExpectedExtract({{1, "1,W1AW,14.03.2021 18:05:09,,,,,,,,"}}));
+}
+
+// The logbook is opened for every query. When the file at its path becomes
+// another one between two counties, the run ends instead of mixing two logbooks
+// in one extract.
+TEST(SweepFailures, ALogbookChangedDuringTheRunEndsItAndKeepsTheEarlierExtract) {
+  const struct {
+    const char* change;
+    void (*make)(const fs::path& folder, const fs::path& logbook);
+  } changes[] = {
+      {"replaced by another logbook",
+       [](const fs::path& folder, const fs::path&) {
+         fs::create_directory(folder / "new");
+         WriteLogbook(folder / "new", LogbookDescription({{102, Text("DL1NEW"), date_time(2022, 2, 1)}},
+                                                         {{2, {Text("102"), kNull, kNull, kNull, kNull}}}));
+         fs::rename(folder / "new" / jetwriter::logbook_file_name(kCall),
+                    folder / jetwriter::logbook_file_name(kCall));
+         fs::remove(folder / "new");
+         UseLogbook(folder);
+       }},
+      {"written over in place, same size",
+       [](const fs::path&, const fs::path& logbook) {
+         const std::string bytes = read_file(logbook);
+         WriteBytes(logbook, bytes);
+         fs::last_write_time(logbook, fs::last_write_time(logbook) + std::chrono::seconds(2));
+       }},
+      {"grown", [](const fs::path&,
+                   const fs::path& logbook) { fs::resize_file(logbook, fs::file_size(logbook) + 4096); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.change);
+    SmallLogbook logbook;
+    const fs::path file = logbook.dir / jetwriter::logbook_file_name(kCall);
+    RecordingDisplay display;
+    display.on_events = [&](int round) {
+      if (round == 2) change.make(logbook.dir.path(), file);
+    };
+    {
+      extract::CountySweep sweep(display, extract::DateTimeFormats{});
+      try {
+        sweep.ExtractCounties();
+        ADD_FAILURE() << "the sweep went on over a changed logbook";
+      } catch (const extract::SweepError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "The logbook \"" + file.string() + "\" changed during the run; no extract was written.");
+      }
+      EXPECT_EQ(sweep.CountyId(), 2);
+    }
+    logbook.ExpectEarlierExtractAlone();
+  }
 }
 
 }  // namespace
