@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 """Runs the sweep's benchmarks and the peer on the benchmark logbooks and prints
-one table of medians. Called by scripts/bench, which builds and makes the data."""
+one table of medians. Called by scripts/bench, which builds and makes the data.
+
+A whole run is measured three ways: the real program under Xvfb, driven with
+xdotool (from the password's Return to its exit); the real window offscreen;
+and the sweep with no window at all. The peer, mdb-export of both tables, runs
+in the same invocation, so that the ratios compare figures of one moment."""
 
 import argparse
 import datetime
@@ -9,8 +14,11 @@ import os
 import statistics
 import subprocess
 import sys
+import shutil
 import time
 from pathlib import Path
+
+import xvfb_run
 
 CALL = "QZ7AB"
 MASTER = "QSO - Master"
@@ -65,50 +73,83 @@ def peak_rss_mb(bench, file, password_file, repetitions):
     return statistics.median(values)
 
 
+def xvfb_medians(program, file, password, repetitions, expected):
+    """Median seconds and peak memory of the real program under Xvfb; checks that
+    its extract has the bytes that the sweep without a window wrote."""
+    runs = []
+    with xvfb_run.XServer() as server:
+        for _ in range(repetitions):
+            runs.append(xvfb_run.timed_run(server.display, program, file, password))
+            if (file.parent / "Varlo Pemdu.txt").read_bytes() != expected:
+                sys.exit(f"bench: the program under Xvfb wrote another extract than the sweep for {file}")
+    return statistics.median(r[0] for r in runs), max(r[1] for r in runs)
+
+
+def headless_extract(bench, file, password_file):
+    subprocess.run([str(bench), "--run-once", str(file), "--password-file", str(password_file), "--display",
+                    "none"], check=True, env=dict(os.environ, LC_ALL="C"), stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    return (file.parent / "Varlo Pemdu.txt").read_bytes()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", type=Path, required=True)
     parser.add_argument("--data", type=Path, required=True)
-    parser.add_argument("--sizes", default="20000,100000,300000")
+    parser.add_argument("--sizes", default="20000,100000,300000,1000000")
     parser.add_argument("--repetitions", type=int, default=5)
     args = parser.parse_args()
     if not Path("/usr/bin/time").exists():
         sys.exit("bench: /usr/bin/time is missing (Debian package 'time'; scripts/install-deps installs it)")
+    xvfb = all(shutil.which(tool) for tool in ("Xvfb", "xdotool"))
+    if not xvfb:
+        print("bench: Xvfb or xdotool is missing, so the run under X is not measured", file=sys.stderr)
     sizes = [int(s) for s in args.sizes.split(",")]
     bench = args.build / "bench" / "sweep" / "bench_sweep"
+    program = args.build / "varlo-pemdu"
     password_file = args.data / "password"
+    password = password_file.read_text().strip()
 
     medians = run_benchmarks(bench, args.data, password_file, args.repetitions)
     rows = []
     for qsos in sizes:
         file = logbook(args.data, qsos)
         window = medians[("sweep_window", qsos)]
+        x_seconds, x_rss = (xvfb_medians(program, file, password, args.repetitions,
+                                         headless_extract(bench, file, password_file))
+                            if xvfb else (float("nan"), 0.0))
         rows.append({
             "qsos": qsos,
             "queries": int(window["queries"] or 0),
+            "xvfb": x_seconds,
             "window": window["seconds"],
             "no_window": medians[("sweep_no_window", qsos)]["seconds"],
             "peer": peer_seconds(file, args.repetitions),
             "award": medians[("award_query", qsos)]["seconds"] * 1e6,
             "master": medians[("master_lookup", qsos)]["seconds"] * 1e6,
-            "rss": peak_rss_mb(bench, file, password_file, min(args.repetitions, 3)),
+            "rss": max(x_rss, peak_rss_mb(bench, file, password_file, min(args.repetitions, 3))),
         })
 
     print(f"County sweep benchmarks, {datetime.date.today().isoformat()}, {os.cpu_count()} cores, "
           f"medians of {args.repetitions} runs")
     print()
-    print("| contacts | queries | whole run with window | same without window | display cost "
-          "| mdb-export peer | run / peer | award query | master lookup | peak RSS |")
-    print("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+    print("| contacts | queries | program under Xvfb | window offscreen | no window "
+          "| mdb-export of both tables | Xvfb / peer | offscreen / peer | no window / peer "
+          "| award query | master lookup | peak RSS |")
+    print("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
     for r in rows:
-        print(f"| {r['qsos']:,} | {r['queries']:,} | {r['window']:.3f} s | {r['no_window']:.3f} s "
-              f"| {r['window'] - r['no_window']:.3f} s | {r['peer']:.3f} s | {r['window'] / r['peer']:.2f} | {r['award']:.1f} µs "
+        print(f"| {r['qsos']:,} | {r['queries']:,} | {r['xvfb']:.3f} s | {r['window']:.3f} s "
+              f"| {r['no_window']:.3f} s | {r['peer']:.3f} s | {r['xvfb'] / r['peer']:.3f} "
+              f"| {r['window'] / r['peer']:.3f} | {r['no_window'] / r['peer']:.3f} | {r['award']:.1f} µs "
               f"| {r['master']:.1f} µs | {r['rss']:.1f} MB |")
     print()
+    at = next((r for r in rows if r["qsos"] == 300000), rows[-1])
     largest, smallest = rows[-1], rows[0]
     checks = [
-        (f"whole run under a third of the peer at {largest['qsos']:,} contacts",
-         largest["window"] < largest["peer"] / 3),
+        (f"under Xvfb at most 0.25 of the peer at {at['qsos']:,} contacts", at["xvfb"] <= 0.25 * at["peer"]),
+        (f"offscreen at most 0.15 of the peer at {at['qsos']:,} contacts", at["window"] <= 0.15 * at["peer"]),
+        (f"no window at most 0.12 of the peer at {at['qsos']:,} contacts", at["no_window"] <= 0.12 * at["peer"]),
+        (f"a query's median under 10 µs at {at['qsos']:,} contacts", max(at["award"], at["master"]) < 10),
         (f"query cost from {smallest['qsos']:,} to {largest['qsos']:,} contacts grows less than "
          f"the logarithm allows (x{largest['master'] / smallest['master']:.2f} master, "
          f"x{largest['award'] / smallest['award']:.2f} award)",
