@@ -15,7 +15,7 @@ namespace bench {
 class BlindDisplay : public extract::SweepDisplay {
  public:
   void SetVersionCaption(const QString&) override {}
-  void SetCountCaption(const QString&) override {}
+  void SetCountCaption(const QString&, bool) override {}
   void ShowCount() override {}
   void SetOutputCaption(const QString&) override {}
   void ShowOutput() override {}

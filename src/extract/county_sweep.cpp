@@ -51,7 +51,8 @@ void CountySweep::ExtractCounties() {
   OpenExtractFile();
   while (cntyid < kLastCounty) {
     ++cntyid;
-    display_.SetCountCaption(QStringLiteral("Pemdu Count = ") + QString::number(cntyid));
+    display_.SetCountCaption(QStringLiteral("Pemdu Count = ") + QString::number(cntyid),
+                             cntyid == kLastCounty);
     display_.ShowCount();
     display_.ProcessPendingEvents();
     if (display_.StopRequested()) {

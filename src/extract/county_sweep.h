@@ -31,11 +31,12 @@ class SweepDisplay {
  public:
   virtual ~SweepDisplay() = default;
   virtual void SetVersionCaption(const QString& caption) = 0;  // Label2
-  virtual void SetCountCaption(const QString& caption) = 0;    // Recordcnt
-  virtual void ShowCount() = 0;                                // Recordcnt visible
-  virtual void SetOutputCaption(const QString& caption) = 0;   // Cmdoutname
-  virtual void ShowOutput() = 0;                               // Cmdoutname visible
-  virtual void ShowFinish() = 0;                               // Cmdfinish visible
+  // Recordcnt; `last` for the sweep's last county, which must show at once.
+  virtual void SetCountCaption(const QString& caption, bool last) = 0;
+  virtual void ShowCount() = 0;                               // Recordcnt visible
+  virtual void SetOutputCaption(const QString& caption) = 0;  // Cmdoutname
+  virtual void ShowOutput() = 0;                              // Cmdoutname visible
+  virtual void ShowFinish() = 0;                              // Cmdfinish visible
   // Handles every pending window event; rethrows a failure that a handler run
   // inside it (File > Open) ended with.
   virtual void ProcessPendingEvents() = 0;

@@ -31,6 +31,18 @@ class MenuOffWhileSweeping {
   QAction* item_;
 };
 
+// However the sweep ends, the count it ended on shows at the next repaint.
+class CountShownAtTheEnd {
+ public:
+  explicit CountShownAtTheEnd(QLabel* label) : label_(label) {}
+  ~CountShownAtTheEnd() { label_->setUpdatesEnabled(true); }
+  CountShownAtTheEnd(const CountShownAtTheEnd&) = delete;
+  CountShownAtTheEnd& operator=(const CountShownAtTheEnd&) = delete;
+
+ private:
+  QLabel* label_;
+};
+
 QString LogbookPath() {
   return Common::DataFolder + QStringLiteral("Rovudi Zoridi - ") + Common::CallSign + QStringLiteral(".mdb");
 }
@@ -76,6 +88,7 @@ void frmMain::Load() {
 
 void frmMain::Sweep() {
   MenuOffWhileSweeping menu_off(controls_.mnuFileOpen);
+  CountShownAtTheEnd count_shown(controls_.Recordcnt);
   extract::CountySweep sweep(*this);
   try {
     sweep.ExtractCounties();
@@ -154,7 +167,20 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::SetVersionCaption(const QString& caption) { controls_.Label2->setText(caption); }
-void frmMain::SetCountCaption(const QString& caption) { controls_.Recordcnt->setText(caption); }
+// A new count comes every few microseconds, and each repaint of the label costs
+// far more than that under a real X server; a screen shows one in a frame
+// anyway. So between frames the label takes its caption with its updates held,
+// and the next count that is due (or the last) lets it repaint.
+void frmMain::SetCountCaption(const QString& caption, bool last) {
+  QLabel& label = *controls_.Recordcnt;
+  if (last || count_pace_.FrameDue(label)) {
+    label.setText(caption);
+    label.setUpdatesEnabled(true);  // repaints, also when held until now
+  } else {
+    label.setUpdatesEnabled(false);
+    label.setText(caption);
+  }
+}
 void frmMain::ShowCount() { controls_.Recordcnt->setVisible(true); }
 void frmMain::SetOutputCaption(const QString& caption) { controls_.Cmdoutname->setText(caption); }
 void frmMain::ShowOutput() { controls_.Cmdoutname->setVisible(true); }

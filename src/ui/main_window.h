@@ -14,6 +14,7 @@
 
 #include "extract/county_sweep.h"
 #include "ui/common_dialog.h"
+#include "ui/frame_pace.h"
 #include "ui/main_window_layout.h"
 #include "ui/message_box.h"
 #include "ui/password_prompt.h"
@@ -60,7 +61,8 @@ class frmMain : public QMainWindow, public extract::SweepDisplay {
 
   // extract::SweepDisplay
   void SetVersionCaption(const QString& caption) override;
-  void SetCountCaption(const QString& caption) override;
+  // The caption is set at once; the label repaints at the screen's pace.
+  void SetCountCaption(const QString& caption, bool last) override;
   void ShowCount() override;
   void SetOutputCaption(const QString& caption) override;
   void ShowOutput() override;
@@ -80,6 +82,7 @@ class frmMain : public QMainWindow, public extract::SweepDisplay {
   MainWindowControls controls_;
   Platform platform_;
   qint16 endsw = 0;
+  FramePace count_pace_;
   bool close_requested_ = false;
   bool unloading_ = false;
   std::exception_ptr pending_failure_;

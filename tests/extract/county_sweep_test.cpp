@@ -136,7 +136,8 @@ TEST_F(CountySweepRun, DisplayCallsComeInTheirOrder) {
   const std::string folder = run_->dir.path().string() + "/";
   std::vector<std::string> expected = {"Label2 1.1", "Cmdoutname " + folder + "Varlo Pemdu.txt"};
   for (int county = 1; county <= 3077; ++county) {
-    expected.push_back("Recordcnt Pemdu Count = " + std::to_string(county));
+    expected.push_back("Recordcnt Pemdu Count = " + std::to_string(county) +
+                       (county == 3077 ? " (last)" : ""));
     expected.push_back("Recordcnt visible");
     expected.push_back("events");
   }

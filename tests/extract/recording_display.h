@@ -14,7 +14,9 @@ namespace sweep_test {
 class RecordingDisplay : public extract::SweepDisplay {
  public:
   void SetVersionCaption(const QString& caption) override { Record("Label2 " + caption); }
-  void SetCountCaption(const QString& caption) override { Record("Recordcnt " + caption); }
+  void SetCountCaption(const QString& caption, bool last) override {
+    Record("Recordcnt " + caption + (last ? QStringLiteral(" (last)") : QString()));
+  }
   void ShowCount() override { Record("Recordcnt visible"); }
   void SetOutputCaption(const QString& caption) override { Record("Cmdoutname " + caption); }
   void ShowOutput() override { Record("Cmdoutname visible"); }

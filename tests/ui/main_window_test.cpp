@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -198,6 +200,35 @@ TEST(Run, SweepsTheChosenLogbookIntoTheExtractAndCloses) {
   EXPECT_EQ(controls.Label2->text(), QStringLiteral("1.1"));
   EXPECT_FALSE(h.window->isVisible());
   EXPECT_TRUE(controls.mnuFileOpen->isEnabled());
+}
+
+// A new count comes far faster than a screen shows frames: the label repaints
+// at most once a frame, and always with the last county.
+TEST(Run, CountRepaintsAtTheScreensPaceAndShowsTheLastCounty) {
+  test_support::TempDir root;
+  Harness h;
+  h.dialog->answers = {Q(WriteSmallLogbook(root.path()))};
+  h.prompt->answer = QStringLiteral("fixture8");
+  struct PaintRecorder : QObject {
+    QStringList painted;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted.append(static_cast<QLabel*>(watched)->text());
+      return false;
+    }
+  } recorder;
+  h.window->Controls().Recordcnt->installEventFilter(&recorder);
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(h.window->DeliverLoad(), 0);
+  const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+
+  ASSERT_FALSE(recorder.painted.isEmpty());
+  EXPECT_EQ(recorder.painted.back(), QStringLiteral("Pemdu Count = 3077"));
+  const qreal rate = h.window->screen()->refreshRate();
+  // The frames of the run, the paint before the sweep and the last county's.
+  EXPECT_LE(recorder.painted.size(), seconds * (rate >= 1 ? rate : 60) + 3)
+      << recorder.painted.size() << " paints in " << seconds << " s";
+  EXPECT_EQ(test_support::read_file(root / "Varlo Pemdu.txt"), kSmallExtract);
 }
 
 TEST(Run, StoredPasswordIsUsedWithoutAsking) {
