@@ -156,6 +156,17 @@ jet::Database OpenDatabase(const QString& connection_string) {
     Fail(QStringLiteral("The provider \"%1\" is not available; only \"%2\" is")
              .arg(settings.provider, QString::fromUtf16(kJetProvider)));
   }
+  // A file found before without regard to case is opened straight away; its open
+  // is the check that it is still there (logbook_file.h).
+  if (std::optional<std::string> remembered = RememberedDatabaseFile(settings.data_source)) {
+    try {
+      return OpenFile(jet::NativeFileName{*std::move(remembered)}, settings.password);
+    } catch (const PasswordRefusedError&) {
+      throw;
+    } catch (const DatabaseError&) {
+      ForgetDatabaseFile();  // renamed or removed: look for it anew below
+    }
+  }
   // The exact name is tried first, with no look at the folder before: the look
   // costs as much as the rest of the layer, and is only needed when that fails.
   // The name goes to the engine as bytes; a std::filesystem::path, which splits

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <system_error>
 
 #include "logbook/logbook_db.h"
@@ -15,7 +17,38 @@ QString Shown(const std::filesystem::path& path) { return QFile::decodeName(path
 
 [[noreturn]] void Fail(const QString& message) { throw DatabaseError(message.toStdString()); }
 
+// One logbook is open at a time, so one remembered match is enough; a new choice
+// of logbook asks for another path and so never meets the old match.
+struct RememberedMatch {
+  std::mutex mutex;
+  QString path;
+  std::string file;  // empty: nothing remembered
+};
+
+RememberedMatch& Remembered() {
+  static RememberedMatch remembered;
+  return remembered;
+}
+
+std::atomic<std::uint64_t> folder_reads{0};
+
 }  // namespace
+
+std::optional<std::string> RememberedDatabaseFile(const QString& path) {
+  RememberedMatch& remembered = Remembered();
+  const std::lock_guard lock(remembered.mutex);
+  if (remembered.file.empty() || remembered.path != path) return std::nullopt;
+  return remembered.file;
+}
+
+void ForgetDatabaseFile() {
+  RememberedMatch& remembered = Remembered();
+  const std::lock_guard lock(remembered.mutex);
+  remembered.path.clear();
+  remembered.file.clear();
+}
+
+std::uint64_t DatabaseFolderReads() { return folder_reads.load(); }
 
 std::filesystem::path ResolveDatabaseFile(const QString& path) {
   const std::filesystem::path wanted(QFile::encodeName(path).toStdString());
@@ -26,6 +59,7 @@ std::filesystem::path ResolveDatabaseFile(const QString& path) {
   const QString name = Shown(wanted.filename());
   std::vector<std::filesystem::path> matches;
   if (!name.isEmpty()) {
+    ++folder_reads;
     std::filesystem::directory_iterator entries(folder.empty() ? std::filesystem::path(".") : folder, error);
     for (const std::filesystem::directory_iterator end; !error && entries != end; entries.increment(error)) {
       std::error_code entry_error;
@@ -35,7 +69,13 @@ std::filesystem::path ResolveDatabaseFile(const QString& path) {
       }
     }
   }
-  if (matches.size() == 1) return matches.front();
+  if (matches.size() == 1) {
+    RememberedMatch& remembered = Remembered();
+    const std::lock_guard lock(remembered.mutex);
+    remembered.path = path;
+    remembered.file = matches.front().native();
+    return matches.front();
+  }
   if (matches.empty()) Fail(QStringLiteral("The database file \"%1\" was not found").arg(path));
 
   std::sort(matches.begin(), matches.end());

@@ -2,9 +2,13 @@
 // returns, on logbooks written by our Jet writer and on an Access-made sample.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "logbook/logbook_db.h"
+#include "logbook/logbook_file.h"
 #include "logbook_fixture.h"
 #include "test_support.h"
 
@@ -97,6 +101,43 @@ TEST(OpenRecordset, MatchesTheFileNameWithoutRegardToCaseOnlyWithoutAnExactMatch
   RecordsetVariable recordset;
   ExpectFailure<DatabaseError>([&] { FirstCall(recordset); }, "ROVUDI ZORIDI - QZ7AB.MDB\", \"");
   ExpectFailure<DatabaseError>([&] { FirstCall(recordset); }, "Rovudi Zoridi - qz7ab.mdb\"");
+}
+
+// A logbook named "....MDB" among many files: the folder is read for the first
+// query, not for every one, and again only when the file has moved.
+TEST(OpenRecordset, ReadsACrowdedFolderOnlyWhenTheMatchedFileHasMoved) {
+  test_support::TempDir dir;
+  for (int i = 0; i < 300; ++i) std::ofstream(dir / ("QSL card " + std::to_string(i) + ".jpg"));
+  WriteLogbook(dir.path(), "Rovudi Zoridi - QZ7AB.MDB", SmallLogbook("", "K1UP"));
+  WriteLogbook(dir.path(), "Rovudi Zoridi - QZ7XY.MDB", SmallLogbook("", "VE3AAA"));
+  CommonSettings settings(FolderText(dir.path()), QStringLiteral("QZ7AB"), QString());
+  RecordsetVariable recordset;
+  const std::uint64_t before = logbook::DatabaseFolderReads();
+  const auto reads = [&] { return logbook::DatabaseFolderReads() - before; };
+
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(FirstCall(recordset), QStringLiteral("K1UP"));
+  EXPECT_EQ(reads(), 1u);
+
+  // Another logbook chosen: its own match, never the one remembered for the first.
+  Common::CallSign = QStringLiteral("QZ7XY");
+  EXPECT_EQ(FirstCall(recordset), QStringLiteral("VE3AAA"));
+  Common::CallSign = QStringLiteral("QZ7AB");
+  EXPECT_EQ(FirstCall(recordset), QStringLiteral("K1UP"));
+  EXPECT_EQ(reads(), 3u);
+
+  // Replaced under another case: the failed open sends the layer to the folder once.
+  std::filesystem::remove(dir / "Rovudi Zoridi - QZ7AB.MDB");
+  WriteLogbook(dir.path(), "rovudi zoridi - qz7ab.Mdb", SmallLogbook("", "K1MOVED"));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(FirstCall(recordset), QStringLiteral("K1MOVED"));
+  EXPECT_EQ(reads(), 4u);
+
+  // Renamed to the exact name: found without a look at the folder.
+  std::filesystem::rename(dir / "rovudi zoridi - qz7ab.Mdb", dir / "Rovudi Zoridi - QZ7AB.mdb");
+  EXPECT_EQ(FirstCall(recordset), QStringLiteral("K1MOVED"));
+  EXPECT_EQ(reads(), 4u);
+
+  std::filesystem::remove(dir / "Rovudi Zoridi - QZ7AB.mdb");
+  ExpectFailure<DatabaseError>([&] { FirstCall(recordset); }, "was not found");
 }
 
 TEST(OpenRecordset, OpensOnlyWithTheLogbooksPassword) {
