@@ -30,20 +30,27 @@ def logbook(data, qsos):
 
 
 def run_benchmarks(bench, data, password_file, repetitions):
+    """Medians by (kind, contacts), and those of the sweeps over the logbook under
+    other names and in other folders by folder name."""
     result = subprocess.run(
-        [str(bench), "--logbooks", str(data), "--password-file", str(password_file),
+        [str(bench), "--logbooks", str(data), "--names", str(data / "names"),
+         "--password-file", str(password_file),
          f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true",
          "--benchmark_format=json"],
         check=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     medians = {}
+    named = {}
     for entry in json.loads(result.stdout)["benchmarks"]:
         if entry.get("aggregate_name") != "median":
             continue
-        kind, qsos = entry["run_name"].split("/")[:2]
+        kind, label = entry["run_name"].split("/")[:2]
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry["time_unit"]]
-        medians[(kind, int(qsos))] = {"seconds": entry["real_time"] * scale,
-                                      "queries": entry.get("queries")}
-    return medians
+        seconds = entry["real_time"] * scale
+        if kind == "name_sweep":
+            named[label] = seconds
+        else:
+            medians[(kind, int(label))] = {"seconds": seconds, "queries": entry.get("queries")}
+    return medians, named
 
 
 def peer_seconds(file, repetitions):
@@ -110,7 +117,7 @@ def main():
     password_file = args.data / "password"
     password = password_file.read_text().strip()
 
-    medians = run_benchmarks(bench, args.data, password_file, args.repetitions)
+    medians, named = run_benchmarks(bench, args.data, password_file, args.repetitions)
     rows = []
     for qsos in sizes:
         file = logbook(args.data, qsos)
@@ -156,6 +163,16 @@ def main():
          largest["master"] / smallest["master"] < 2 and largest["award"] / smallest["award"] < 2),
         ("peak memory under 64 MB at every size", all(r["rss"] < 64 for r in rows)),
     ]
+    alone = named["mdb-alone"]
+    print("| 20,000 contacts, the logbook named | sweep without window | against \"....mdb\" alone |")
+    print("|---|---:|---:|")
+    for label, shown in (("mdb-alone", "\"....mdb\", alone in its folder"),
+                         ("MDB-alone", "\"....MDB\", alone in its folder"),
+                         ("MDB-among-3000", "\"....MDB\", among 3,000 other files")):
+        print(f"| {shown} | {named[label]:.3f} s | {named[label] / alone:.2f} |")
+    print()
+    checks.append(("\"....MDB\" among 3,000 other files within 1.1x of \"....mdb\" alone "
+                   f"(x{named['MDB-among-3000'] / alone:.2f})", named["MDB-among-3000"] < 1.1 * alone))
     for text, ok in checks:
         print(f"{'met   ' if ok else 'MISSED'} {text}")
 

@@ -1,11 +1,13 @@
 // bench_sweep: the county sweep measured on the benchmark logbooks.
 //
-//   bench_sweep --logbooks DIR --password-file FILE [Google Benchmark flags]
+//   bench_sweep --logbooks DIR [--names DIR] --password-file FILE [Google Benchmark flags]
 //       DIR holds one folder per logbook, named by its number of contacts, with
 //       one logbook "Rovudi Zoridi - CALL.mdb" in it (scripts/bench makes them).
 //       Measures the whole sweep with the real window (offscreen), the same sweep
 //       without the window, and an award query and a master lookup on their own,
-//       each query with its own connection as the program makes it.
+//       each query with its own connection as the program makes it. With
+//       --names DIR, also the sweep without the window over each folder of DIR:
+//       one logbook named "....mdb" or "....MDB", alone or among other files.
 //   bench_sweep --run-once LOGBOOK --password-file FILE [--display window|none]
 //       One whole run (with the window unless told otherwise) and nothing else, for
 //       measuring the process from outside: peak memory, or a profile.
@@ -44,9 +46,13 @@ QString ReadPassword(const std::string& file) {
   return QString::fromUtf8(in.readLine()).trimmed();
 }
 
+// The logbook of a folder, named "....mdb" or "....MDB", among any other files.
 QString LogbookIn(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() == ".mdb") return QString::fromStdString(entry.path().string());
+    const QString name = QString::fromStdString(entry.path().filename().string());
+    if (name.startsWith(QStringLiteral("Rovudi Zoridi - ")) &&
+        name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
+      return QString::fromStdString(entry.path().string());
   }
   throw std::runtime_error("no logbook in " + folder.string());
 }
@@ -63,6 +69,18 @@ std::vector<Logbook> FindLogbooks(const fs::path& dir) {
   std::sort(logbooks.begin(), logbooks.end(),
             [](const Logbook& a, const Logbook& b) { return a.contacts < b.contacts; });
   if (logbooks.empty()) throw std::runtime_error("no logbook folders in " + dir.string());
+  return logbooks;
+}
+
+// The folders below `dir`, each holding one logbook of the same contacts under
+// another name or among other files, by folder name.
+std::vector<Logbook> FindNamedLogbooks(const fs::path& dir) {
+  std::vector<Logbook> logbooks;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.is_directory()) logbooks.push_back({entry.path().filename().string(), LogbookIn(entry.path())});
+  }
+  std::sort(logbooks.begin(), logbooks.end(),
+            [](const Logbook& a, const Logbook& b) { return a.name < b.name; });
   return logbooks;
 }
 
@@ -145,6 +163,17 @@ void Register(const std::vector<Logbook>& logbooks) {
   }
 }
 
+// The sweep without the window over logbooks that differ only in their names and
+// folders: what finding the file costs the queries.
+void RegisterNamed(const std::vector<Logbook>& logbooks) {
+  for (const Logbook& logbook : logbooks) {
+    benchmark::RegisterBenchmark(("name_sweep/" + logbook.name).c_str(), SweepWithoutWindow, logbook)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+  }
+}
+
 // Takes "--name value" out of the arguments.
 std::string TakeOption(int& argc, char** argv, const std::string& name) {
   for (int i = 1; i + 1 < argc; ++i) {
@@ -168,9 +197,10 @@ int main(int argc, char** argv) {
     const std::string run_once = TakeOption(argc, argv, "--run-once");
     const std::string logbooks = TakeOption(argc, argv, "--logbooks");
     const std::string display = TakeOption(argc, argv, "--display");
+    const std::string names = TakeOption(argc, argv, "--names");
     if (password_file.empty() || (run_once.empty() == logbooks.empty())) {
       std::fprintf(stderr,
-                   "usage: bench_sweep --logbooks DIR --password-file FILE [benchmark flags]\n"
+                   "usage: bench_sweep --logbooks DIR [--names DIR] --password-file FILE [benchmark flags]\n"
                    "       bench_sweep --run-once LOGBOOK --password-file FILE [--display window|none]\n");
       return 2;
     }
@@ -189,6 +219,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     Register(FindLogbooks(logbooks));
+    if (!names.empty()) RegisterNamed(FindNamedLogbooks(names));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();
