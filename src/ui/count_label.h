@@ -18,15 +18,9 @@
 #include <QString>
 #include <optional>
 
-namespace ui {
+#include "ui/frame_colours.h"
 
-// The colour of the frame fraQSO and so of everything transparent on it: the
-// active window's title bar. Qt has no palette role for the title bar;
-// QPalette::Highlight of the active group is the usual stand-in and follows
-// the desktop's accent colour.
-inline QColor TitleBarColour(const QPalette& palette) {
-  return palette.color(QPalette::Active, QPalette::Highlight);
-}
+namespace ui {
 
 class CountLabel : public QLabel {
  public:

@@ -8,13 +8,16 @@
 
 #include "ui/caption_button.h"
 #include "ui/count_label.h"
+#include "ui/frame_colours.h"
 
 #include <qdrawutil.h>
 #include <QAction>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QList>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -77,12 +80,27 @@ QFont WindowFont() { return DesignFont(kDesignSans, 8.25, QFont::Normal, false);
 // the frame's own background uses it, so the frame follows palette changes
 // while its children keep the standard colours: the push buttons, and the
 // version label's opaque box in QPalette::Window, the standard label
-// background (the button-face colour).
+// background (the button-face colour). The text on the frame's colour (its
+// caption and the transparent labels) takes FrameTextColour, which stays
+// readable on it in light and dark palettes, active and inactive.
 class TitleBarColouredFrame : public QGroupBox {
  public:
   using QGroupBox::QGroupBox;
 
+  // `label` shows its text directly on the frame's colour.
+  void ShowsTextOnFrame(QLabel* label) {
+    on_frame_.append(label);
+    ApplyTextColour(*label);
+  }
+
  protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::PaletteChange) {
+      for (QLabel* label : on_frame_) ApplyTextColour(*label);
+    }
+    QGroupBox::changeEvent(event);
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const QColor titleBar = TitleBarColour(palette());
@@ -97,9 +115,23 @@ class TitleBarColouredFrame : public QGroupBox {
     const QRect caption(metrics.averageCharWidth() + 2, 0, metrics.horizontalAdvance(title()) + 2 * pad,
                         metrics.height());
     painter.fillRect(caption, titleBar);
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(FrameTextColour(palette()));
     painter.drawText(caption, Qt::AlignCenter, title());  // no mnemonic handling: text as is
   }
+
+ private:
+  // Only the text colour is the label's own; every other role still follows
+  // the frame's palette.
+  void ApplyTextColour(QLabel& label) const {
+    const QColor text = FrameTextColour(palette());
+    QPalette own;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      own.setColor(group, QPalette::WindowText, text);
+    }
+    label.setPalette(own);
+  }
+
+  QList<QLabel*> on_frame_;  // children of the frame
 };
 
 // A label whose caption changes never resizes it: the fixed size spares the
@@ -148,7 +180,8 @@ MainWindowControls BuildMainWindow(QMainWindow& window) {
 
   const QFont windowFont = WindowFont();
 
-  c.fraQSO = new TitleBarColouredFrame(QStringLiteral("VARLO PEMDU"), c.clientArea);
+  auto* frame = new TitleBarColouredFrame(QStringLiteral("VARLO PEMDU"), c.clientArea);
+  c.fraQSO = frame;
   c.fraQSO->setObjectName(QStringLiteral("fraQSO"));
   c.fraQSO->setGeometry(Twips(0, 0, 7815, 4815));
   c.fraQSO->setFont(DesignFont(kDesignSans, 8.25, QFont::Bold, false));
@@ -184,6 +217,8 @@ MainWindowControls BuildMainWindow(QMainWindow& window) {
   c.Recordcnt->setObjectName(QStringLiteral("Recordcnt"));
 
   c.Label2->setAutoFillBackground(true);  // opaque; Label1 is transparent, Recordcnt looks so
+  frame->ShowsTextOnFrame(c.Label1);
+  frame->ShowsTextOnFrame(c.Recordcnt);
 
   // Until a logbook is chosen only the title, the menu and an empty client
   // area show; the placeholder caption of Cmdoutname is replaced before the
