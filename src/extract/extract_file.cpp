@@ -1,31 +1,225 @@
-// The extract file; see extract_file.h. QSaveFile gives the temporary name in the
-// same folder, the rename at commit and the removal when it is never committed.
+// The extract file; see extract_file.h. Written with the system's calls, so that
+// every failure carries its errno: a full disk says so, and a read-only file
+// system is named as such.
 #include "extract/extract_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <random>
+
+#include "extract/temporary_file_on_exit.h"
 #include "extract/windows_1252.h"
 
 namespace extract {
+namespace {
 
-ExtractFile::ExtractFile(const QString& path) : path_(path), file_(path) {
-  if (!file_.open(QIODevice::WriteOnly)) Fail("open");
+constexpr qsizetype kFlushSize = 64 * 1024;
+constexpr int kMostLinks = 40;  // as the system's own limit on links in a path
+
+std::string FolderOf(const std::string& file) {
+  const std::size_t slash = file.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return file.substr(0, slash);
+}
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+// A name beside `file` that no file has yet; the caller creates it exclusively.
+std::string TemporaryNameFor(const std::string& file) {
+  static std::mt19937_64 random{std::random_device{}()};
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string name = file + ".";
+  for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+  return name;
+}
+
+bool WriteAll(int fd, const char* bytes, std::size_t length, int& error) {
+  while (length > 0) {
+    const ssize_t written = ::write(fd, bytes, length);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+ExtractFile::ExtractFile(const QString& path) : path_(path) {
+  // Where the path leads: links are followed as opening the path would.
+  target_ = QFile::encodeName(path).toStdString();
+  struct stat status {};
+  bool exists = false;
+  for (int links = 0;; ++links) {
+    if (::lstat(target_.c_str(), &status) != 0) {
+      if (errno != ENOENT) Fail("open", errno);
+      break;
+    }
+    if (!S_ISLNK(status.st_mode)) {
+      exists = true;
+      break;
+    }
+    if (links == kMostLinks) Fail("open", ELOOP);
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(target_.c_str(), link.data(), link.size());
+    if (length < 0) Fail("open", errno);
+    link.resize(static_cast<std::size_t>(length));
+    target_ = link.starts_with('/') ? link : FolderOf(target_) + "/" + link;
+  }
+  if (exists && !S_ISREG(status.st_mode)) {
+    const std::string shown = path.toStdString();
+    const std::string target = QFile::decodeName(QByteArray::fromStdString(target_)).toStdString();
+    throw ExtractFileError("The extract file \"" + shown + "\" " +
+                           (target == shown ? "is " : "leads to \"" + target + "\", which is ") +
+                           KindOf(status.st_mode) + "; the extract is written only over a regular file");
+  }
+  OpenTemporary(exists);
+  if (exists && how_ != How::InPlace) {
+    // The owner first: a change of owner clears the set-ID bits, which the
+    // permissions then restore. Refused unless the system allows it, which
+    // leaves the file ours.
+    (void)::fchown(fd_, status.st_uid, status.st_gid);
+    if (::fchmod(fd_, status.st_mode & 07777) != 0) {
+      const int error = errno;
+      Discard();
+      Fail("open", error);
+    }
+  }
+}
+
+void ExtractFile::OpenTemporary(bool target_exists) {
+  const std::string folder = FolderOf(target_);
+  // An existing extract's permission bits are set once the file is open; until
+  // then nobody else may read it. A new file takes the usual bits and umask.
+  const mode_t create_mode = target_exists ? 0600 : 0666;
+  fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, create_mode);
+  if (fd_ >= 0) {
+    how_ = How::Unnamed;
+    return;
+  }
+  // No unnamed files here (vfat, network shares) or no right to make one: a
+  // named file beside the target, which says the same if the folder is closed.
+  int error = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = TemporaryNameFor(target_);
+    RememberTemporaryFile(name);
+    fd_ = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, create_mode);
+    if (fd_ >= 0) {
+      how_ = How::Named;
+      named_ = name;
+      return;
+    }
+    error = errno;
+    ForgetTemporaryFile();
+    if (error != EEXIST) break;
+  }
+  if ((error == EACCES || error == EPERM) && target_exists && ::access(target_.c_str(), W_OK) == 0) {
+    // The folder takes no new file, but the earlier extract can be written: it
+    // is emptied and written in place, as opening it for output does. A FIFO
+    // put there meanwhile is not waited for, and refused.
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) Fail("open", errno);
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+      ::close(fd_);
+      fd_ = -1;
+      Fail("open", EINVAL);
+    }
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    how_ = How::InPlace;
+    return;
+  }
+  Fail("open", error);
+}
+
+ExtractFile::~ExtractFile() {
+  if (!closed_) Discard();
+}
+
+void ExtractFile::Discard() noexcept {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!named_.empty()) {
+    ::unlink(named_.c_str());
+    named_.clear();
+    ForgetTemporaryFile();
+  }
 }
 
 void ExtractFile::PrintLine(const QString& line) {
   if (closed_) throw ExtractFileError("The extract file \"" + path_.toStdString() + "\" is already closed");
-  QByteArray bytes = ToWindows1252(line);
-  bytes += "\r\n";
-  if (file_.write(bytes) != bytes.size()) Fail("write to");
+  pending_ += ToWindows1252(line);
+  pending_ += "\r\n";
+  if (pending_.size() >= kFlushSize) Flush();
+}
+
+void ExtractFile::Flush() {
+  int error = 0;
+  if (!WriteAll(fd_, pending_.constData(), static_cast<std::size_t>(pending_.size()), error)) {
+    Fail("write to", error);
+  }
+  pending_.clear();
+}
+
+// An unnamed file gets a name beside the target through its /proc link, the
+// one way to give it a name without special rights.
+void ExtractFile::NameUnnamedFile() {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+  int error = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = TemporaryNameFor(target_);
+    RememberTemporaryFile(name);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      named_ = name;
+      return;
+    }
+    error = errno;
+    ForgetTemporaryFile();
+    if (error != EEXIST) break;
+  }
+  Fail("write", error);
 }
 
 void ExtractFile::Close() {
   if (closed_) return;
-  if (!file_.commit()) Fail("write");
+  Flush();
+  if (::fsync(fd_) != 0 && errno != EINVAL) Fail("write", errno);
+  if (how_ == How::Unnamed) NameUnnamedFile();
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) Fail("write", errno);
+  if (how_ != How::InPlace && ::rename(named_.c_str(), target_.c_str()) != 0) Fail("write", errno);
+  named_.clear();
+  ForgetTemporaryFile();
   closed_ = true;
 }
 
-void ExtractFile::Fail(const char* what) {
+void ExtractFile::Fail(const char* what, int error) const {
+  QString reason = QString::fromLocal8Bit(std::strerror(error));
+  if (error == EROFS) {
+    reason = QStringLiteral("its folder \"%1\" is on a read-only file system")
+                 .arg(QFile::decodeName(QByteArray::fromStdString(FolderOf(target_))));
+  }
   throw ExtractFileError(QStringLiteral("Cannot %1 the extract file \"%2\": %3")
-                             .arg(QLatin1StringView(what), path_, file_.errorString())
+                             .arg(QLatin1StringView(what), path_, reason)
                              .toStdString());
 }
 

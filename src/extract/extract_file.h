@@ -2,13 +2,23 @@
 // it: opened once, one line per print, closed once.
 //
 // The lines go to a temporary file in the target's folder, which takes the
-// target's name only at Close(). A file that is destroyed without Close(), because
-// the run failed or was stopped, is removed, and an earlier extract stays as it was.
+// target's name only at Close(): an unnamed one where the file system has them,
+// else a named one beside the target. A file that is destroyed without Close(),
+// because the run failed or was stopped, is removed, and an earlier extract stays
+// as it was.
+//
+// The target is written only when it is a regular file or missing; a symbolic
+// link is followed to the file it leads to, as the shell's ">" would, and the
+// link stays. The new file keeps an earlier extract's permission bits (and, where
+// the system allows it, its owner). When the folder takes no new file but the
+// earlier extract can be written, the extract is written in place, so only then
+// can a failed run leave a partial extract.
 #pragma once
 
-#include <QSaveFile>
+#include <QByteArray>
 #include <QString>
 #include <stdexcept>
+#include <string>
 
 namespace extract {
 
@@ -23,6 +33,7 @@ class ExtractFile {
   explicit ExtractFile(const QString& path);
   ExtractFile(const ExtractFile&) = delete;
   ExtractFile& operator=(const ExtractFile&) = delete;
+  ~ExtractFile();
 
   // Writes the line in Windows-1252, then CR LF.
   void PrintLine(const QString& line);
@@ -30,12 +41,24 @@ class ExtractFile {
   void Close();
 
   const QString& Path() const { return path_; }
+  // True when the folder took no temporary file and the earlier extract is being
+  // written in place.
+  bool WritesInPlace() const { return how_ == How::InPlace; }
 
  private:
-  [[noreturn]] void Fail(const char* what);
+  enum class How { Unnamed, Named, InPlace };
+  [[noreturn]] void Fail(const char* what, int error) const;
+  void Flush();
+  void OpenTemporary(bool target_exists);
+  void NameUnnamedFile();
+  void Discard() noexcept;
 
-  QString path_;
-  QSaveFile file_;
+  QString path_;        // as given; what messages name
+  std::string target_;  // the file that is replaced: the path, or where its links lead
+  std::string named_;   // the temporary file's name, while it has one
+  int fd_ = -1;
+  How how_ = How::Unnamed;
+  QByteArray pending_;
   bool closed_ = false;
 };
 
