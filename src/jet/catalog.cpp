@@ -38,12 +38,14 @@ void for_each_user_table(const PageFile& file, Visit&& visit) {
       flags->type != ColumnType::LongInteger) {
     file.fail("the system catalog lacks its columns Id, Name, Type and Flags");
   }
+  // The columns read here are numbers, which take nothing from a budget.
+  LongValueBudget budget(file.size());
   scan_rows_while(file, objects, [&](const RowView& row) {
-    const auto object_type = number_of<std::int16_t>(read_value(file, objects, *type, row));
-    const auto object_flags = number_of<std::int32_t>(read_value(file, objects, *flags, row));
+    const auto object_type = number_of<std::int16_t>(read_value(file, objects, *type, row, budget));
+    const auto object_flags = number_of<std::int32_t>(read_value(file, objects, *flags, row, budget));
     if (!object_type || (*object_type & kTypeMask) != kTableObject) return true;
     if (object_flags && (static_cast<std::uint32_t>(*object_flags) & kSystemFlags) != 0) return true;
-    const auto object_id = number_of<std::int32_t>(read_value(file, objects, *id, row));
+    const auto object_id = number_of<std::int32_t>(read_value(file, objects, *id, row, budget));
     // The name is a Text column: Null when its null-mask bit is clear.
     if (!row.has_value(*name)) return true;
     const CheckedBytes stored = row.field(*name);

@@ -47,8 +47,8 @@ std::vector<std::u16string> Database::user_tables() const {
   return names;
 }
 
-Result Database::execute(std::u16string_view sql, const std::optional<std::u16string>& parameter,
-                         Access access) {
+Cursor Database::query(std::u16string_view sql, const std::optional<std::u16string>& parameter,
+                       Access access) {
   const sql::SelectStatement statement = sql::parse(sql);
   // A query reads the catalog only as far as its table.
   std::optional<CatalogTable> table;
@@ -60,7 +60,19 @@ Result Database::execute(std::u16string_view sql, const std::optional<std::u16st
   if (!table) {
     throw Error("The database '" + impl_->file.name() + "' has no table '" + to_utf8(statement.table) + "'");
   }
-  return run_select(impl_->file, *table, statement, parameter, access);
+  return open_cursor(impl_->file, *table, statement, parameter, access);
+}
+
+Result Database::execute(std::u16string_view sql, const std::optional<std::u16string>& parameter,
+                         Access access) {
+  Cursor cursor = query(sql, parameter, access);
+  Result result{cursor.columns(), {}, cursor.index_used()};
+  std::vector<Value> row;
+  while (cursor.next()) {
+    cursor.values(row);
+    result.rows.push_back(row);
+  }
+  return result;
 }
 
 }  // namespace jet

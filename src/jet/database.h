@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "jet/cursor.h"
 #include "jet/error.h"
 #include "jet/file_identity.h"
 #include "jet/value.h"
@@ -27,11 +28,6 @@ struct HeaderInfo {
   DateTime creation_date;
   std::uint32_t database_key = 0;  // non-zero: pages are RC4-encrypted
   bool has_password = false;
-};
-
-struct ResultColumn {
-  std::u16string name;  // as the table defines it
-  ColumnType type;
 };
 
 // A query's result, fetched whole: rows[i][j] is column j of row i.
@@ -69,9 +65,14 @@ class Database {
   // Names of the user tables, in catalog order.
   std::vector<std::u16string> user_tables() const;
 
-  // Runs one SELECT statement (see jet/sql.h for what it accepts). The one
-  // placeholder "?" takes `parameter`, which is compared as a value of its
-  // column's type and never enters the SQL text. Throws jet::Error.
+  // Opens one SELECT statement (see jet/sql.h for what it accepts) as a cursor
+  // over its rows; the cursor reads through this database and must not outlive
+  // it. The one placeholder "?" takes `parameter`, which is compared as a value
+  // of its column's type and never enters the SQL text. Throws jet::Error.
+  Cursor query(std::u16string_view sql, const std::optional<std::u16string>& parameter = {},
+               Access access = Access::Best);
+
+  // The same statement's whole result, every row decoded and held.
   Result execute(std::u16string_view sql, const std::optional<std::u16string>& parameter = {},
                  Access access = Access::Best);
 

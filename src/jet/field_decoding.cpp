@@ -37,7 +37,7 @@ void require_size(const CheckedBytes& field, std::size_t size, const TableDefini
 }  // namespace
 
 Value read_value(const PageFile& file, const TableDefinition& table, const ColumnDefinition& column,
-                 const RowView& row) {
+                 const RowView& row, LongValueBudget& budget) {
   const bool present = row.has_value(column);
   if (column.type == ColumnType::Boolean) return present;
   if (!present) return Null{};
@@ -67,9 +67,9 @@ Value read_value(const PageFile& file, const TableDefinition& table, const Colum
     case ColumnType::Text:
       return decode_text(field.raw());
     case ColumnType::Memo:
-      return decode_text(read_long_value(file, field, [&] { return describe(table, column); }));
+      return decode_text(read_long_value(file, field, budget, [&] { return describe(table, column); }));
     case ColumnType::Ole:
-      return Bytes(read_long_value(file, field, [&] { return describe(table, column); }));
+      return Bytes(read_long_value(file, field, budget, [&] { return describe(table, column); }));
     case ColumnType::Boolean:
     case ColumnType::Binary:
     case ColumnType::Guid:

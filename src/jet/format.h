@@ -74,7 +74,8 @@
 //   5     2  column number: the null-mask bit (deleted columns leave gaps)
 //   7     2  place in the row's variable-offset table
 //   9     2  column number again
-//   11    2  sort order (Text); 13: 2 bytes sort-order version
+//   11    2  sort order (Text); 13: 2 bytes sort-order version. Decimal: 11
+//            precision, 12 scale
 //   15    1  flags: 0x01 fixed length, 0x02 updatable, 0x10 system table
 //   16    1  extended flags: 0x01 compressed text
 //   21    2  offset in the fixed area
@@ -283,6 +284,8 @@ inline constexpr std::size_t kVarIndex = 7;
 inline constexpr std::size_t kNumberAgain = 9;
 inline constexpr std::size_t kSortOrder = 11;
 inline constexpr std::size_t kSortVersion = 13;
+inline constexpr std::size_t kPrecision = 11;  // Decimal columns, in place of the sort order
+inline constexpr std::size_t kScale = 12;
 inline constexpr std::size_t kFlags = 15;
 inline constexpr std::size_t kExtendedFlags = 16;
 inline constexpr std::size_t kFixedOffset = 21;

@@ -11,12 +11,23 @@ namespace jet {
 using namespace format::long_value;
 namespace row_pointer = format::row_pointer;
 
+void LongValueBudget::spend(std::uint64_t length, const CheckedBytes& field,
+                            const std::function<std::string()>& describe) {
+  if (length > left_) {
+    field.fail("the long values that one query reads, up to " + describe() + ", come to more than the " +
+               "file's size can hold");
+  }
+  left_ -= length;
+}
+
 std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedBytes& field,
+                                          LongValueBudget& budget,
                                           const std::function<std::string()>& describe) {
   if (field.size() == 0) return {};
   if (field.size() < kHeaderSize)
     field.fail("the long value of " + describe() + " is shorter than its header");
   const std::size_t length = field.u24(kLength);
+  budget.spend(length, field, describe);
   const std::uint8_t form = field.u8(kForm);
   std::vector<std::uint8_t> value;
   const auto append = [&](const CheckedBytes& bytes) {

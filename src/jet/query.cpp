@@ -1,4 +1,5 @@
-// The query: resolving names, choosing the access path, filtering and projecting.
+// The query: resolving names, choosing the access path, then finding, filtering
+// and decoding rows one at a time.
 //
 // Rows come in index order from a lookup and in storage order from a scan. A
 // lookup applies every condition again to the rows it finds, so both paths give
@@ -9,12 +10,41 @@
 #include "jet/field_decoding.h"
 #include "jet/index.h"
 #include "jet/index_key.h"
+#include "jet/long_value.h"
 #include "jet/row_location.h"
 #include "jet/table_definition.h"
 #include "jet/table_scan.h"
 #include "jet/text.h"
 
 namespace jet {
+
+// What a query does, fixed when it opens and shared by every copy of its cursor.
+struct Cursor::Plan {
+  const PageFile* file = nullptr;
+  TableDefinition table;
+  std::vector<const ColumnDefinition*> selected;  // into table.columns
+  std::vector<Target> targets;
+  std::vector<ResultColumn> columns;
+  std::u16string index_used;
+  bool lookup = false;
+  bool matches_nothing = false;
+  std::vector<std::uint32_t> pages;  // a scan's data pages, in order
+  std::vector<IndexedRow> found;     // a lookup's rows, in index order
+};
+
+// Where a cursor stands: the page being scanned and the next slot on it, or the
+// next row of the lookup; and the current row.
+struct Cursor::Position {
+  explicit Position(std::uint64_t file_size) : budget(file_size) {}
+  std::size_t next_page = 0;  // into plan.pages, or plan.found for a lookup
+  std::optional<Page> page;   // the data page being scanned
+  std::uint16_t rows_on_page = 0;
+  std::uint16_t next_slot = 0;
+  std::optional<LocatedRow> row;  // the current row
+  bool done = false;
+  LongValueBudget budget;
+};
+
 namespace {
 
 const ColumnDefinition& resolve_column(const TableDefinition& table, const sql::ColumnRef& ref) {
@@ -47,7 +77,8 @@ std::optional<Lookup> choose_index(const TableDefinition& table, const std::vect
     for (const auto& target : targets) {
       if (target.column->number != real.columns.front().column_number) continue;
       if (!has_searchable_key(target.column->type)) continue;
-      const int rank = (logical.kind == 1 ? 4 : 0) + (real.columns.size() == 1 ? 2 : 0);
+      const int rank = (logical.kind == format::logical_index_entry::kPrimaryKey ? 4 : 0) +
+                       (real.columns.size() == 1 ? 2 : 0);
       if (rank <= best_rank) continue;
       Lookup lookup{&real, logical.name, {}, target.matches_nothing};
       if (!target.matches_nothing) {
@@ -62,65 +93,144 @@ std::optional<Lookup> choose_index(const TableDefinition& table, const std::vect
   return best;
 }
 
+// The next row of the table in storage order, or nullopt past the last.
+std::optional<LocatedRow> next_scanned_row(const Cursor::Plan& plan, Cursor::Position& at) {
+  const PageFile& file = *plan.file;
+  for (;;) {
+    while (at.page && at.next_slot < at.rows_on_page) {
+      const RowSlot slot = row_slot(*at.page, at.next_slot++);
+      if (auto located = resolve_row(file, *at.page, slot)) return located;
+    }
+    at.page.reset();
+    if (at.next_page >= plan.pages.size()) return std::nullopt;
+    Page page = file.read(plan.pages[at.next_page++], PageType::Data, "a data page");
+    // A usage map may still list a page the table has given up.
+    if (page.bytes().u32(format::data_page::kOwner) != plan.table.page) continue;
+    at.rows_on_page = row_count(page);
+    at.next_slot = 0;
+    at.page = std::move(page);
+  }
+}
+
+// The next row the lookup found, or nullopt past the last.
+std::optional<LocatedRow> next_found_row(const Cursor::Plan& plan, Cursor::Position& at) {
+  while (at.next_page < plan.found.size()) {
+    const IndexedRow& found = plan.found[at.next_page++];
+    auto located = locate_row(*plan.file, found.page, found.row);
+    if (!located) continue;  // an entry left behind by a deleted row
+    if (located->page.bytes().u32(format::data_page::kOwner) != plan.table.page) {
+      plan.file->fail("an index of table '" + to_utf8(plan.table.name) + "' points at page " +
+                      std::to_string(located->page.number()) + ", which belongs to another table");
+    }
+    return located;
+  }
+  return std::nullopt;
+}
+
+bool meets_conditions(const Cursor::Plan& plan, const RowView& row, LongValueBudget& budget) {
+  for (const auto& target : plan.targets) {
+    if (!matches(target, read_value(*plan.file, plan.table, *target.column, row, budget))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-Result run_select(const PageFile& file, const CatalogTable& entry, const sql::SelectStatement& statement,
-                  const std::optional<std::u16string>& parameter, Access access) {
+Cursor::Cursor(std::shared_ptr<Plan> plan)
+    : plan_(std::move(plan)), at_(std::make_unique<Position>(plan_->file->size())) {
+  at_->done = plan_->matches_nothing;
+}
+
+Cursor::Cursor(const Cursor& other) : plan_(other.plan_), at_(std::make_unique<Position>(*other.at_)) {}
+Cursor& Cursor::operator=(const Cursor& other) {
+  if (this != &other) {
+    plan_ = other.plan_;
+    at_ = std::make_unique<Position>(*other.at_);
+  }
+  return *this;
+}
+Cursor::Cursor(Cursor&&) noexcept = default;
+Cursor& Cursor::operator=(Cursor&&) noexcept = default;
+Cursor::~Cursor() = default;
+
+const std::vector<ResultColumn>& Cursor::columns() const { return plan_->columns; }
+const std::u16string& Cursor::index_used() const { return plan_->index_used; }
+
+bool Cursor::next() {
+  Position& at = *at_;
+  at.row.reset();
+  while (!at.done) {
+    auto located = plan_->lookup ? next_found_row(*plan_, at) : next_scanned_row(*plan_, at);
+    if (!located) {
+      at.done = true;
+      break;
+    }
+    if (meets_conditions(*plan_, RowView(plan_->table, located->bytes), at.budget)) {
+      at.row = std::move(located);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Cursor::values(std::vector<Value>& values) const {
+  values.clear();
+  if (!at_->row) throw Error("The cursor stands on no row");
+  const RowView row(plan_->table, at_->row->bytes);
+  for (const auto* column : plan_->selected) {
+    values.push_back(read_value(*plan_->file, plan_->table, *column, row, at_->budget));
+  }
+}
+
+std::uint64_t Cursor::count_rest() {
+  std::uint64_t count = 0;
+  while (next()) ++count;
+  return count;
+}
+
+Cursor open_cursor(const PageFile& file, const CatalogTable& entry, const sql::SelectStatement& statement,
+                   const std::optional<std::u16string>& parameter, Access access) {
   if (statement.placeholder_count > 0 && !parameter) {
     throw Error("The statement has a placeholder \"?\" but no parameter value was given");
   }
   if (statement.placeholder_count == 0 && parameter) {
     throw Error("A parameter value was given, but the statement has no placeholder \"?\"");
   }
-  const TableDefinition table = read_table_definition(file, entry.definition_page, entry.name);
+  auto plan = std::make_shared<Cursor::Plan>();
+  plan->file = &file;
+  plan->table = read_table_definition(file, entry.definition_page, entry.name);
+  const TableDefinition& table = plan->table;
 
-  Result result;
-  std::vector<const ColumnDefinition*> selected;
+  auto& selected = plan->selected;
   selected.reserve(statement.all_columns ? table.columns.size() : statement.columns.size());
   if (statement.all_columns) {
     for (const auto& column : table.columns) selected.push_back(&column);
   } else {
     for (const auto& ref : statement.columns) selected.push_back(&resolve_column(table, ref));
   }
-  result.columns.reserve(selected.size());
+  plan->columns.reserve(selected.size());
   for (const auto* column : selected)
-    result.columns.push_back(ResultColumn{std::u16string(column->name), column->type});
+    plan->columns.push_back(ResultColumn{std::u16string(column->name), column->type, column->scale});
 
-  std::vector<Target> targets;
-  targets.reserve(statement.conditions.size());
+  plan->targets.reserve(statement.conditions.size());
   for (const auto& condition : statement.conditions) {
     const ColumnDefinition& column = resolve_column(table, condition.column);
     const bool placeholder = condition.value.kind == sql::Literal::Kind::Placeholder;
-    targets.push_back(make_target(table, column, placeholder ? *parameter : condition.value.text));
+    plan->targets.push_back(make_target(table, column, placeholder ? *parameter : condition.value.text));
   }
 
-  const auto accept = [&](const RowView& row) {
-    for (const auto& target : targets) {
-      if (!matches(target, read_value(file, table, *target.column, row))) return;
-    }
-    std::vector<Value> values;
-    values.reserve(selected.size());
-    for (const auto* column : selected) values.push_back(read_value(file, table, *column, row));
-    result.rows.push_back(std::move(values));
-  };
-
-  const std::optional<Lookup> lookup = access == Access::Best ? choose_index(table, targets) : std::nullopt;
+  const std::optional<Lookup> lookup =
+      access == Access::Best ? choose_index(table, plan->targets) : std::nullopt;
   if (!lookup) {
-    scan_table(file, table, accept);
-    return result;
+    plan->pages = scanned_pages(file, table);
+  } else {
+    plan->lookup = true;
+    plan->index_used = lookup->name;
+    plan->matches_nothing = lookup->matches_nothing;
+    if (!lookup->matches_nothing) plan->found = find_rows(file, table, *lookup->index, lookup->key);
   }
-  result.index_used = lookup->name;
-  if (lookup->matches_nothing) return result;
-  for (const IndexedRow& found : find_rows(file, table, *lookup->index, lookup->key)) {
-    const auto located = locate_row(file, found.page, found.row);
-    if (!located) continue;  // an entry left behind by a deleted row
-    if (located->page.bytes().u32(4) != table.page) {
-      file.fail("an index of table '" + to_utf8(table.name) + "' points at page " +
-                std::to_string(located->page.number()) + ", which belongs to another table");
-    }
-    accept(RowView(table, located->bytes));
-  }
-  return result;
+  for (const auto& target : plan->targets) plan->matches_nothing |= target.matches_nothing;
+  return Cursor(std::move(plan));
 }
 
 }  // namespace jet

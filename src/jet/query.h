@@ -1,20 +1,23 @@
-// Running a parsed SELECT against one table: an index lookup when a condition
-// fits an index, a scan otherwise, then the remaining conditions and the
-// selected columns.
+// Planning a parsed SELECT against one table: the columns it selects, the values
+// its conditions compare with, and the way its rows are found (an index lookup
+// when a condition fits an index, a scan otherwise). The plan runs as a Cursor.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "jet/catalog.h"
+#include "jet/cursor.h"
 #include "jet/database.h"
 #include "jet/page_file.h"
 #include "jet/sql.h"
 
 namespace jet {
 
-// `table` is the catalog entry of the statement's table.
-Result run_select(const PageFile& file, const CatalogTable& table, const sql::SelectStatement& statement,
-                  const std::optional<std::u16string>& parameter, Access access);
+// `table` is the catalog entry of the statement's table. Throws jet::Error for a
+// statement that does not fit the table (an unknown column, a parameter missing
+// or too many, a value of the wrong type).
+Cursor open_cursor(const PageFile& file, const CatalogTable& table, const sql::SelectStatement& statement,
+                   const std::optional<std::u16string>& parameter, Access access);
 
 }  // namespace jet

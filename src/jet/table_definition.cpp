@@ -106,6 +106,10 @@ TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, 
     column.flags = block.u8(column_entry::kFlags);
     column.fixed_offset = block.u16(column_entry::kFixedOffset);
     column.length = block.u16(column_entry::kLength);
+    if (column.type == ColumnType::Numeric) {
+      column.precision = block.u8(column_entry::kPrecision);
+      column.scale = block.u8(column_entry::kScale);
+    }
     offset += column_entry::kSize;
   }
   const std::size_t column_names = offset;

@@ -26,6 +26,8 @@ struct ColumnDefinition {
   std::uint16_t fixed_offset = 0;  // position in the row's fixed area
   std::uint16_t length = 0;
   std::uint8_t flags = 0;
+  std::uint8_t precision = 0;  // Decimal: digits in all, and after the point
+  std::uint8_t scale = 0;
 
   bool is_fixed() const { return (flags & format::column_entry::kFlagFixed) != 0; }
 };

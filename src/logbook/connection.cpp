@@ -2,6 +2,7 @@
 #include "logbook/connection.h"
 
 #include <QFile>
+#include <new>
 #include <system_error>
 
 #include "logbook/logbook_db.h"
@@ -143,10 +144,8 @@ template <typename FileName>
 jet::Database OpenFile(FileName&& file, const QString& password) {
   try {
     return jet::Database::open(std::forward<FileName>(file), View(password));
-  } catch (const jet::PasswordError& error) {
-    throw PasswordRefusedError(error.what());
-  } catch (const jet::Error& error) {
-    throw DatabaseError(error.what());
+  } catch (...) {
+    RethrowAsDatabaseError(QString());
   }
 }
 
@@ -186,20 +185,31 @@ jet::Database OpenDatabase(const QString& connection_string) {
 
 }  // namespace
 
-Connection::Connection(const QString& connection_string) : database_(OpenDatabase(connection_string)) {}
-
-Connection::~Connection() = default;
-
-jet::Result Connection::Execute(const QString& sql, const std::optional<QString>& parameter) {
-  std::optional<std::u16string> value;
-  if (parameter) value = parameter->toStdU16String();
+void RethrowAsDatabaseError(const QString& statement) {
   try {
-    return database_.execute(View(sql), value);
+    throw;
   } catch (const jet::PasswordError& error) {
     throw PasswordRefusedError(error.what());
   } catch (const jet::Error& error) {
     throw DatabaseError(error.what());
+  } catch (const std::bad_alloc&) {
+    throw DatabaseError((statement.isEmpty()
+                             ? QStringLiteral("Out of memory while opening the database")
+                             : QStringLiteral("Out of memory while running \"%1\"").arg(statement))
+                            .toStdString());
   }
+}
+
+Connection::Connection(const QString& connection_string) : database_(OpenDatabase(connection_string)) {}
+
+Connection::~Connection() = default;
+
+jet::Cursor Connection::Query(const QString& sql, const std::optional<QString>& parameter) {
+  return CallEngine(sql, [&] {
+    std::optional<std::u16string> value;
+    if (parameter) value = parameter->toStdU16String();
+    return database_.query(View(sql), value);
+  });
 }
 
 }  // namespace logbook

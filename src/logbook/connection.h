@@ -44,8 +44,10 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  // Runs one statement, its one placeholder taking `parameter`. Throws DatabaseError.
-  jet::Result Execute(const QString& sql, const std::optional<QString>& parameter);
+  // Opens one statement's rows as a cursor, its one placeholder taking
+  // `parameter`; the cursor reads through this connection and must not outlive
+  // it. Throws DatabaseError.
+  jet::Cursor Query(const QString& sql, const std::optional<QString>& parameter);
 
   // The database file as it was when this connection opened it.
   const jet::FileIdentity& File() const { return database_.identity(); }
@@ -53,5 +55,22 @@ class Connection {
  private:
   jet::Database database_;
 };
+
+// Called in a catch block: throws the failure again as the layer's own, a
+// jet::PasswordError as PasswordRefusedError, another jet::Error as
+// DatabaseError, and running out of memory as a DatabaseError that says so and
+// names the statement. Anything else goes on as it is.
+[[noreturn]] void RethrowAsDatabaseError(const QString& statement);
+
+// Runs `work`, which calls the engine for `statement`, with its failures as the
+// layer's own.
+template <typename Work>
+decltype(auto) CallEngine(const QString& statement, Work&& work) {
+  try {
+    return work();
+  } catch (...) {
+    RethrowAsDatabaseError(statement);
+  }
+}
 
 }  // namespace logbook

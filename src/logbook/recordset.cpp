@@ -46,37 +46,69 @@ void Recordset::OpenWith(const QString& source, const QString& active_connection
   if (lock_type != adLockUnspecified) lock_type_ = lock_type;
 
   auto connection = std::make_unique<Connection>(active_connection);
-  jet::Result result = connection->Execute(source, parameter);
-  if (result.rows.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-    Fail(QStringLiteral("The result of \"%1\" has more rows than a record count can hold").arg(source));
-  }
+  jet::Cursor cursor = connection->Query(source, parameter);
 
   QStringList names;
-  names.reserve(static_cast<qsizetype>(result.columns.size()));
-  for (const auto& column : result.columns) names << QString::fromStdU16String(column.name);
-  std::vector<std::vector<FieldValue>> rows;
-  rows.reserve(result.rows.size());
-  for (const auto& row : result.rows) {
-    std::vector<FieldValue> values;
-    values.reserve(row.size());
-    for (const auto& value : row) values.push_back(ToFieldValue(value));
-    rows.push_back(std::move(values));
-  }
+  names.reserve(static_cast<qsizetype>(cursor.columns().size()));
+  for (const auto& column : cursor.columns()) names << QString::fromStdU16String(column.name);
 
   source_ = source;
   connection_ = std::move(connection);
+  cursor_.emplace(std::move(cursor));
   field_names_ = std::move(names);
-  rows_ = std::move(rows);
+  rows_seen_ = 0;
+  record_count_.reset();
+  try {
+    Fetch();
+  } catch (...) {
+    // A recordset whose first row cannot be read stays unopened.
+    cursor_.reset();
+    connection_.reset();
+    throw;
+  }
   open_ = true;
+}
+
+void Recordset::Fetch() {
+  CallEngine(source_, [&] {
+    eof_ = !cursor_->next();
+    if (eof_) {
+      current_.clear();
+      return;
+    }
+    ++rows_seen_;
+    cursor_->values(engine_row_);
+    current_.resize(engine_row_.size());
+    for (std::size_t i = 0; i < engine_row_.size(); ++i) current_[i] = ToFieldValue(engine_row_[i]);
+  });
 }
 
 void Recordset::RequireOpen(const QString& what) const {
   if (!open_) Fail(QStringLiteral("The recordset is not open, so %1 cannot be read").arg(what));
 }
 
+void Recordset::RequireCurrentRow(const QString& what) const {
+  if (!eof_) return;
+  if (rows_seen_ == 0) {
+    Fail(QStringLiteral("%1 cannot be read: the result of \"%2\" has no rows, so there is no current row")
+             .arg(what, source_));
+  }
+  Fail(QStringLiteral("%1 cannot be read: the recordset of \"%2\" has moved past its last row")
+           .arg(what, source_));
+}
+
 std::int32_t Recordset::RecordCount() const {
   RequireOpen(QStringLiteral("its record count"));
-  return static_cast<std::int32_t>(rows_.size());
+  if (!record_count_) {
+    std::uint64_t count = static_cast<std::uint64_t>(rows_seen_);
+    // Counted on a second cursor, so that the current row stays current.
+    if (!eof_) count += CallEngine(source_, [&] { return jet::Cursor(*cursor_).count_rest(); });
+    if (count > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+      Fail(QStringLiteral("The result of \"%1\" has more rows than a record count can hold").arg(source_));
+    }
+    record_count_ = static_cast<std::int32_t>(count);
+  }
+  return *record_count_;
 }
 
 const QStringList& Recordset::FieldNames() const {
@@ -84,9 +116,21 @@ const QStringList& Recordset::FieldNames() const {
   return field_names_;
 }
 
-const std::vector<std::vector<FieldValue>>& Recordset::Rows() const {
-  RequireOpen(QStringLiteral("its rows"));
-  return rows_;
+bool Recordset::Eof() const {
+  RequireOpen(QStringLiteral("its end"));
+  return eof_;
+}
+
+void Recordset::MoveNext() {
+  RequireOpen(QStringLiteral("its next row"));
+  RequireCurrentRow(QStringLiteral("The next row"));
+  Fetch();
+}
+
+const std::vector<FieldValue>& Recordset::CurrentRow() const {
+  RequireOpen(QStringLiteral("its current row"));
+  RequireCurrentRow(QStringLiteral("The current row"));
+  return current_;
 }
 
 Field Recordset::FieldNamed(const QString& name) const {
@@ -108,12 +152,8 @@ Field Recordset::FieldNamed(const QString& name) const {
     Fail(QStringLiteral("The result of \"%1\" has no field \"%2\" (its fields: %3)")
              .arg(source_, name, field_names_.join(QStringLiteral(", "))));
   }
-  if (rows_.empty()) {
-    Fail(QStringLiteral("The field \"%1\" cannot be read: the result of \"%2\" has no rows, so there is no "
-                        "current row")
-             .arg(name, source_));
-  }
-  return Field(field_names_[index], rows_.front()[static_cast<std::size_t>(index)]);
+  RequireCurrentRow(QStringLiteral("The field \"%1\"").arg(name));
+  return Field(field_names_[index], current_[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace logbook

@@ -2,9 +2,12 @@
 // properties, Open from command text and a connection string (with or without one
 // bound parameter), the exact record count and the fields of the current row.
 //
-// The result is fetched whole when the recordset opens, and its first row, if
-// there is one, is current; nothing moves to another row or writes a row. The
-// recordset owns the connection that it opened, so both go together.
+// The result is read as a cursor: opening finds and decodes the first row, if
+// there is one, and makes it current; MoveNext goes on to the next. Only the
+// current row is held, whatever the size of the result. The record count is
+// exact: asked for before the last row, it counts the rows still ahead, without
+// decoding them. Nothing writes a row. The recordset owns the connection that it
+// opened, so both go together.
 #pragma once
 
 #include <QString>
@@ -14,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "jet/cursor.h"
 #include "logbook/field_value.h"
 #include "logbook/logbook_db.h"
 
@@ -63,10 +67,20 @@ class Recordset {
   // nullopt when the recordset is not open.
   std::optional<FileIdentity> SourceFile() const;
 
-  // Throws DatabaseError when the recordset is not open.
+  // Throws DatabaseError when the recordset is not open, or the rest of the
+  // result cannot be read.
   std::int32_t RecordCount() const;
   const QStringList& FieldNames() const;
-  const std::vector<std::vector<FieldValue>>& Rows() const;
+
+  // True when there is no current row: the result is empty, or MoveNext went
+  // past its last row. Throws DatabaseError when the recordset is not open.
+  bool Eof() const;
+  // Makes the next row current. Throws DatabaseError when there is no current
+  // row or the next cannot be read.
+  void MoveNext();
+  // The values of the current row, in the order of FieldNames(). Throws
+  // DatabaseError when there is no current row.
+  const std::vector<FieldValue>& CurrentRow() const;
 
   // The named field (found without regard to case, as the platform finds it) with
   // its value in the current row. Throws DatabaseError naming the field when the
@@ -77,6 +91,9 @@ class Recordset {
   void OpenWith(const QString& source, const QString& active_connection,
                 const std::optional<QString>& parameter, int cursor_type, int lock_type, int options);
   void RequireOpen(const QString& what) const;
+  void RequireCurrentRow(const QString& what) const;
+  // Reads the cursor's next row into current_, or marks the end.
+  void Fetch();
 
   int cursor_location_ = adUseServer;
   int cursor_type_ = adOpenForwardOnly;
@@ -84,8 +101,13 @@ class Recordset {
   bool open_ = false;
   QString source_;
   std::unique_ptr<Connection> connection_;
+  std::optional<jet::Cursor> cursor_;  // reads through connection_, so declared after it
   QStringList field_names_;
-  std::vector<std::vector<FieldValue>> rows_;
+  std::vector<jet::Value> engine_row_;  // reused from row to row
+  std::vector<FieldValue> current_;
+  bool eof_ = true;
+  std::int64_t rows_seen_ = 0;  // the current row and those before it
+  mutable std::optional<std::int32_t> record_count_;
 };
 
 }  // namespace logbook

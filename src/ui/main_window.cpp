@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <new>
 #include <stdexcept>
 
 #include "logbook/logbook_db.h"
@@ -65,6 +66,8 @@ int frmMain::DeliverLoad() {
   try {
     Load();
     return 0;
+  } catch (const std::bad_alloc&) {
+    failure = QStringLiteral("The run ended: the computer ran out of memory");
   } catch (const std::exception& error) {
     failure = QString::fromUtf8(error.what());
   } catch (...) {

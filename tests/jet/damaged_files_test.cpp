@@ -28,6 +28,7 @@
 
 #include "jet/database.h"
 #include "jet/error.h"
+#include "jetwriter/jet_writer.h"
 #include "test_support.h"
 
 namespace {
@@ -490,6 +491,44 @@ TEST_F(DamagedFiles, OtherDatabaseVersionsAreRefused) {
     write_file(copy, test_support::read_file(test_support::samples_dir() / "not-jet4" / c.file));
     expect_refused(copy, {}, {c.fragment});
   }
+}
+
+// A hostile file whose rows all point at one long chain would make a query read
+// the chain once per row: far more than the file holds. The engine stops once a
+// query's long values pass what the file can hold, and names where.
+TEST_F(DamagedFiles, RowsSharingOneLongValueAreRefused) {
+  namespace jw = jetwriter;
+  jw::Table notes{"Notes", {{"ID", jw::Type::LongInteger}, {"Body", jw::Type::Memo}}, {}, {}, {}, 0};
+  notes.rows.push_back({std::int64_t{0}, std::string(60000, 'x')});  // 120000 bytes in a chain
+  for (int i = 1; i <= 300; ++i) notes.rows.push_back({std::int64_t{i}, std::string(100, 'a' + i % 26)});
+  const fs::path made = temp_ / "made.mdb";
+  jw::Description description;
+  description.tables.push_back(std::move(notes));
+  jw::write_database(description, made);
+  Bytes bytes = test_support::read_file(made);
+
+  // Each row's long-value header: 3 bytes of length (102 stored: compressed text),
+  // its form, a row pointer and four zero bytes. Every one is made the chain's.
+  const Bytes chain_start("\xC0\xD4\x01\x00", 4);  // 120000 bytes, a chain
+  const std::size_t chain = bytes.find(chain_start);
+  ASSERT_NE(chain, Bytes::npos);
+  const Bytes chain_header = bytes.substr(chain, 12);
+  const Bytes row_start("\x66\x00\x00\x40", 4);
+  int shared = 0;
+  for (std::size_t at = bytes.find(row_start); at != Bytes::npos; at = bytes.find(row_start, at + 12)) {
+    if (bytes.compare(at + 8, 4, Bytes(4, '\0')) != 0) continue;
+    bytes.replace(at, 12, chain_header);
+    ++shared;
+  }
+  ASSERT_EQ(shared, 300);
+  const fs::path copy = temp_ / "shared-chain.mdb";
+  write_file(copy, bytes);
+
+  expect_refused(copy, {u"SELECT * FROM Notes"}, {"table 'Notes'"});
+  const Outcome outcome = read_in_child(copy, {u"SELECT * FROM Notes"});
+  EXPECT_NE(outcome.message.find("page"), std::string::npos) << outcome.message;
+  EXPECT_EQ(read_in_child(copy, {u"SELECT ID FROM Notes"}).kind, Outcome::Kind::Read)
+      << "the rows themselves are sound";
 }
 
 }  // namespace

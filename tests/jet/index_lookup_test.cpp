@@ -51,9 +51,11 @@ IndexCheck check_every_index(const fs::path& path) {
     std::vector<std::pair<std::string, std::vector<jet::Value>>> rows;
     jet::scan_table(file, table, [&](const jet::RowView& row) {
       std::vector<jet::Value> values;
+      jet::LongValueBudget budget(file.size());
       for (const auto& column : table.columns) {
-        values.push_back(jet::has_searchable_key(column.type) ? jet::read_value(file, table, column, row)
-                                                              : jet::Null{});
+        values.push_back(jet::has_searchable_key(column.type)
+                             ? jet::read_value(file, table, column, row, budget)
+                             : jet::Null{});
       }
       rows.emplace_back(row_bytes(row), std::move(values));
     });

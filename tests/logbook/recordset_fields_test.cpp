@@ -150,4 +150,40 @@ TEST_F(RecordsetFields, OpensOnlyCommandTextThroughTheJetProvider) {
   ExpectFailure<DatabaseError>([&] { recordset.Open(sql, jet); }, "already open");
 }
 
+// The recordset holds one row: MoveNext decodes the next, and the record count,
+// asked for anywhere, counts the rows ahead without moving the current row.
+TEST_F(RecordsetFields, MovesRowByRowAndCountsWithoutLosingItsPlace) {
+  const QString jet = logbook::BuildConnectionString(QString::fromStdU16String(file_.u16string()),
+                                                     QStringLiteral("k3x9m2pq"));
+  const QString sql = QStringLiteral("SELECT [QSO ID], [Call] FROM [QSO - Master]");
+  const auto id = [](const logbook::Recordset& recordset) {
+    return std::get<qint32>(recordset.CurrentRow()[0]);
+  };
+
+  logbook::Recordset walked;
+  walked.Open(sql, jet);
+  std::vector<qint32> ids;
+  for (; !walked.Eof(); walked.MoveNext()) ids.push_back(id(walked));
+  EXPECT_EQ(ids, (std::vector<qint32>{101, 102, 103, 104}));
+  EXPECT_EQ(walked.RecordCount(), 4);
+  ExpectFailure<DatabaseError>([&] { walked.MoveNext(); }, "moved past its last row");
+  ExpectFailure<DatabaseError>([&] { walked.CurrentRow(); }, "moved past its last row");
+
+  logbook::Recordset counted;
+  counted.Open(sql, jet);
+  counted.MoveNext();
+  EXPECT_EQ(counted.RecordCount(), 4);
+  EXPECT_EQ(id(counted), 102);
+  EXPECT_EQ(std::get<QString>(counted.FieldNamed(QStringLiteral("Call")).Value()), QStringLiteral("W2XYZ"));
+  counted.MoveNext();
+  EXPECT_EQ(id(counted), 103);
+
+  logbook::Recordset empty;
+  empty.OpenWithParameter(QStringLiteral("SELECT [Call] FROM [QSO - Master] WHERE [QSO ID] = ?"), jet,
+                          QStringLiteral("999"));
+  EXPECT_TRUE(empty.Eof());
+  EXPECT_EQ(empty.RecordCount(), 0);
+  ExpectFailure<DatabaseError>([&] { empty.MoveNext(); }, "has no rows");
+}
+
 }  // namespace

@@ -84,9 +84,11 @@ int Run(const cli::Arguments& arguments) {
   QStringList header;
   for (const QString& name : recordset.FieldNames()) header << HeaderField(name);
   PrintLine(header);
-  for (const auto& row : recordset.Rows()) {
-    QStringList fields;
-    for (const auto& value : row) fields << logbook_query::CsvField(value);
+  // Row by row, as the recordset reads them: nothing but the current row is held.
+  QStringList fields;
+  for (; !recordset.Eof(); recordset.MoveNext()) {
+    fields.clear();
+    for (const auto& value : recordset.CurrentRow()) fields << logbook_query::CsvField(value);
     PrintLine(fields);
   }
   std::fflush(stdout);
