@@ -1,13 +1,23 @@
 // The file-open dialog on Qt. QFileDialog's name filters split patterns at
 // blanks, and the logbook patterns hold blanks, so the dialog lists everything
 // and a proxy model of ours hides the files that match none of the patterns.
+//
+// QFileDialog also reads a typed name that holds a double quote as a list of
+// quoted names ('"a" "b"'), so that a folder such as 'Logs "2024"' could not be
+// typed: the Open button stayed disabled. A typed text that names an existing
+// file as it stands is therefore taken as that one file.
 #include "ui/common_dialog.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <stdexcept>
@@ -56,10 +66,65 @@ class PatternProxyModel : public QSortFilterProxyModel {
   QStringList patterns_;
 };
 
+// QFileDialog, taking a typed name with double quotes as one file when a file of
+// exactly that name exists.
+class FileDialog : public QFileDialog {
+ public:
+  FileDialog(QWidget* owner, const QString& title, const QString& folder)
+      : QFileDialog(owner, title, folder) {}
+
+  // Connects after QFileDialog's own handlers, which these follow.
+  void KeepOpenEnabledForTypedFiles() {
+    name_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    open_ = buttons != nullptr ? buttons->button(QDialogButtonBox::Open) : nullptr;
+    if (name_ == nullptr || open_ == nullptr) return;
+    connect(name_, &QLineEdit::textChanged, this, &FileDialog::EnableOpenForTypedFile);
+    if (auto* list = findChild<QListView*>(QStringLiteral("listView")); list && list->selectionModel()) {
+      connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+              &FileDialog::EnableOpenForTypedFile);
+      connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+              &FileDialog::EnableOpenForTypedFile);
+    }
+  }
+
+  // The file taken as typed; empty when the dialog's own reading chose.
+  const QString& TypedFile() const { return typed_file_; }
+
+  void accept() override {
+    if (const QString file = QuotedTypedFile(); !file.isEmpty()) {
+      typed_file_ = file;
+      QDialog::accept();
+      return;
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  // The existing file that the name field, holding a double quote, names as it
+  // stands, relative to the dialog's folder; empty when there is none.
+  QString QuotedTypedFile() const {
+    if (name_ == nullptr) return {};
+    QString text = name_->text();
+    if (!text.contains(u'"')) return {};
+    if (text == u"~" || text.startsWith(QStringLiteral("~/"))) text.replace(0, 1, QDir::homePath());
+    const QFileInfo file(directory().absoluteFilePath(text));
+    return file.isFile() ? file.absoluteFilePath() : QString();
+  }
+
+  void EnableOpenForTypedFile() {
+    if (!QuotedTypedFile().isEmpty()) open_->setEnabled(true);
+  }
+
+  QLineEdit* name_ = nullptr;
+  QPushButton* open_ = nullptr;
+  QString typed_file_;
+};
+
 }  // namespace
 
 void QtCommonDialog::ShowOpen() {
-  QFileDialog dialog(owner_, DialogTitle, QDir::currentPath());
+  FileDialog dialog(owner_, DialogTitle, QDir::currentPath());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode((Flags & kFileMustExist) != 0 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -84,8 +149,13 @@ void QtCommonDialog::ShowOpen() {
     proxy->SetPatterns(types.first().patterns);
   }
 
+  dialog.KeepOpenEnabledForTypedFiles();
+
   FileName.clear();
-  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  if (accepted && !dialog.TypedFile().isEmpty()) {
+    FileName = dialog.TypedFile();
+  } else if (accepted && !dialog.selectedFiles().isEmpty()) {
     FileName = dialog.selectedFiles().first();
   } else if (CancelError) {
     throw std::runtime_error("The file-open dialog was cancelled");

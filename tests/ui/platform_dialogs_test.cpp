@@ -150,6 +150,102 @@ TEST(QtDialogs, FileDialogAcceptsAnExistingFileTypedByName) {
   EXPECT_EQ(fs::canonical(dialog.FileName.toStdString()), fs::canonical(folder / "notes.txt"));
 }
 
+// Double quotes in a folder or file name: Qt reads a typed name holding them as a
+// list of quoted names, yet a path that names one existing file as it stands is
+// that file, typed and confirmed by Return or the Open button, or clicked.
+TEST(QtDialogs, FileDialogTakesANameWithDoubleQuotesAsOneFile) {
+  test_support::TempDir folder;
+  const fs::path logs = folder / "Logs \"2024\"";
+  fs::create_directory(logs);
+  std::ofstream(logs / "Rovudi Zoridi - QZ7AB.mdb") << "x";
+  std::ofstream(logs / "Rovudi Zoridi - \"Q7\".mdb") << "x";
+  const QString quoted_folder = QString::fromStdString(logs.string());
+  enum class How { kReturn, kOpenButton, kClickInList };
+  const struct {
+    const char* working_folder;  // "logs" or "top"
+    QString typed;               // for kClickInList: the listed name to click
+    How how;
+    fs::path chosen;
+  } cases[] = {
+      {"top", quoted_folder + QStringLiteral("/Rovudi Zoridi - QZ7AB.mdb"), How::kReturn,
+       logs / "Rovudi Zoridi - QZ7AB.mdb"},
+      {"top", QStringLiteral("Logs \"2024\"/Rovudi Zoridi - QZ7AB.mdb"), How::kOpenButton,
+       logs / "Rovudi Zoridi - QZ7AB.mdb"},
+      {"logs", QStringLiteral("Rovudi Zoridi - \"Q7\".mdb"), How::kReturn,
+       logs / "Rovudi Zoridi - \"Q7\".mdb"},
+      {"logs", QStringLiteral("Rovudi Zoridi - \"Q7\".mdb"), How::kClickInList,
+       logs / "Rovudi Zoridi - \"Q7\".mdb"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    InFolder in_folder(c.working_folder == std::string("logs") ? logs : folder.path());
+    ui::QtCommonDialog dialog(nullptr);
+    dialog.Flags = ui::CommonDialog::kFileMustExist;
+    dialog.Filter = ui::kLogbookFilter;
+    bool open_enabled = false;
+    // A name not taken leaves the dialog open, perhaps under a "not found" box:
+    // both are closed a moment later, so that the case fails instead of hanging.
+    QTimer leftovers;
+    QObject::connect(&leftovers, &QTimer::timeout, [] {
+      if (auto* left = qobject_cast<QDialog*>(QApplication::activeModalWidget())) left->reject();
+    });
+    WhenModal([&](QWidget* modal) {
+      leftovers.start(1000);
+      auto* shown = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(shown, nullptr);
+      auto* name = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* buttons = shown->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+      ASSERT_TRUE(name != nullptr && buttons != nullptr);
+      QPushButton* open = buttons->button(QDialogButtonBox::Open);
+      if (c.how == How::kClickInList) {
+        ListedNames(*shown, 2);
+        auto* list = shown->findChild<QListView*>(QStringLiteral("listView"));
+        const QModelIndex root = list->rootIndex();
+        for (int row = 0; row < list->model()->rowCount(root); ++row) {
+          const QModelIndex item = list->model()->index(row, 0, root);
+          if (item.data().toString() == c.typed) {
+            list->scrollTo(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+          }
+        }
+      } else {
+        name->setText(c.typed);
+      }
+      open_enabled = open->isEnabled();
+      if (c.how == How::kReturn) {
+        QTest::keyClick(name, Qt::Key_Return);
+      } else if (open_enabled) {
+        QTest::mouseClick(open, Qt::LeftButton);
+      } else {
+        shown->reject();
+      }
+    });
+    dialog.ShowOpen();
+    EXPECT_TRUE(open_enabled);
+    ASSERT_FALSE(dialog.FileName.isEmpty());
+    EXPECT_EQ(fs::canonical(dialog.FileName.toStdString()), fs::canonical(c.chosen));
+  }
+
+  // A quoted name that names no file leaves Open disabled.
+  InFolder in_folder(folder.path());
+  ui::QtCommonDialog dialog(nullptr);
+  dialog.Flags = ui::CommonDialog::kFileMustExist;
+  bool open_enabled = true;
+  WhenModal([&](QWidget* modal) {
+    auto* shown = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(shown, nullptr);
+    shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(QStringLiteral("Logs \"2024\"/none.mdb"));
+    open_enabled = shown->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                       ->button(QDialogButtonBox::Open)
+                       ->isEnabled();
+    shown->reject();
+  });
+  dialog.ShowOpen();
+  EXPECT_FALSE(open_enabled);
+  EXPECT_TRUE(dialog.FileName.isEmpty());
+}
+
 TEST(QtDialogs, MessageBoxHasTheProgramsCaptionOnlyOkAndNoIcon) {
   ui::QtMessageBox box(nullptr);
   QString title, text;
