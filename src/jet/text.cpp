@@ -52,12 +52,14 @@ void for_each_stored_char(std::span<const std::uint8_t> bytes, Emit&& emit) {
 
 std::u16string decode_text(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xFE) return decode_utf16le(bytes);
-  std::u16string text;
-  text.reserve(bytes.size());
+  // Never more characters than stored bytes; written in place, then cut to size.
+  std::u16string text(bytes.size(), u'\0');
+  char16_t* next = text.data();
   for_each_stored_char(bytes, [&](char16_t c) {
-    text.push_back(c);
+    *next++ = c;
     return true;
   });
+  text.resize(static_cast<std::size_t>(next - text.data()));
   return text;
 }
 

@@ -1,96 +1,197 @@
 // CSV fields for logbook-query, one form for each kind of value.
 #include "csv_output.h"
 
-#include <QDate>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
 
 namespace logbook_query {
 namespace {
 
-QString Quoted(QString text) {
-  text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-  return u'"' + text + u'"';
+// UTF-16 to UTF-8, doubling quotes when `quote` is set; a lone surrogate becomes
+// U+FFFD, as Qt's conversion makes it. Written in place: room for the longest
+// form first, then cut to what was written.
+void AppendUtf8(std::string& out, QStringView text, bool quote) {
+  const char16_t* c = reinterpret_cast<const char16_t*>(text.utf16());
+  const char16_t* end = c + text.size();
+  const std::size_t start = out.size();
+  out.resize(start + 3 * static_cast<std::size_t>(text.size()));
+  char* to = out.data() + start;
+  while (c < end) {
+    char32_t code = *c++;
+    if (code < 0x80) {
+      if (quote && code == u'"') *to++ = '"';
+      *to++ = static_cast<char>(code);
+      continue;
+    }
+    if (code >= 0xD800 && code <= 0xDBFF && c < end && *c >= 0xDC00 && *c <= 0xDFFF) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (*c++ - 0xDC00);  // two units, four bytes
+    } else if (code >= 0xD800 && code <= 0xDFFF) {
+      code = 0xFFFD;
+    }
+    if (code < 0x800) {
+      *to++ = static_cast<char>(0xC0 | (code >> 6));
+    } else if (code < 0x10000) {
+      *to++ = static_cast<char>(0xE0 | (code >> 12));
+      *to++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    } else {
+      *to++ = static_cast<char>(0xF0 | (code >> 18));
+      *to++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      *to++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    }
+    *to++ = static_cast<char>(0x80 | (code & 0x3F));
+  }
+  out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+template <typename Number>
+void AppendNumber(std::string& out, Number value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
 }
 
 // The shortest text that reads back as the same number.
 template <typename Number>
-QString ShortestNumber(Number value) {
-  if (std::isnan(value)) return QStringLiteral("NaN");
-  if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
-  return QString::fromLatin1(buffer, result.ptr - buffer);
+void AppendShortest(std::string& out, Number value) {
+  if (std::isnan(value)) {
+    out += "NaN";
+  } else if (std::isinf(value)) {
+    out += value > 0 ? "Infinity" : "-Infinity";
+  } else {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
+    out.append(buffer, result.ptr);
+  }
 }
 
-QString CurrencyText(qint64 ten_thousandths) {
-  const bool negative = ten_thousandths < 0;
+void AppendPadded(std::string& out, std::uint64_t value, int width) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  for (int n = static_cast<int>(result.ptr - buffer); n < width; ++n) out.push_back('0');
+  out.append(buffer, result.ptr);
+}
+
+void AppendCurrency(std::string& out, qint64 ten_thousandths) {
   // Unsigned, so that the smallest value has a magnitude too.
+  const bool negative = ten_thousandths < 0;
   const quint64 magnitude =
       negative ? 0 - static_cast<quint64>(ten_thousandths) : static_cast<quint64>(ten_thousandths);
-  return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10000) + u'.' +
-         QStringLiteral("%1").arg(magnitude % 10000, 4, 10, QChar(u'0'));
+  if (negative) out.push_back('-');
+  AppendNumber(out, magnitude / 10000);
+  out.push_back('.');
+  AppendPadded(out, magnitude % 10000, 4);
 }
 
-QString HexBytes(const QByteArray& bytes) {
-  return QStringLiteral("0x") + QString::fromLatin1(bytes.toHex());
+void AppendHex(std::string& out, const QByteArray& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  out += "0x";
+  for (const char byte : bytes) {
+    out.push_back(kDigits[static_cast<unsigned char>(byte) >> 4]);
+    out.push_back(kDigits[static_cast<unsigned char>(byte) & 0x0F]);
+  }
 }
 
-}  // namespace
+// The proleptic Gregorian date of a day number counted from 1970-01-01.
+struct CivilDate {
+  std::int64_t year;
+  unsigned month;
+  unsigned day;
+};
+CivilDate CivilFromDays(std::int64_t days) {
+  days += 719468;
+  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  const auto of_era = static_cast<unsigned>(days - era * 146097);
+  const unsigned year_of_era = (of_era - of_era / 1460 + of_era / 36524 - of_era / 146096) / 365;
+  const unsigned day_of_year = of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const unsigned shifted_month = (5 * day_of_year + 2) / 153;
+  const unsigned day = day_of_year - (153 * shifted_month + 2) / 5 + 1;
+  const unsigned month = shifted_month < 10 ? shifted_month + 3 : shifted_month - 9;
+  return {static_cast<std::int64_t>(year_of_era) + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
 
-QString DateTimeText(const logbook::DateTime& value) {
+// "YYYY-MM-DD HH:MM:SS", with ".mmm" when there is a fraction of a second.
+void AppendDateTime(std::string& out, const logbook::DateTime& value) {
   // Jet's dates run from the year 100 to 9999; anything else is shown as the
   // stored number of days.
   constexpr double kFirstDay = -657434;
   constexpr double kLastDay = 2958466;
   if (!std::isfinite(value.days) || value.days < kFirstDay || value.days >= kLastDay) {
-    return ShortestNumber(value.days);
+    AppendShortest(out, value.days);
+    return;
   }
   // The whole part counts days from 1899-12-30; the fraction, also for days
   // before it, is the time of day.
   const double whole = std::trunc(value.days);
-  constexpr qint64 kMillisecondsPerDay = 86'400'000;
-  qint64 milliseconds = std::llround(std::fabs(value.days - whole) * kMillisecondsPerDay);
-  QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(whole));
+  constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+  std::int64_t milliseconds = std::llround(std::fabs(value.days - whole) * kMillisecondsPerDay);
+  std::int64_t day = static_cast<std::int64_t>(whole);
   if (milliseconds >= kMillisecondsPerDay) {
     milliseconds -= kMillisecondsPerDay;
-    date = date.addDays(1);
+    ++day;
   }
-  QString text = QStringLiteral("%1-%2-%3 %4:%5:%6")
-                     .arg(date.year(), 4, 10, QChar(u'0'))
-                     .arg(date.month(), 2, 10, QChar(u'0'))
-                     .arg(date.day(), 2, 10, QChar(u'0'))
-                     .arg(milliseconds / 3'600'000, 2, 10, QChar(u'0'))
-                     .arg(milliseconds / 60'000 % 60, 2, 10, QChar(u'0'))
-                     .arg(milliseconds / 1000 % 60, 2, 10, QChar(u'0'));
-  if (milliseconds % 1000 != 0) text += QStringLiteral(".%1").arg(milliseconds % 1000, 3, 10, QChar(u'0'));
-  return text;
+  constexpr std::int64_t kDaysFrom1899To1970 = 25569;
+  const CivilDate date = CivilFromDays(day - kDaysFrom1899To1970);
+  AppendPadded(out, static_cast<std::uint64_t>(date.year), 4);
+  out.push_back('-');
+  AppendPadded(out, date.month, 2);
+  out.push_back('-');
+  AppendPadded(out, date.day, 2);
+  out.push_back(' ');
+  AppendPadded(out, static_cast<std::uint64_t>(milliseconds / 3'600'000), 2);
+  out.push_back(':');
+  AppendPadded(out, static_cast<std::uint64_t>(milliseconds / 60'000 % 60), 2);
+  out.push_back(':');
+  AppendPadded(out, static_cast<std::uint64_t>(milliseconds / 1000 % 60), 2);
+  if (milliseconds % 1000 != 0) {
+    out.push_back('.');
+    AppendPadded(out, static_cast<std::uint64_t>(milliseconds % 1000), 3);
+  }
 }
 
-QString CsvField(const logbook::FieldValue& value) {
-  return std::visit(
-      [](const auto& v) -> QString {
+}  // namespace
+
+void AppendCsvField(std::string& out, const logbook::FieldValue& value) {
+  std::visit(
+      [&out](const auto& v) {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, logbook::Null>) {
-          return QString();
         } else if constexpr (std::is_same_v<T, bool>) {
-          return v ? QStringLiteral("1") : QStringLiteral("0");
+          out.push_back(v ? '1' : '0');
         } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-          return ShortestNumber(v);
+          AppendShortest(out, v);
         } else if constexpr (std::is_same_v<T, logbook::Currency>) {
-          return CurrencyText(v.ten_thousandths);
+          AppendCurrency(out, v.ten_thousandths);
         } else if constexpr (std::is_same_v<T, logbook::DateTime>) {
-          return Quoted(DateTimeText(v));
+          out.push_back('"');
+          AppendDateTime(out, v);
+          out.push_back('"');
         } else if constexpr (std::is_same_v<T, QString>) {
-          return Quoted(v);
+          out.push_back('"');
+          AppendUtf8(out, v, true);
+          out.push_back('"');
         } else if constexpr (std::is_same_v<T, QByteArray>) {
-          return HexBytes(v);
+          AppendHex(out, v);
         } else {
-          return QString::number(v);
+          AppendNumber(out, v);
         }
       },
       value);
+}
+
+void AppendCsvHeader(std::string& out, const QString& name) {
+  const bool quote =
+      name.contains(u',') || name.contains(u'"') || name.contains(u'\n') || name.contains(u'\r');
+  if (quote) out.push_back('"');
+  AppendUtf8(out, name, quote);
+  if (quote) out.push_back('"');
+}
+
+QString CsvField(const logbook::FieldValue& value) {
+  std::string out;
+  AppendCsvField(out, value);
+  return QString::fromStdString(out);
 }
 
 }  // namespace logbook_query

@@ -6,7 +6,6 @@
 // The password is read from standard input, never from the command line, where
 // other users of the machine could see it.
 #include <QString>
-#include <QStringList>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -44,19 +43,12 @@ QString ReadPassword() {
   return QString::fromUtf8(line);
 }
 
-// A column name as a CSV field: bare, unless it holds a character that CSV gives a
-// meaning.
-QString HeaderField(const QString& name) {
-  if (!name.contains(u',') && !name.contains(u'"') && !name.contains(u'\n') && !name.contains(u'\r'))
-    return name;
-  QString quoted = name;
-  quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-  return u'"' + quoted + u'"';
-}
+// Output goes out in blocks of about this size.
+constexpr std::size_t kOutputBlock = 64 * 1024;
 
-void PrintLine(const QStringList& fields) {
-  const QByteArray line = fields.join(u',').toUtf8() + '\n';
-  std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+void Write(std::string& out) {
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  out.clear();
 }
 
 int Run(const cli::Arguments& arguments) {
@@ -81,16 +73,27 @@ int Run(const cli::Arguments& arguments) {
     recordset.Open(sql, connection);
   }
 
-  QStringList header;
-  for (const QString& name : recordset.FieldNames()) header << HeaderField(name);
-  PrintLine(header);
-  // Row by row, as the recordset reads them: nothing but the current row is held.
-  QStringList fields;
-  for (; !recordset.Eof(); recordset.MoveNext()) {
-    fields.clear();
-    for (const auto& value : recordset.CurrentRow()) fields << logbook_query::CsvField(value);
-    PrintLine(fields);
+  std::string out;
+  out.reserve(2 * kOutputBlock);
+  const auto end_line = [&] {
+    if (!out.empty() && out.back() == ',') out.pop_back();
+    out.push_back('\n');
+    if (out.size() >= kOutputBlock) Write(out);
+  };
+  for (const QString& name : recordset.FieldNames()) {
+    logbook_query::AppendCsvHeader(out, name);
+    out.push_back(',');
   }
+  end_line();
+  // Row by row, as the recordset reads them: nothing but the current row is held.
+  for (; !recordset.Eof(); recordset.MoveNext()) {
+    for (const auto& value : recordset.CurrentRow()) {
+      logbook_query::AppendCsvField(out, value);
+      out.push_back(',');
+    }
+    end_line();
+  }
+  Write(out);
   std::fflush(stdout);
   std::fprintf(stderr, "logbook-query: %d rows\n", static_cast<int>(recordset.RecordCount()));
   return 0;

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Reads the master table of each benchmark logbook whole, with logbook-query
+(SELECT *) and with mdb-export, and prints one table of medians and peak memory.
+Called by scripts/bench, which builds the tools and makes the logbooks; both
+readers run in the same invocation, so that the ratio compares figures of one
+moment."""
+
+import argparse
+import datetime
+import os
+import statistics
+import subprocess
+import sys
+from pathlib import Path
+
+CALL = "QZ7AB"
+MASTER = "QSO - Master"
+
+
+def timed(argv, stdin_text=None):
+    """Seconds and peak resident memory (MB) of one run, from /usr/bin/time."""
+    result = subprocess.run(["/usr/bin/time", "-f", "%e %M", *argv], input=stdin_text, check=True,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                            env=dict(os.environ, LC_ALL="C"))
+    seconds, kilobytes = result.stderr.strip().splitlines()[-1].split()
+    return float(seconds), int(kilobytes) / 1024
+
+
+def medians(argv, repetitions, stdin_text=None):
+    runs = [timed(argv, stdin_text) for _ in range(repetitions)]
+    return statistics.median(r[0] for r in runs), max(r[1] for r in runs)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", type=Path, required=True)
+    parser.add_argument("--data", type=Path, required=True)
+    parser.add_argument("--sizes", default="20000,100000,300000,1000000")
+    parser.add_argument("--repetitions", type=int, default=5)
+    args = parser.parse_args()
+    if not Path("/usr/bin/time").exists():
+        sys.exit("bench: /usr/bin/time is missing (Debian package 'time'; scripts/install-deps installs it)")
+    query = args.build / "logbook-query"
+    password = (args.data / "password").read_text()
+    rows = []
+    for qsos in (int(s) for s in args.sizes.split(",")):
+        file = args.data / str(qsos) / f"Rovudi Zoridi - {CALL}.mdb"
+        ours = medians([str(query), "--password-stdin", str(file), f"SELECT * FROM [{MASTER}]"],
+                       args.repetitions, password)
+        peer = medians(["mdb-export", "-T", "%Y-%m-%d %H:%M:%S", str(file), MASTER], args.repetitions)
+        rows.append({"qsos": qsos, "ours": ours[0], "rss": ours[1], "peer": peer[0], "peer_rss": peer[1]})
+
+    print(f"SELECT * of [{MASTER}], {datetime.date.today().isoformat()}, {os.cpu_count()} cores, "
+          f"medians of {args.repetitions} runs")
+    print()
+    print("| contacts | logbook-query | mdb-export | peer / ours | logbook-query peak RSS | mdb-export peak RSS |")
+    print("|---:|---:|---:|---:|---:|---:|")
+    for r in rows:
+        print(f"| {r['qsos']:,} | {r['ours']:.3f} s | {r['peer']:.3f} s | {r['peer'] / r['ours']:.2f} "
+              f"| {r['rss']:.1f} MB | {r['peer_rss']:.1f} MB |")
+    print()
+    at = next((r for r in rows if r["qsos"] == 300000), rows[-1])
+    checks = [
+        (f"at least 2x as fast as mdb-export at {at['qsos']:,} contacts (x{at['peer'] / at['ours']:.2f})",
+         at["peer"] >= 2 * at["ours"]),
+        ("peak memory under 32 MB at every size", all(r["rss"] < 32 for r in rows)),
+    ]
+    for text, ok in checks:
+        print(f"{'met   ' if ok else 'MISSED'} {text}")
+
+
+if __name__ == "__main__":
+    main()
