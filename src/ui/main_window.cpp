@@ -44,6 +44,19 @@ class CountShownAtTheEnd {
   QLabel* label_;
 };
 
+// However the sweep ends, assistive technology gets the count it ended on.
+class CountDescribedAtTheEnd {
+ public:
+  CountDescribedAtTheEnd(AccessibleCount& count, QLabel* label) : count_(count), label_(label) {}
+  ~CountDescribedAtTheEnd() { count_.Settle(*label_); }
+  CountDescribedAtTheEnd(const CountDescribedAtTheEnd&) = delete;
+  CountDescribedAtTheEnd& operator=(const CountDescribedAtTheEnd&) = delete;
+
+ private:
+  AccessibleCount& count_;
+  QLabel* label_;
+};
+
 QString LogbookPath() {
   return Common::DataFolder + QStringLiteral("Rovudi Zoridi - ") + Common::CallSign + QStringLiteral(".mdb");
 }
@@ -52,6 +65,7 @@ QString LogbookPath() {
 
 frmMain::frmMain(Platform platform) : platform_(std::move(platform)) {
   controls_ = BuildMainWindow(*this);
+  NameForAssistiveTechnology(controls_);
   if (!platform_.dlgCommonDialog) platform_.dlgCommonDialog = std::make_unique<QtCommonDialog>(this);
   if (!platform_.message_box) platform_.message_box = std::make_unique<QtMessageBox>(this);
   if (!platform_.password_store) platform_.password_store = std::make_unique<KeychainPasswordStore>();
@@ -92,6 +106,7 @@ void frmMain::Load() {
 void frmMain::Sweep() {
   MenuOffWhileSweeping menu_off(controls_.mnuFileOpen);
   CountShownAtTheEnd count_shown(controls_.Recordcnt);
+  CountDescribedAtTheEnd count_described(accessible_count_, controls_.Recordcnt);
   extract::CountySweep sweep(*this);
   try {
     sweep.ExtractCounties();
@@ -136,7 +151,8 @@ void frmMain::ChooseDatabase() {
   Common::DataFolder = DataFolderOf(name);
   Common::CallSign = CallSignOf(name);
   controls_.Cmdcall->setText(Common::CallSign);
-  controls_.Cmdoutname->setText(Common::DataFolder + QStringLiteral("Varlo Pemdu.TXT"));
+  DescribeCaption(*controls_.Cmdcall, Common::CallSign);
+  SetOutputCaption(Common::DataFolder + QStringLiteral("Varlo Pemdu.TXT"));
   controls_.Cmdoutname->setVisible(true);
   controls_.fraQSO->setVisible(true);
   ProcessPendingEvents();
@@ -169,7 +185,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void frmMain::SetVersionCaption(const QString& caption) { controls_.Label2->setText(caption); }
+void frmMain::SetVersionCaption(const QString& caption) {
+  controls_.Label2->setText(caption);
+  DescribeCaption(*controls_.Label2, caption);
+}
 // A new count comes every few microseconds, and each repaint of the label costs
 // far more than that under a real X server; a screen shows one in a frame
 // anyway. So between frames the label takes its caption with its updates held,
@@ -183,9 +202,13 @@ void frmMain::SetCountCaption(const QString& caption, bool last) {
     label.setUpdatesEnabled(false);
     label.setText(caption);
   }
+  accessible_count_.Follow(label, caption, last);
 }
 void frmMain::ShowCount() { controls_.Recordcnt->setVisible(true); }
-void frmMain::SetOutputCaption(const QString& caption) { controls_.Cmdoutname->setText(caption); }
+void frmMain::SetOutputCaption(const QString& caption) {
+  controls_.Cmdoutname->setText(caption);
+  DescribeCaption(*controls_.Cmdoutname, caption);
+}
 void frmMain::ShowOutput() { controls_.Cmdoutname->setVisible(true); }
 void frmMain::ShowFinish() { controls_.Cmdfinish->setVisible(true); }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "extract/county_sweep.h"
+#include "ui/accessible_text.h"
 #include "ui/common_dialog.h"
 #include "ui/frame_pace.h"
 #include "ui/main_window_layout.h"
@@ -83,6 +84,7 @@ class frmMain : public QMainWindow, public extract::SweepDisplay {
   Platform platform_;
   qint16 endsw = 0;
   FramePace count_pace_;
+  AccessibleCount accessible_count_;
   bool close_requested_ = false;
   bool unloading_ = false;
   std::exception_ptr pending_failure_;
