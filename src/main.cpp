@@ -4,6 +4,7 @@
 
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/program.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -11,5 +12,5 @@ int main(int argc, char* argv[]) {
   // name, which some desktops would append to the window's own title.)
   QApplication::setApplicationName(QString::fromLatin1(ui::kProgramTitle));
   ui::frmMain window;
-  return window.DeliverLoad();
+  return ui::RunProgram(window);
 }

@@ -3,8 +3,10 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -79,7 +81,7 @@ int frmMain::DeliverLoad() {
   QString failure;
   try {
     Load();
-    return 0;
+    return ExitStatus(0);
   } catch (const std::bad_alloc&) {
     failure = QStringLiteral("The run ended: the computer ran out of memory");
   } catch (const std::exception& error) {
@@ -87,9 +89,21 @@ int frmMain::DeliverLoad() {
   } catch (...) {
     failure = QStringLiteral("The run ended with an unknown failure");
   }
-  platform_.message_box->Show(failure);
+  // A failure that the stop brought about (a dialog closed by it) is no news.
+  if (stop_signal_ == 0) platform_.message_box->Show(failure);
   EndProgram();
-  return 1;
+  return ExitStatus(1);
+}
+
+void frmMain::StopForSignal(int number) {
+  if (stop_signal_ == 0) stop_signal_ = number;
+  close_requested_ = true;
+  // A dialog that is open ends as if cancelled; its caller then sees the stop.
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QDialog*>(widget); dialog != nullptr && dialog->isVisible())
+      dialog->reject();
+  }
+  close();
 }
 
 void frmMain::Load() {
@@ -138,6 +152,10 @@ void frmMain::ChooseDatabase() {
   dlgCommonDialog.Filter = kLogbookFilter;
   dlgCommonDialog.ShowOpen();
   RethrowPendingFailure();
+  if (stop_signal_ != 0) {  // the dialog was closed by the stop: no choice, no message
+    endsw = 1;
+    return;
+  }
 
   if (dlgCommonDialog.FileName.isEmpty()) {
     platform_.message_box->Show(QStringLiteral("Invalid File Name - Try Again"));

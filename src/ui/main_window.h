@@ -47,8 +47,13 @@ class frmMain : public QMainWindow, public extract::SweepDisplay {
 
   // Delivers the Load event: runs the whole run. Returns the exit status: 0 when
   // the run ended in order (also after a cancel or a closed window), 1 after a
-  // failure, which a message box has shown.
+  // failure, which a message box has shown, and 128 + the signal's number after
+  // a stop signal.
   int DeliverLoad();
+
+  // A stop signal came: the run ends as when the window is closed, also from a
+  // dialog that is open, and without a message.
+  void StopForSignal(int number);
 
   // The Load handler; throws on failure.
   void Load();
@@ -79,6 +84,7 @@ class frmMain : public QMainWindow, public extract::SweepDisplay {
   void RethrowPendingFailure();
   QString DatabasePasswordForRun();
   void Sweep();
+  int ExitStatus(int status) const { return stop_signal_ != 0 ? 128 + stop_signal_ : status; }
 
   MainWindowControls controls_;
   Platform platform_;
@@ -86,6 +92,7 @@ class frmMain : public QMainWindow, public extract::SweepDisplay {
   FramePace count_pace_;
   AccessibleCount accessible_count_;
   bool close_requested_ = false;
+  int stop_signal_ = 0;
   bool unloading_ = false;
   std::exception_ptr pending_failure_;
 };
