@@ -12,6 +12,9 @@ set(VP_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${VP_PACKAGE_NAME})
 
 # make-logbook goes in too: it writes demo logbooks of made-up contacts, so a
 # user can try the program before pointing it at the real logbook.
+# The program tells the desktop which entry is its own.
+target_compile_definitions(varlo-pemdu PRIVATE VP_APP_ID="${VP_APP_ID}")
+
 install(TARGETS varlo-pemdu logbook-query make-logbook RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(vp_desktop_dir ${PROJECT_SOURCE_DIR}/desktop)

@@ -1,16 +1,25 @@
 // The program: one start is one run, carried by the Load handler of frmMain.
 // It reads no command line of its own (Qt takes its platform options).
 #include <QApplication>
+#include <QIcon>
 
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/program.h"
+#include "ui/translations.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // The program's title; message boxes show it as their caption. (Not the display
   // name, which some desktops would append to the window's own title.)
   QApplication::setApplicationName(QString::fromLatin1(ui::kProgramTitle));
+  // The desktop entry's name: a Wayland compositor finds the entry's icon and
+  // name by it. Under X11 the icon comes from the theme.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VP_APP_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("varlo-pemdu")));
+  // Qt's dialogs and the program's messages in the user's language; the
+  // window's designed captions stay as they are.
+  const ui::Translations translations;
   ui::frmMain window;
   return ui::RunProgram(window);
 }

@@ -1,6 +1,8 @@
 // Folder and call sign from the chosen file's name, with checked 16-bit sums.
 #include "ui/call_sign.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace ui {
@@ -10,7 +12,8 @@ namespace {
 qint16 Add16(qint16 a, qint16 b, const QString& name) {
   const int sum = int(a) + int(b);
   if (sum > std::numeric_limits<qint16>::max() || sum < std::numeric_limits<qint16>::min()) {
-    throw CallSignError(QStringLiteral("Overflow while taking the call sign from the file name \"%1\"")
+    throw CallSignError(QCoreApplication::translate(
+                            "CallSign", "Overflow while taking the call sign from the file name \"%1\"")
                             .arg(name)
                             .toStdString());
   }
@@ -22,7 +25,8 @@ qint16 Add16(qint16 a, qint16 b, const QString& name) {
 qint16 LastPosition(const QString& name, QChar character) {
   const qsizetype position = name.lastIndexOf(character) + 1;
   if (position > std::numeric_limits<qint16>::max()) {
-    throw CallSignError(QStringLiteral("Overflow: the file name \"%1\" is longer than 32767 characters")
+    throw CallSignError(QCoreApplication::translate(
+                            "CallSign", "Overflow: the file name \"%1\" is longer than 32767 characters")
                             .arg(name.left(80) + QStringLiteral("..."))
                             .toStdString());
   }
@@ -37,11 +41,13 @@ QString CallSignOf(const QString& name) {
   const qint16 length = Add16(Add16(dot, qint16(-space), name), qint16(-1), name);
   const qint16 start = Add16(space, 1, name);
   if (length < 0) {
-    throw CallSignError(QStringLiteral("Cannot take the call sign from the file name \"%1\": it has no "
-                                       "\".\" after its last space (call-sign length %2)")
-                            .arg(name)
-                            .arg(length)
-                            .toStdString());
+    throw CallSignError(
+        QCoreApplication::translate("CallSign",
+                                    "Cannot take the call sign from the file name \"%1\": it has "
+                                    "no \".\" after its last space (call-sign length %2)")
+            .arg(name)
+            .arg(length)
+            .toStdString());
   }
   return name.mid(start - 1, length);
 }

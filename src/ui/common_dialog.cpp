@@ -9,6 +9,7 @@
 #include "ui/common_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -158,7 +159,8 @@ void QtCommonDialog::ShowOpen() {
   } else if (accepted && !dialog.selectedFiles().isEmpty()) {
     FileName = dialog.selectedFiles().first();
   } else if (CancelError) {
-    throw std::runtime_error("The file-open dialog was cancelled");
+    throw std::runtime_error(
+        QCoreApplication::translate("CommonDialog", "The file-open dialog was cancelled").toStdString());
   }
 }
 

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace ui {
@@ -43,9 +44,12 @@ void ClearDosAttributes(const QString& path) {
 File FileSystemObject::GetFile(const QString& path) const {
   struct stat status {};
   if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-    Fail(QStringLiteral("File not found:"), path, errno);
+    Fail(QCoreApplication::translate("FileSystemObject", "File not found:"), path, errno);
   if (S_ISDIR(status.st_mode)) {
-    throw FileSystemError(QStringLiteral("File not found: \"%1\" is a folder").arg(path).toStdString());
+    throw FileSystemError(
+        QCoreApplication::translate("FileSystemObject", "File not found: \"%1\" is a folder")
+            .arg(path)
+            .toStdString());
   }
   return File(path);
 }
@@ -53,7 +57,8 @@ File FileSystemObject::GetFile(const QString& path) const {
 void File::SetAttributes(qint16 attributes) {
   if (attributes != 0) {
     throw FileSystemError(
-        QStringLiteral("Cannot set the attributes %1 of \"%2\": only normal (0) is supported")
+        QCoreApplication::translate("FileSystemObject",
+                                    "Cannot set the attributes %1 of \"%2\": only normal (0) is supported")
             .arg(attributes)
             .arg(path_)
             .toStdString());
@@ -61,10 +66,10 @@ void File::SetAttributes(qint16 attributes) {
   const QByteArray name = QFile::encodeName(path_);
   struct stat status {};
   if (::stat(name.constData(), &status) != 0)
-    Fail(QStringLiteral("Cannot reset the attributes of"), path_, errno);
+    Fail(QCoreApplication::translate("FileSystemObject", "Cannot reset the attributes of"), path_, errno);
   const mode_t wanted = status.st_mode | S_IRUSR | S_IWUSR;
   if (wanted != status.st_mode && ::chmod(name.constData(), wanted & 07777) != 0) {
-    Fail(QStringLiteral("Cannot reset the attributes of"), path_, errno);
+    Fail(QCoreApplication::translate("FileSystemObject", "Cannot reset the attributes of"), path_, errno);
   }
   ClearDosAttributes(path_);
 }

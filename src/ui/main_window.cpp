@@ -87,7 +87,7 @@ int frmMain::DeliverLoad() {
   } catch (const std::exception& error) {
     failure = QString::fromUtf8(error.what());
   } catch (...) {
-    failure = QStringLiteral("The run ended with an unknown failure");
+    failure = QCoreApplication::translate("frmMain", "The run ended with an unknown failure");
   }
   // A failure that the stop brought about (a dialog closed by it) is no news.
   if (stop_signal_ == 0) platform_.message_box->Show(failure);
@@ -137,7 +137,8 @@ QString frmMain::DatabasePasswordForRun() {
   RethrowPendingFailure();
   if (!password) {
     throw std::runtime_error(
-        QStringLiteral("No database password was given, so the logbook \"%1\" was not opened")
+        QCoreApplication::translate("frmMain",
+                                    "No database password was given, so the logbook \"%1\" was not opened")
             .arg(LogbookPath())
             .toStdString());
   }

@@ -2,6 +2,7 @@
 // text never shows.
 #include "ui/password_prompt.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -12,7 +13,8 @@ std::optional<QString> QtPasswordPrompt::Ask(const QString& logbook_path) {
   dialog.setWindowTitle(QString::fromLatin1(kPasswordPromptTitle));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setTextEchoMode(QLineEdit::Password);
-  dialog.setLabelText(QStringLiteral("Database password of the logbook\n%1:").arg(logbook_path));
+  dialog.setLabelText(QCoreApplication::translate("PasswordPrompt", "Database password of the logbook\n%1:")
+                          .arg(logbook_path));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
 }
