@@ -21,6 +21,7 @@
 
 #include "jet/database.h"
 #include "jetwriter/jet_writer.h"
+#include "make-logbook/logbook_generator.h"
 
 namespace {
 
@@ -32,17 +33,17 @@ constexpr std::size_t kContacts = 300000;
 const fs::path& logbook() {
   static const fs::path path = [] {
     const fs::path directory = fs::path(VP_BENCH_DATA_DIR) / "jet-300000";
-    const fs::path file = directory / jetwriter::logbook_file_name("QZ7AB");
+    const fs::path file = directory / logbook_maker::logbook_file_name("QZ7AB");
     // Remade when the benchmark was rebuilt, which it is when the writer changes.
     std::error_code ignored;
     if (!fs::exists(file) ||
         fs::last_write_time(file, ignored) < fs::last_write_time("/proc/self/exe", ignored)) {
       fs::create_directories(directory);
-      jetwriter::LogbookOptions options;
+      logbook_maker::LogbookOptions options;
       options.qsos = kContacts;
       options.credited = 12000;
       options.password = "k3yw0rds";
-      jetwriter::write_database(jetwriter::make_logbook(options), file);
+      jetwriter::write_database(logbook_maker::make_logbook(options), file);
     }
     return file;
   }();

@@ -20,6 +20,7 @@
 #include "jetwriter/jet_writer.h"
 #include "logbook/connection.h"
 #include "logbook/logbook_db.h"
+#include "make-logbook/logbook_generator.h"
 
 namespace {
 
@@ -30,12 +31,12 @@ constexpr char kPassword[] = "k3x9m2pq";
 const fs::path& LogbookFolder() {
   static const fs::path folder = [] {
     const fs::path directory = fs::path(VP_BENCH_DATA_DIR) / "logbook-20000";
-    const fs::path file = directory / jetwriter::logbook_file_name("QZ7AB");
+    const fs::path file = directory / logbook_maker::logbook_file_name("QZ7AB");
     if (!fs::exists(file)) {
       fs::create_directories(directory);
-      jetwriter::LogbookOptions options;
+      logbook_maker::LogbookOptions options;
       options.password = kPassword;
-      jetwriter::write_database(jetwriter::make_logbook(options), file);
+      jetwriter::write_database(logbook_maker::make_logbook(options), file);
     }
     return directory;
   }();
@@ -77,7 +78,7 @@ const Credited& CreditedCounty() {
 }
 
 jet::Result EngineQuery(const QString& sql, const std::optional<QString>& parameter) {
-  const fs::path file = LogbookFolder() / jetwriter::logbook_file_name("QZ7AB");
+  const fs::path file = LogbookFolder() / logbook_maker::logbook_file_name("QZ7AB");
   jet::Database database = jet::Database::open(file, u"k3x9m2pq");
   std::optional<std::u16string> value;
   if (parameter) value = parameter->toStdU16String();

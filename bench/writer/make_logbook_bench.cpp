@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "jetwriter/jet_writer.h"
+#include "make-logbook/logbook_generator.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void make_logbook_file(benchmark::State& state) {
   const auto file =
       std::filesystem::temp_directory_path() / ("bench-writer-" + std::to_string(::getpid()) + ".mdb");
   for (auto _ : state) {
-    jetwriter::write_database(jetwriter::make_logbook({"QZ7AB", "k3v9x2ma", 1, qsos, credited}), file);
+    jetwriter::write_database(logbook_maker::make_logbook({"QZ7AB", "k3v9x2ma", 1, qsos, credited}), file);
   }
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
   state.counters["rows_per_s"] =

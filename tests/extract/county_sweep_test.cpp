@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "logbook_fixture.h"
+#include "make-logbook/logbook_generator.h"
 #include "recording_display.h"
 #include "test_support.h"
 
@@ -126,7 +127,7 @@ TEST_F(CountySweepRun, ExtractHoldsTheHeaderAndEveryCountyLine) {
 
 TEST_F(CountySweepRun, EarlierExtractStaysUntilCloseAndNoTemporaryFileRemains) {
   EXPECT_EQ(run_->extract_before_close, kEarlierExtract);
-  std::vector<fs::path> expected = {"Varlo Pemdu.txt", jetwriter::logbook_file_name(kCall)};
+  std::vector<fs::path> expected = {"Varlo Pemdu.txt", logbook_maker::logbook_file_name(kCall)};
   std::sort(expected.begin(), expected.end());
   std::sort(run_->files.begin(), run_->files.end());
   EXPECT_EQ(run_->files, expected);

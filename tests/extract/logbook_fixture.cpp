@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "logbook/logbook_db.h"
+#include "make-logbook/logbook_generator.h"
+#include "make-logbook/logbook_tables.h"
 
 namespace sweep_test {
 
@@ -13,18 +15,15 @@ using jetwriter::Type;
 
 jetwriter::Description LogbookDescription(const std::vector<Contact>& contacts,
                                           const std::vector<Award>& awards) {
-  jetwriter::Table master;
-  master.name = "QSO - Master";
-  master.columns = {
-      {"QSO ID", Type::LongInteger, 0, true}, {"Call", Type::Text, 15}, {"Date", Type::DateTime}};
+  jetwriter::Table master = logbook_maker::master_table();
   master.indexes = {{"QSO ID", "QSO ID"}};  // not unique: a test holds a QSO ID twice
   for (const Contact& contact : contacts) master.rows.push_back({contact.qso, contact.call, contact.date});
 
-  jetwriter::Table book;
-  book.name = "Book - Varlo - Pemdu";
-  book.columns = {{"COUNTY ID", Type::LongInteger, 0, true}, {"QSO ID - 1", Type::Text, 10},
-                  {"QSO ID - 2", Type::LongInteger},         {"QSO ID - 3", Type::Text, 10},
-                  {"QSO ID - 4", Type::LongInteger},         {"QSO ID - 5", Type::LongInteger}};
+  jetwriter::Table book = logbook_maker::award_table();
+  for (int slot : {1, 3}) {
+    logbook_maker::column_named(book, logbook_maker::award_slot_column(slot)) = {
+        logbook_maker::award_slot_column(slot), Type::Text, 10};
+  }
   book.indexes = {{"COUNTY ID", "COUNTY ID"}};  // not unique: a test holds a county twice
   for (const Award& award : awards) {
     jetwriter::Row row{award.county};
@@ -39,7 +38,7 @@ jetwriter::Description LogbookDescription(const std::vector<Contact>& contacts,
 }
 
 void WriteLogbook(const std::filesystem::path& folder, const jetwriter::Description& description) {
-  jetwriter::write_database(description, folder / jetwriter::logbook_file_name(kCall));
+  jetwriter::write_database(description, folder / logbook_maker::logbook_file_name(kCall));
   UseLogbook(folder);
 }
 

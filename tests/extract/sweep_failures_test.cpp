@@ -9,6 +9,7 @@
 #include "extract/extract_file.h"
 #include "logbook/logbook_db.h"
 #include "logbook_fixture.h"
+#include "make-logbook/logbook_generator.h"
 #include "recording_display.h"
 #include "scoped_variable.h"
 #include "test_support.h"
@@ -44,7 +45,7 @@ struct SmallLogbook {
   void ExpectEarlierExtractAlone() const {
     EXPECT_EQ(read_file(extract), kEarlierExtract);
     EXPECT_EQ(FileNames(dir.path()),
-              (std::vector<std::string>{jetwriter::logbook_file_name(kCall), "Varlo Pemdu.txt"}));
+              (std::vector<std::string>{logbook_maker::logbook_file_name(kCall), "Varlo Pemdu.txt"}));
   }
   TempDir dir;
   fs::path extract = dir / "Varlo Pemdu.txt";
@@ -110,7 +111,7 @@ TEST(SweepFailures, ClosingTheWindowOrAFailingHandlerLeavesTheEarlierExtract) {
     sweep.ExtractCounties();
     EXPECT_TRUE(sweep.Stopped());
   }
-  EXPECT_EQ(FileNames(logbook.dir.path()), std::vector<std::string>{jetwriter::logbook_file_name(kCall)});
+  EXPECT_EQ(FileNames(logbook.dir.path()), std::vector<std::string>{logbook_maker::logbook_file_name(kCall)});
 }
 
 TEST(SweepFailures, ExtractFileThatCannotBeOpenedNamesThePath) {
@@ -183,8 +184,8 @@ TEST(SweepFailures, ALogbookChangedDuringTheRunEndsItAndKeepsTheEarlierExtract) 
          fs::create_directory(folder / "new");
          WriteLogbook(folder / "new", LogbookDescription({{102, Text("DL1NEW"), date_time(2022, 2, 1)}},
                                                          {{2, {Text("102"), kNull, kNull, kNull, kNull}}}));
-         fs::rename(folder / "new" / jetwriter::logbook_file_name(kCall),
-                    folder / jetwriter::logbook_file_name(kCall));
+         fs::rename(folder / "new" / logbook_maker::logbook_file_name(kCall),
+                    folder / logbook_maker::logbook_file_name(kCall));
          fs::remove(folder / "new");
          UseLogbook(folder);
        }},
@@ -200,7 +201,7 @@ TEST(SweepFailures, ALogbookChangedDuringTheRunEndsItAndKeepsTheEarlierExtract) 
   for (const auto& change : changes) {
     SCOPED_TRACE(change.change);
     SmallLogbook logbook;
-    const fs::path file = logbook.dir / jetwriter::logbook_file_name(kCall);
+    const fs::path file = logbook.dir / logbook_maker::logbook_file_name(kCall);
     RecordingDisplay display;
     display.on_events = [&](int round) {
       if (round == 2) change.make(logbook.dir.path(), file);

@@ -8,6 +8,7 @@
 
 #include "extract/county_sweep.h"
 #include "logbook_fixture.h"
+#include "make-logbook/logbook_generator.h"
 #include "recording_display.h"
 #include "test_support.h"
 
@@ -47,13 +48,13 @@ std::string DateText(const std::string& iso) {
 
 TEST(SweepOracle, RealisticLogbookMatchesTheJoinOfMdbExport) {
   test_support::TempDir dir;
-  jetwriter::LogbookOptions options;
+  logbook_maker::LogbookOptions options;
   options.call = sweep_test::kCall;
   options.password = sweep_test::kPassword;
   options.qsos = 20000;
   options.credited = 8000;
-  sweep_test::WriteLogbook(dir.path(), jetwriter::make_logbook(options));
-  const auto logbook_file = dir / jetwriter::logbook_file_name(sweep_test::kCall);
+  sweep_test::WriteLogbook(dir.path(), logbook_maker::make_logbook(options));
+  const auto logbook_file = dir / logbook_maker::logbook_file_name(sweep_test::kCall);
 
   const auto master_dump = test_support::mdb_export(logbook_file, "QSO - Master");
   const auto book_dump = test_support::mdb_export(logbook_file, "Book - Varlo - Pemdu");

@@ -20,6 +20,7 @@
 #include "jet/table_scan.h"
 #include "jet/text.h"
 #include "jetwriter/jet_writer.h"
+#include "make-logbook/logbook_generator.h"
 #include "oracle_values.h"
 #include "test_support.h"
 
@@ -160,12 +161,12 @@ class WriterLogbook : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     directory_ = new test_support::TempDir;
-    jetwriter::LogbookOptions options;
+    logbook_maker::LogbookOptions options;
     options.qsos = 150000;  // past 400 entries per leaf and 278 leaves per node: a three-level tree
     options.credited = 9000;
     options.password = "k3yw0rds";
-    path_ = *directory_ / jetwriter::logbook_file_name(options.call);
-    jetwriter::write_database(jetwriter::make_logbook(options), path_);
+    path_ = *directory_ / logbook_maker::logbook_file_name(options.call);
+    jetwriter::write_database(logbook_maker::make_logbook(options), path_);
   }
   static void TearDownTestSuite() {
     delete directory_;

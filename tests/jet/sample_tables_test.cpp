@@ -12,6 +12,7 @@
 #include "jet/database.h"
 #include "jet/text.h"
 #include "jetwriter/jet_writer.h"
+#include "make-logbook/logbook_generator.h"
 #include "oracle_values.h"
 #include "test_support.h"
 
@@ -141,12 +142,12 @@ TEST_P(SampleTables, EveryTableReadsAsTheOraclesReadIt) {
 // memos inline, in one long-value row and in chains.
 TEST(WrittenTables, LogbookReadsAsTheOraclesReadIt) {
   test_support::TempDir directory;
-  jetwriter::LogbookOptions options;
+  logbook_maker::LogbookOptions options;
   options.qsos = 6000;
   options.credited = 2500;
   options.password = "pw4test1";
-  const fs::path file = directory / jetwriter::logbook_file_name(options.call);
-  jetwriter::write_database(jetwriter::make_logbook(options), file);
+  const fs::path file = directory / logbook_maker::logbook_file_name(options.call);
+  jetwriter::write_database(logbook_maker::make_logbook(options), file);
   expect_tables_as_the_oracles_read_them(file, u"pw4test1");
 }
 

@@ -2,6 +2,7 @@
 #include "logbook_fixture.h"
 
 #include "logbook/logbook_db.h"
+#include "make-logbook/logbook_tables.h"
 
 namespace logbook_test {
 
@@ -13,15 +14,9 @@ jetwriter::Description SmallLogbook(const std::string& password, const std::stri
   jetwriter::Description description;
   description.password = password;
 
-  jetwriter::Table master;
-  master.name = "QSO - Master";
-  master.columns = {{"QSO ID", Type::LongInteger, 0, true},
-                    {"Call", Type::Text, 15},
-                    {"Date", Type::DateTime},
-                    {"Comment", Type::Text, 40},
-                    {"Power", Type::Integer},
-                    {"Confirmed", Type::YesNo}};
-  master.indexes = {{"PrimaryKey", "QSO ID", true}};
+  jetwriter::Table master = logbook_maker::master_table();
+  master.columns.insert(master.columns.end(),
+                        {{"Comment", Type::Text, 40}, {"Power", Type::Integer}, {"Confirmed", Type::YesNo}});
   const auto date = [](int y, int m, int d, int h = 0, int min = 0, int s = 0) -> Cell {
     return jetwriter::date_time(y, m, d, h, min, s);
   };
@@ -36,12 +31,7 @@ jetwriter::Description SmallLogbook(const std::string& password, const std::stri
        false},
   };
 
-  jetwriter::Table award;
-  award.name = "Book - Varlo - Pemdu";
-  award.columns = {{"COUNTY ID", Type::LongInteger, 0, true}};
-  for (int slot = 1; slot <= 5; ++slot)
-    award.columns.push_back({"QSO ID - " + std::to_string(slot), Type::LongInteger});
-  award.indexes = {{"PrimaryKey", "COUNTY ID", true}};
+  jetwriter::Table award = logbook_maker::award_table();
   const auto id = [](std::int64_t value) -> Cell { return value; };
   award.rows = {
       {id(1), id(101), id(102), Null{}, Null{}, Null{}},

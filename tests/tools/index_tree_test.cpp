@@ -8,6 +8,7 @@
 
 #include "index_walker.h"
 #include "jetwriter/jet_writer.h"
+#include "make-logbook/logbook_generator.h"
 #include "test_support.h"
 #include "writer_test_helpers.h"
 
@@ -156,7 +157,7 @@ TEST(IndexTree, ThreeHundredThousandShuffledKeysMakeAThreeLevelTree) {
 TEST(IndexTree, LogbookIndexesAreSound) {
   test_support::TempDir dir;
   const auto file = dir / "logbook.mdb";
-  write_database(make_logbook({"QZ7AB", "", 3, 20000, 8000}), file);
+  write_database(logbook_maker::make_logbook({"QZ7AB", "", 3, 20000, 8000}), file);
   const JetFile jet(file);
   for (const auto& [table, index] :
        {std::pair{"QSO - Master", "PrimaryKey"}, std::pair{"QSO - Master", "Date"},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jetwriter/jet_writer.h"
+#include "make-logbook/logbook_generator.h"
 #include "test_support.h"
 #include "writer_test_helpers.h"
 
@@ -289,7 +290,7 @@ TEST(RoundTrip, WideTableDefinitionContinuesOnMorePages) {
 }
 
 TEST(RoundTrip, SameDescriptionGivesTheSameBytes) {
-  const Description description = make_logbook({"QZ7AB", "pw", 7, 3000, 900});
+  const Description description = logbook_maker::make_logbook({"QZ7AB", "pw", 7, 3000, 900});
   test_support::TempDir dir;
   write_database(description, dir / "a.mdb");
   write_database(description, dir / "b.mdb");

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "make-logbook/logbook_generator.h"
+#include "make-logbook/logbook_tables.h"
+
 namespace ui_test {
 
 QApplication& App() {
@@ -63,11 +66,7 @@ std::filesystem::path WriteLogbook(const std::filesystem::path& folder, const st
   jetwriter::Description description;
   description.password = password;
 
-  jetwriter::Table master;
-  master.name = "QSO - Master";
-  master.columns = {
-      {"QSO ID", Type::LongInteger, 0, true}, {"Call", Type::Text, 15}, {"Date", Type::DateTime}};
-  master.indexes = {{"PrimaryKey", "QSO ID", true}};
+  jetwriter::Table master = logbook_maker::master_table();
   for (const Contact& contact : contacts) {
     jetwriter::Row row;
     row.emplace_back(contact.qso_id);
@@ -76,11 +75,7 @@ std::filesystem::path WriteLogbook(const std::filesystem::path& folder, const st
     master.rows.push_back(std::move(row));
   }
 
-  jetwriter::Table award;
-  award.name = "Book - Varlo - Pemdu";
-  award.columns = {{"COUNTY ID", Type::LongInteger, 0, true}};
-  for (int slot = 1; slot <= 5; ++slot)
-    award.columns.push_back({"QSO ID - " + std::to_string(slot), Type::LongInteger});
+  jetwriter::Table award = logbook_maker::award_table();
   for (const auto& row : awards) {
     jetwriter::Row cells;
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -95,7 +90,7 @@ std::filesystem::path WriteLogbook(const std::filesystem::path& folder, const st
 
   description.tables.push_back(std::move(master));
   description.tables.push_back(std::move(award));
-  const std::filesystem::path path = folder / jetwriter::logbook_file_name(call);
+  const std::filesystem::path path = folder / logbook_maker::logbook_file_name(call);
   jetwriter::write_database(description, path);
   return path;
 }

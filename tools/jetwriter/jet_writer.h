@@ -8,10 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -82,21 +80,5 @@ DateTime date_time(int year, int month, int day, int hour = 0, int minute = 0, i
 // row (counted from 1) of a value that does not fit, a duplicate key in a unique
 // index, and so on; nothing is left at `path` then.
 void write_database(const Description& description, const std::filesystem::path& path);
-
-// A realistic logbook "Rovudi Zoridi - CALL.mdb" (see make-logbook --help).
-struct LogbookOptions {
-  std::string call = "QZ7AB";
-  std::string password;
-  std::uint64_t seed = 1;
-  std::size_t qsos = 20000;
-  std::size_t credited = 8000;
-};
-Description make_logbook(const LogbookOptions& options);
-std::string logbook_file_name(std::string_view call);  // "Rovudi Zoridi - " + call + ".mdb"
-
-// Parses the JSON description that `make-logbook --from` reads (format in
-// description_parser.cpp and make-logbook --help). Throws WriteError naming the
-// line of a syntax error, or the table, row and column of a value that is wrong.
-Description parse_description(std::string_view text);
 
 }  // namespace jetwriter

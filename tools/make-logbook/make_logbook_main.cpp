@@ -14,6 +14,8 @@
 
 #include "command_line.h"
 #include "jetwriter/jet_writer.h"
+#include "make-logbook/description_parser.h"
+#include "make-logbook/logbook_generator.h"
 
 namespace {
 
@@ -116,7 +118,7 @@ int run(const cli::Arguments& arguments) {
 
   if (from) {
     if (call || seed || qsos || credited) throw cli::UsageError("--from takes only --out and a password");
-    jetwriter::Description description = jetwriter::parse_description(read_text_file(*from));
+    jetwriter::Description description = logbook_maker::parse_description(read_text_file(*from));
     if (password) description.password = *password;
     jetwriter::write_database(description, *out);
     return 0;
@@ -124,15 +126,15 @@ int run(const cli::Arguments& arguments) {
   if (!call) throw cli::UsageError("--call is missing (or give --from)");
   if (!valid_call(*call))
     throw cli::UsageError("the call sign must be 1 to 20 letters and digits, not \"" + *call + "\"");
-  jetwriter::LogbookOptions options;
+  logbook_maker::LogbookOptions options;
   options.call = *call;
   if (password) options.password = *password;
   if (seed) options.seed = parse_count("--seed", *seed);
   if (qsos) options.qsos = parse_count("--qsos", *qsos);
   if (credited) options.credited = parse_count("--credited", *credited);
-  const jetwriter::Description description = jetwriter::make_logbook(options);
+  const jetwriter::Description description = logbook_maker::make_logbook(options);
   std::filesystem::create_directories(*out);
-  const std::filesystem::path path = std::filesystem::path(*out) / jetwriter::logbook_file_name(*call);
+  const std::filesystem::path path = std::filesystem::path(*out) / logbook_maker::logbook_file_name(*call);
   jetwriter::write_database(description, path);
   std::cout << path.string() << "\n";
   return 0;

@@ -9,9 +9,19 @@
 #include <cmath>
 #include <cstdio>
 
-#include "jetwriter/jet_writer.h"
+#include "make-logbook/logbook_generator.h"
+#include "make-logbook/logbook_tables.h"
 
-namespace jetwriter {
+namespace logbook_maker {
+
+using jetwriter::Cell;
+using jetwriter::DateTime;
+using jetwriter::Description;
+using jetwriter::Null;
+using jetwriter::Row;
+using jetwriter::Table;
+using jetwriter::Type;
+using jetwriter::WriteError;
 
 namespace {
 
@@ -105,7 +115,7 @@ class MasterRows {
     const std::string mode = random.pick(kModes);
     // Eighteen years of contacts, in QSO ID order; most logged as dates only.
     const double span_days = 18 * 365.25;
-    const double start = date_time(2006, 1, 1).days;
+    const double start = jetwriter::date_time(2006, 1, 1).days;
     double day = std::floor(start + span_days * static_cast<double>(number) /
                                         static_cast<double>(std::max<std::size_t>(count_, 1)));
     if (random.chance(15)) {
@@ -147,28 +157,25 @@ class MasterRows {
   std::size_t count_;
 };
 
-Table master_table(const LogbookOptions& options) {
-  Table table;
-  table.name = "QSO - Master";
-  table.columns = {{"QSO ID", Type::LongInteger, 0, true},
-                   {"Call", Type::Text, 15},
-                   {"Date", Type::DateTime},
-                   {"Band", Type::Text, 10},
-                   {"Mode", Type::Text, 10},
-                   {"Frequency", Type::Double},
-                   {"RST Sent", Type::Text, 5},
-                   {"RST Rcvd", Type::Text, 5},
-                   {"State", Type::Text, 2},
-                   {"County", Type::Text, 40},
-                   {"Name", Type::Text, 40},
-                   {"Comment", Type::Memo}};
-  table.indexes = {{"PrimaryKey", "QSO ID", true, true}, {"Date", "Date"}};
+// The program's three columns first, then what a logging program keeps beside them.
+Table master_rows(const LogbookOptions& options) {
+  Table table = master_table();
+  table.columns.insert(table.columns.end(), {{"Band", Type::Text, 10},
+                                             {"Mode", Type::Text, 10},
+                                             {"Frequency", Type::Double},
+                                             {"RST Sent", Type::Text, 5},
+                                             {"RST Rcvd", Type::Text, 5},
+                                             {"State", Type::Text, 2},
+                                             {"County", Type::Text, 40},
+                                             {"Name", Type::Text, 40},
+                                             {"Comment", Type::Memo}});
+  table.indexes.push_back({"Date", "Date"});
   table.generated_rows = options.qsos;
   table.generate = MasterRows(options.seed, options.qsos);
   return table;
 }
 
-Table award_table(const LogbookOptions& options) {
+Table award_rows(const LogbookOptions& options) {
   Random random(mix(options.seed) ^ 0xA3A3A3A3ull);
   // Which counties have a row, and which of those can take credits.
   std::vector<int> with_row;
@@ -213,12 +220,7 @@ Table award_table(const LogbookOptions& options) {
     --remaining;
   }
 
-  Table table;
-  table.name = "Book - Varlo - Pemdu";
-  table.columns = {{"COUNTY ID", Type::LongInteger, 0, true}};
-  for (int slot = 1; slot <= 5; ++slot)
-    table.columns.push_back({"QSO ID - " + std::to_string(slot), Type::LongInteger});
-  table.indexes = {{"PrimaryKey", "COUNTY ID", true, true}};
+  Table table = award_table();
   std::size_t next_id = 0;
   for (int county : with_row) {
     Row row(6, Null{});
@@ -242,9 +244,9 @@ Description make_logbook(const LogbookOptions& options) {
   if (options.qsos > 2000000) throw WriteError("at most 2,000,000 contacts");
   Description description;
   description.password = options.password;
-  description.tables.push_back(master_table(options));
-  description.tables.push_back(award_table(options));
+  description.tables.push_back(master_rows(options));
+  description.tables.push_back(award_rows(options));
   return description;
 }
 
-}  // namespace jetwriter
+}  // namespace logbook_maker

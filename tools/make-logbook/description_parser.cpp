@@ -26,9 +26,21 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "jetwriter/jet_writer.h"
+#include "make-logbook/description_parser.h"
 
-namespace jetwriter {
+namespace logbook_maker {
+
+using jetwriter::Cell;
+using jetwriter::Column;
+using jetwriter::Currency;
+using jetwriter::DateTime;
+using jetwriter::Description;
+using jetwriter::Index;
+using jetwriter::Null;
+using jetwriter::Row;
+using jetwriter::Table;
+using jetwriter::Type;
+using jetwriter::WriteError;
 
 namespace {
 
@@ -87,7 +99,7 @@ DateTime parse_date(const std::string& text, const std::string& where) {
   if (!date_only && !date_and_time)
     fail(where, "\"" + text + "\" is not a date (YYYY-MM-DD or YYYY-MM-DD HH:MM:SS)");
   try {
-    return date_time(year, month, day, hour, minute, second);
+    return jetwriter::date_time(year, month, day, hour, minute, second);
   } catch (const WriteError& error) {
     fail(where, error.what());
   }
@@ -280,4 +292,4 @@ Description parse_description(std::string_view text) {
   }
 }
 
-}  // namespace jetwriter
+}  // namespace logbook_maker
