@@ -24,21 +24,6 @@ namespace {
 
 // ---------------------------------------------------------------- text helpers
 
-char16_t ascii_upper(char16_t c) { return (c >= u'a' && c <= u'z') ? c - u'a' + u'A' : c; }
-
-// Keywords are ASCII and match without regard to case.
-bool same_keyword(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
-  }
-  return true;
-}
-
-bool is_blank(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f' || c == u'\v';
-}
-bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // Bare names: ASCII letters, digits and "_", and any non-ASCII character (so
 // accented names work); they cannot start with a digit.
 bool is_name_start(char16_t c) {
@@ -158,7 +143,7 @@ Tokens tokenize(std::u16string_view sql, std::pmr::memory_resource* memory) {
 }
 
 bool is_keyword(const Token& token, std::u16string_view keyword) {
-  return token.kind == Token::Kind::Word && same_keyword(token.text, keyword);
+  return token.kind == Token::Kind::Word && equal_ignoring_ascii_case(token.text, keyword);
 }
 bool is_symbol(const Token& token, std::u16string_view symbol) {
   return token.kind == Token::Kind::Symbol && token.text == symbol;
@@ -242,7 +227,7 @@ std::optional<std::string> unsupported_feature(const Token& token) {
   };
   if (token.kind == Token::Kind::Word) {
     for (const Entry& entry : kWords) {
-      if (same_keyword(token.text, entry.word)) return std::string(entry.feature);
+      if (equal_ignoring_ascii_case(token.text, entry.word)) return std::string(entry.feature);
     }
     return std::nullopt;
   }

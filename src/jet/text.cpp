@@ -78,7 +78,7 @@ bool stored_text_equals_ignoring_case(std::span<const std::uint8_t> bytes, std::
 }
 
 char16_t fold_case(char16_t c) {
-  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 0x20) : c;
+  if (c < 0x80) return ascii_upper(c);
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 0x20);
   if (c == 0xFF) return 0x178;
   if (c >= 0x100 && c <= 0x17F) {  // Latin Extended-A pairs, mostly upper at even code points

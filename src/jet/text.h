@@ -26,6 +26,24 @@ std::u16string decode_utf16le(std::span<const std::uint8_t> bytes);
 char16_t fold_case(char16_t c);
 bool equal_ignoring_case(std::u16string_view a, std::u16string_view b);
 
+// The characters of SQL text and of numbers written as text, where only ASCII
+// counts: blanks (space, tab, line breaks, form feed, vertical tab), decimal
+// digits, and letters compared without regard to case (keywords).
+constexpr bool is_blank(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f' || c == u'\v';
+}
+constexpr bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
+constexpr char16_t ascii_upper(char16_t c) {
+  return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+constexpr bool equal_ignoring_ascii_case(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
+  }
+  return true;
+}
+
 std::string to_utf8(std::u16string_view text);
 std::u16string from_utf8(std::string_view text);
 
