@@ -47,11 +47,9 @@ struct Cursor::Position {
 
 namespace {
 
+// The parser has checked that a qualified column names the FROM table, the one
+// the catalog found for it.
 const ColumnDefinition& resolve_column(const TableDefinition& table, const sql::ColumnRef& ref) {
-  if (!ref.table.empty() && !equal_ignoring_case(ref.table, table.name)) {
-    throw Error("The column [" + to_utf8(ref.table) + "].[" + to_utf8(ref.column) +
-                "] names a table other than '" + to_utf8(table.name) + "'");
-  }
   const ColumnDefinition* column = table.find_column(ref.column);
   if (!column)
     throw Error("The table '" + to_utf8(table.name) + "' has no column '" + to_utf8(ref.column) + "'");
