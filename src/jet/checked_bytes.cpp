@@ -12,9 +12,7 @@ std::string Origin::describe() const {
   return text;
 }
 
-void CheckedBytes::fail(std::string_view what) const {
-  throw Error("Damaged database " + origin_.describe() + ": " + std::string(what));
-}
+void CheckedBytes::fail(std::string_view what) const { throw_damaged(origin_.describe(), what); }
 
 void CheckedBytes::out_of_bounds(std::size_t offset, std::size_t length) const {
   fail("a field of " + std::to_string(length) + " bytes at offset " + std::to_string(offset) +

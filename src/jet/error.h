@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace jet {
 
@@ -18,5 +19,9 @@ class PasswordError : public Error {
  public:
   using Error::Error;
 };
+
+// Throws the Error for a file whose bytes break the format: "Damaged database
+// WHERE: WHAT", WHERE naming the file (and the page), WHAT what is wrong there.
+[[noreturn]] void throw_damaged(std::string_view where, std::string_view what);
 
 }  // namespace jet

@@ -70,9 +70,7 @@ void PageFile::require_whole_pages() {
 
 PageFile::~PageFile() { ::close(fd_); }
 
-void PageFile::fail(const std::string& what) const {
-  throw Error("Damaged database '" + name_ + "': " + what);
-}
+void PageFile::fail(const std::string& what) const { throw_damaged("'" + name_ + "'", what); }
 
 void PageFile::decrypt(std::uint32_t number, PageBuffer& buffer) const {
   const std::uint32_t page_key = key_ ^ number;
