@@ -56,16 +56,10 @@ void for_each_user_table(const PageFile& file, Visit&& visit) {
 
 }  // namespace
 
-void Catalog::read_user_tables(const PageFile& file, const std::function<bool(CatalogTable&&)>& visit) {
-  for_each_user_table(file, [&](std::uint32_t page, std::span<const std::uint8_t> name) {
-    return visit(CatalogTable{decode_text(name), page});
-  });
-}
-
 Catalog Catalog::read(const PageFile& file) {
   Catalog catalog;
-  read_user_tables(file, [&](CatalogTable&& table) {
-    catalog.user_tables_.push_back(std::move(table));
+  for_each_user_table(file, [&](std::uint32_t page, std::span<const std::uint8_t> name) {
+    catalog.user_tables_.push_back(CatalogTable{decode_text(name), page});
     return true;
   });
   return catalog;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +29,6 @@ class Catalog {
   const CatalogTable* find(std::u16string_view name) const;
 
  private:
-  // Calls `visit` with each user table until it returns false.
-  static void read_user_tables(const PageFile& file, const std::function<bool(CatalogTable&&)>& visit);
   std::vector<CatalogTable> user_tables_;
 };
 

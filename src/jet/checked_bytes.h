@@ -31,7 +31,6 @@ class CheckedBytes {
 
   std::size_t size() const { return data_.size(); }
   std::span<const std::uint8_t> raw() const { return data_; }
-  const Origin& origin() const { return origin_; }
 
   std::uint8_t u8(std::size_t offset) const {
     check(offset, 1);
@@ -52,10 +51,6 @@ class CheckedBytes {
   }
   std::uint64_t u64(std::size_t offset) const {
     return u32(offset) | static_cast<std::uint64_t>(u32(offset + 4)) << 32;
-  }
-  std::uint32_t u24_be(std::size_t offset) const {
-    check(offset, 3);
-    return static_cast<std::uint32_t>(data_[offset]) << 16 | data_[offset + 1] << 8 | data_[offset + 2];
   }
   std::uint32_t u32_be(std::size_t offset) const {
     check(offset, 4);

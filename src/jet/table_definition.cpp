@@ -85,7 +85,6 @@ TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, 
 
   TableDefinition definition;
   definition.page = page;
-  definition.stored_row_count = bytes.u32(tdef::kRowCount);
   definition.var_column_count = bytes.u16(tdef::kVarColumnCount);
   const std::uint16_t column_count = bytes.u16(tdef::kColumnCount);
   const std::uint32_t logical_count = bytes.u32(tdef::kLogicalIndexCount);

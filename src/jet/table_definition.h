@@ -79,7 +79,6 @@ struct RowPointer {
 struct TableDefinition {
   std::u16string_view name;
   std::uint32_t page = 0;
-  std::uint32_t stored_row_count = 0;
   std::uint16_t var_column_count = 0;
   std::vector<ColumnDefinition> columns;  // in column-number order
   std::vector<RealIndex> real_indexes;

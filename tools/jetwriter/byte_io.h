@@ -40,14 +40,9 @@ inline void put_u32_be(std::uint8_t* at, std::uint32_t v) {
   at[3] = static_cast<std::uint8_t>(v);
 }
 
-inline void append_u8(Bytes& out, unsigned v) { out.push_back(static_cast<std::uint8_t>(v)); }
 inline void append_u16(Bytes& out, unsigned v) {
   out.resize(out.size() + 2);
   put_u16(out.data() + out.size() - 2, v);
-}
-inline void append_u32(Bytes& out, std::uint32_t v) {
-  out.resize(out.size() + 4);
-  put_u32(out.data() + out.size() - 4, v);
 }
 inline void append_zeros(Bytes& out, std::size_t n) { out.resize(out.size() + n, 0); }
 // Appends `n` zero bytes and returns where they start, for a block to fill in.
