@@ -31,11 +31,7 @@ std::u16string checked_password(const std::string& password) {
 }
 
 std::u16string folded(const std::string& name) {
-  std::u16string out = utf8_to_utf16(name, "table \"" + name + "\"");
-  for (auto& unit : out) {
-    if (unit >= u'a' && unit <= u'z') unit = static_cast<char16_t>(unit - u'a' + u'A');
-  }
-  return out;
+  return folded_name(utf8_to_utf16(name, "table \"" + name + "\""));
 }
 
 }  // namespace

@@ -103,14 +103,6 @@ std::u16string checked_name(const std::string& name, const std::string& what) {
   return name16;
 }
 
-std::u16string folded(const std::u16string& name) {
-  std::u16string out = name;
-  for (auto& unit : out) {
-    if (unit >= u'a' && unit <= u'z') unit = static_cast<char16_t>(unit - u'a' + u'A');
-  }
-  return out;
-}
-
 void assign_places(TableLayout& layout, bool system) {
   std::uint16_t fixed_offset = 0;
   std::uint16_t var_index = 0;
@@ -148,7 +140,7 @@ TableLayout lay_out_user_table(const Table& table) {
     ColumnLayout out;
     out.name = column.name;
     out.name16 = checked_name(column.name, what);
-    if (!seen.insert(folded(out.name16)).second) throw WriteError(what + " is defined twice");
+    if (!seen.insert(folded_name(out.name16)).second) throw WriteError(what + " is defined twice");
     out.type_code = type_code(column.type);
     out.number = static_cast<std::uint16_t>(i);
     out.required = column.required;

@@ -3,9 +3,15 @@
 // starts with U+FEFF would look compressed, so it gets an explicit mode switch.
 #include "text_encoding.h"
 
+#include "jet/text.h"
 #include "jetwriter/jet_writer.h"
 
 namespace jetwriter {
+
+std::u16string folded_name(std::u16string name) {
+  for (auto& unit : name) unit = jet::fold_case(unit);
+  return name;
+}
 
 std::u16string utf8_to_utf16(std::string_view text, const std::string& what) {
   std::u16string out;

@@ -18,4 +18,8 @@ Bytes encode_jet_text(const std::u16string& text);
 // Plain UTF-16LE bytes (names in table definitions are never compressed).
 Bytes utf16le(const std::u16string& text);
 
+// The name as Jet compares names (without regard to case, jet::fold_case): two
+// tables or two columns of a table whose folded names are equal would clash.
+std::u16string folded_name(std::u16string name);
+
 }  // namespace jetwriter
