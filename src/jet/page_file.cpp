@@ -60,9 +60,17 @@ std::size_t PageFile::read_start(PageBuffer*& first_page) {
 }
 
 void PageFile::require_whole_pages() {
-  if (size_ < kPageSize * 3 || size_ % kPageSize != 0) {
+  // The header, page 1 and the catalog's definition on page 2 are in every file.
+  constexpr std::uint64_t kFewestPages = 3;
+  if (size_ < kPageSize * kFewestPages) {
+    throw Error("'" + name_ + "' is too small to be a Jet database: it holds " + std::to_string(size_) +
+                " bytes, and a Jet 4.0 database holds at least " + std::to_string(kFewestPages) +
+                " pages of " + std::to_string(kPageSize) + " bytes (a truncated file?)");
+  }
+  if (size_ % kPageSize != 0) {
     throw Error("'" + name_ + "' is not a complete Jet 4.0 database: its size of " + std::to_string(size_) +
-                " bytes is not a whole number of 4096-byte pages (a truncated file?)");
+                " bytes is not a whole number of " + std::to_string(kPageSize) +
+                "-byte pages (a truncated file?)");
   }
   if (size_ / kPageSize > 0xFFFFFF) throw Error("'" + name_ + "' is too large for a Jet 4.0 database");
   page_count_ = static_cast<std::uint32_t>(size_ / kPageSize);
