@@ -1,121 +1,19 @@
 // The B-tree descent (layout: index_page:: in jet/format.h).
 #include "jet/index.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
+#include <optional>
+#include <string>
 #include <unordered_set>
 
+#include "jet/index_page.h"
 #include "jet/text.h"
 
 namespace jet {
 namespace {
 
-using format::index_page::kEntries;
-// Deeper than any tree of a file that fits the format; guards against loops.
+// Deeper than any tree of a file that fits the format.
 constexpr int kMaxDepth = 32;
-
-// The entries of one index page, found through the entry-end bitmap and
-// compared in place. An entry is the page's shared prefix (the first entry's
-// leading bytes) followed by its stored bytes; the first entry is stored whole.
-// Entries are sorted and packed back to back, so a search is a binary search
-// over byte positions: from any position, the next set bit of the bitmap marks
-// where the next entry starts. A lookup never decodes a whole page.
-class IndexPageEntries {
- public:
-  explicit IndexPageEntries(const Page& page) : bytes_(page.bytes()), raw_(bytes_.raw()) {
-    prefix_length_ = bytes_.u16(format::index_page::kPrefixLength);
-    // Bit k of the bitmap is bit k % 64 of word k / 64 on a little-endian machine.
-    static_assert(std::endian::native == std::endian::little);
-    std::memcpy(words_.data(), bytes_.sub(format::index_page::kEntryBitmap, kBitmapBytes).raw().data(),
-                kBitmapBytes);
-    words_[0] &= ~std::uint64_t{1};  // bit 0 marks nothing
-    data_end_ = kEntries;
-    for (std::size_t w = kWords; w-- > 0;) {
-      if (words_[w] == 0) continue;
-      data_end_ = kEntries + 64 * w + 63 - static_cast<std::size_t>(__builtin_clzll(words_[w]));
-      break;
-    }
-    if (data_end_ > kPageSize) {
-      bytes_.fail("an index entry ends at " + std::to_string(data_end_) + ", past the end of the page");
-    }
-    if (data_end_ > kEntries && prefix_length_ > end_of(kEntries) - kEntries) {
-      bytes_.fail("the shared key prefix is longer than the first index entry");
-    }
-  }
-
-  // Entries are named by where they start; data_end() is past the last one.
-  std::size_t data_end() const { return data_end_; }
-  std::size_t end_of(std::size_t start) const { return next_mark(start + 1); }
-
-  // Compares the leading bytes of the entry at `start` with the key prefix.
-  int compare(std::size_t start, std::span<const std::uint8_t> key) const {
-    const std::size_t stored = end_of(start) - start;
-    std::size_t done = 0;
-    if (start != kEntries && prefix_length_ > 0) {
-      const std::size_t n = std::min(prefix_length_, key.size());
-      if (const int c = std::memcmp(raw_.data() + kEntries, key.data(), n); c != 0) return c;
-      done = n;
-      if (done == key.size()) return 0;
-    }
-    const std::size_t n = std::min(stored, key.size() - done);
-    if (const int c = std::memcmp(raw_.data() + start, key.data() + done, n); c != 0) return c;
-    return done + n < key.size() ? -1 : 0;
-  }
-
-  // The start of the first entry not below the key, or data_end().
-  std::size_t lower_bound(std::span<const std::uint8_t> key) const {
-    // Entries starting before `low` are below the key; those from `high` on are not.
-    std::size_t low = kEntries;
-    std::size_t high = data_end_;
-    while (low < high) {
-      const std::size_t middle = low + (high - low) / 2;
-      const std::size_t start = middle == kEntries ? kEntries : next_mark(middle);
-      if (start >= high) {
-        high = middle;
-      } else if (compare(start, key) < 0) {
-        low = end_of(start);
-      } else {
-        high = start;
-      }
-    }
-    return low;
-  }
-
-  // The page pointer in the entry's last four bytes, big-endian: a node entry's
-  // child, a leaf entry's row pointer.
-  std::uint32_t trailing_pointer(std::size_t start) const {
-    static_assert(format::index_page::kRowPointerSize == format::index_page::kChildPointerSize);
-    constexpr std::size_t kSize = format::index_page::kChildPointerSize;
-    const std::size_t finish = end_of(start);
-    if (finish - start < kSize) bytes_.fail("an index entry is shorter than its page pointer");
-    return bytes_.u32_be(finish - kSize);
-  }
-
- private:
-  static constexpr std::size_t kBitmapBytes = format::index_page::kEntryBitmapSize;
-  static constexpr std::size_t kWords = (kBitmapBytes + 7) / 8;
-
-  // The first entry end at or after `position` (data_end() when there is none).
-  std::size_t next_mark(std::size_t position) const {
-    const std::size_t k = position - kEntries;
-    std::size_t w = k / 64;
-    if (w >= kWords) return data_end_;
-    std::uint64_t bits = words_[w] & (~std::uint64_t{0} << (k % 64));
-    while (bits == 0) {
-      if (++w == kWords) return data_end_;
-      bits = words_[w];
-    }
-    return kEntries + 64 * w + static_cast<std::size_t>(__builtin_ctzll(bits));
-  }
-
-  CheckedBytes bytes_;
-  std::span<const std::uint8_t> raw_;
-  std::size_t prefix_length_ = 0;
-  std::array<std::uint64_t, kWords> words_{};
-  std::size_t data_end_ = kEntries;
-};
 
 // The pages a walk has passed, to catch a damaged file's loops. Most walks pass
 // a handful, which need no allocation.
@@ -139,47 +37,138 @@ class VisitedPages {
   std::unordered_set<std::uint32_t> many_;
 };
 
+// An entry of a parent page that bounds a child's entries; its page is held, as
+// the entry is a view of it.
+struct Bound {
+  std::optional<Page> holder;
+  EntryBytes bytes;
+  std::uint32_t page = 0;
+};
+
+Bound bound_at(const IndexPage& page, std::size_t entry) {
+  return Bound{page.page(), page.ordering_bytes(entry), page.number()};
+}
+
+// Where the tree places a page: its entries are above the entry before its
+// parent's entry for it and none is above that entry; and the pages beside it
+// on its level, by number, or only that there is one.
+struct Place {
+  Bound lower;
+  Bound upper;
+  std::uint32_t previous = 0;
+  bool any_previous = false;
+  std::uint32_t next = 0;
+  bool any_next = false;
+};
+
+void check_place(const IndexPage& page, const Place& place) {
+  if (place.lower.holder && compare(page.ordering_bytes(page.first()), place.lower.bytes) <= 0) {
+    page.fail("its first entry lies below the bound that its parent, page " +
+              std::to_string(place.lower.page) + ", gives");
+  }
+  if (place.upper.holder && compare(page.ordering_bytes(page.last()), place.upper.bytes) > 0) {
+    page.fail("its last entry lies above the bound that its parent, page " +
+              std::to_string(place.upper.page) + ", gives");
+  }
+  const auto check_link = [&](const char* which, std::uint32_t link, std::uint32_t wanted, bool any) {
+    if (any ? link != 0 : link == wanted) return;
+    const std::string there = any           ? "another page"
+                              : wanted == 0 ? "no page"
+                                            : "page " + std::to_string(wanted);
+    page.fail(std::string("its link to the ") + which + " page of its level is " + std::to_string(link) +
+              ", but the tree puts " + there + " there");
+  };
+  check_link("previous", page.previous(), place.previous, place.any_previous);
+  check_link("next", page.next(), place.next, place.any_next);
+}
+
+// The place of the child in the node's entry at `child`, or of the tail page
+// when `child` is the node's data end.
+Place place_of_child(const IndexPage& node, const Place& node_place, std::size_t child) {
+  Place place;
+  if (child == node.first()) {
+    place.lower = node_place.lower;
+    place.any_previous = node.previous() != 0;
+  } else {
+    const std::size_t before = node.start_before(child);
+    place.lower = bound_at(node, before);
+    place.previous = node.trailing_pointer(before);
+  }
+  const bool tail = child == node.data_end();
+  place.upper = tail ? node_place.upper : bound_at(node, child);
+  const std::size_t after = tail ? child : node.end_of(child);
+  if (after < node.data_end()) {
+    place.next = node.trailing_pointer(after);
+  } else if (!tail && node.tail() != 0) {
+    place.next = node.tail();
+  } else {
+    place.any_next = node.next() != 0;
+  }
+  return place;
+}
+
 }  // namespace
 
 std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& table, const RealIndex& index,
                                   std::span<const std::uint8_t> key_prefix) {
-  const auto where = [&] { return "an index of table '" + to_utf8(table.name) + "'"; };
-  // Descend: in each node take the first child whose last entry is not below the key.
+  const IndexOf of(table, index);
+  // Descend: in each node take the first child whose last entry is not below the
+  // key. Past the last entry the tail page follows, or, without one, the last
+  // child: its entries must then agree that the key is above them all.
   std::uint32_t page_number = index.root_page;
-  Page page = file.read(page_number);
+  Place place;
   VisitedPages path;
-  for (int depth = 0; page.type() != PageType::IndexLeaf; ++depth) {
-    if (page.type() != PageType::IndexNode) {
-      file.fail("page " + std::to_string(page_number) + " of " + where() + " is not an index page");
+  std::optional<IndexPage> page;
+  for (int depth = 0;; ++depth) {
+    if (!path.insert(page_number)) {
+      file.fail("the tree of " + of.describe() + " loops back to page " + std::to_string(page_number));
     }
-    if (!path.insert(page_number) || depth >= kMaxDepth) {
-      file.fail("the tree of " + where() + " loops back to page " + std::to_string(page_number));
+    if (depth >= kMaxDepth) {
+      file.fail("the tree of " + of.describe() + " is deeper than " + std::to_string(kMaxDepth) +
+                " levels at page " + std::to_string(page_number));
     }
-    const IndexPageEntries entries(page);
-    const std::size_t child = entries.lower_bound(key_prefix);
-    page_number = child < entries.data_end() ? entries.trailing_pointer(child)
-                                             : page.bytes().u32(format::index_page::kTailPage);
-    if (page_number == 0) return {};
-    page = file.read(page_number);
+    page.emplace(file.read(page_number), of);
+    if (page->empty()) {
+      if (depth == 0 && page->is_leaf()) return {};  // the one leaf of an empty table
+      page->fail(depth == 0 ? "the root holds no entries" : "its parent lists it, but it holds no entries");
+    }
+    check_place(*page, place);
+    if (page->is_leaf()) break;
+    std::size_t child = page->lower_bound(key_prefix);
+    if (child == page->data_end() && page->tail() == 0) child = page->last();
+    place = place_of_child(*page, place, child);
+    page_number = child < page->data_end() ? page->trailing_pointer(child) : page->tail();
   }
 
   // Walk the leaves from there while entries match.
   std::vector<IndexedRow> rows;
   VisitedPages seen;
+  seen.insert(page->number());
   for (;;) {
-    if (!seen.insert(page_number)) {
-      file.fail("the leaves of " + where() + " loop back to page " + std::to_string(page_number));
+    const IndexPage& leaf = *page;
+    for (std::size_t entry = leaf.lower_bound(key_prefix); entry < leaf.data_end();
+         entry = leaf.end_of(entry)) {
+      if (leaf.compare(entry, key_prefix) > 0) return rows;
+      const std::uint32_t pointer = leaf.trailing_pointer(entry);
+      rows.push_back(IndexedRow{pointer >> 8, static_cast<std::uint8_t>(pointer & 0xFF), leaf.number()});
     }
-    const IndexPageEntries entries(page);
-    for (std::size_t entry = entries.lower_bound(key_prefix); entry < entries.data_end();
-         entry = entries.end_of(entry)) {
-      if (entries.compare(entry, key_prefix) > 0) return rows;
-      const std::uint32_t pointer = entries.trailing_pointer(entry);
-      rows.push_back(IndexedRow{pointer >> 8, static_cast<std::uint8_t>(pointer & 0xFF)});
-    }
-    page_number = page.bytes().u32(format::index_page::kNextPage);
+    page_number = leaf.next();
     if (page_number == 0) return rows;
-    page = file.read(page_number, PageType::IndexLeaf, "the next leaf of an index");
+    if (!seen.insert(page_number)) {
+      leaf.fail("the leaves loop back to page " + std::to_string(page_number));
+    }
+    IndexPage next(file.read(page_number), of);
+    if (!next.is_leaf()) leaf.fail("its next page, " + std::to_string(page_number) + ", is no leaf");
+    if (next.empty()) next.fail("it holds no entries, but the leaf before it links to it");
+    if (next.previous() != leaf.number()) {
+      next.fail("its link to the previous page of its level is " + std::to_string(next.previous()) +
+                ", but page " + std::to_string(leaf.number()) + " links to it as its next");
+    }
+    if (compare(next.ordering_bytes(next.first()), leaf.ordering_bytes(leaf.last())) <= 0) {
+      next.fail("its first entry is not above the last entry of the leaf before it, page " +
+                std::to_string(leaf.number()));
+    }
+    page.emplace(std::move(next));
   }
 }
 

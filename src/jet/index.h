@@ -17,6 +17,7 @@ namespace jet {
 struct IndexedRow {
   std::uint32_t page = 0;
   std::uint8_t row = 0;
+  std::uint32_t leaf = 0;  // the leaf page that holds the entry
 };
 
 // The rows whose entry starts with `key_prefix`, in index order.

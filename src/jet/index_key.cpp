@@ -49,6 +49,24 @@ bool has_searchable_key(ColumnType type) {
   }
 }
 
+std::size_t key_value_size(ColumnType type) {
+  switch (type) {
+    case ColumnType::Byte:
+      return 1;
+    case ColumnType::Integer:
+      return 2;
+    case ColumnType::LongInteger:
+    case ColumnType::Single:
+      return 4;
+    case ColumnType::Currency:
+    case ColumnType::Double:
+    case ColumnType::DateTime:
+      return 8;
+    default:
+      return 0;
+  }
+}
+
 std::optional<std::vector<std::uint8_t>> encode_key(const Value& value, bool ascending) {
   std::vector<std::uint8_t> key;
   key.reserve(format::index_key::kMaxFixedSize);  // one allocation

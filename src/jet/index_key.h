@@ -3,6 +3,7 @@
 // under tools/jetwriter encodes the keys it stores, with the same code.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -13,6 +14,10 @@ namespace jet {
 
 // Types whose keys the engine encodes for a lookup.
 bool has_searchable_key(ColumnType type);
+
+// The bytes a non-Null value of a searchable type takes in a key after its flag
+// byte; 0 for other types, whose keys the engine does not take apart.
+std::size_t key_value_size(ColumnType type);
 
 // The key bytes of one column (flag byte and value) as the index stores them, or
 // nullopt when the value is not of a searchable type. A Null's key is its flag

@@ -30,6 +30,9 @@ struct Cursor::Plan {
   bool matches_nothing = false;
   std::vector<std::uint32_t> pages;  // a scan's data pages, in order
   std::vector<IndexedRow> found;     // a lookup's rows, in index order
+  // The condition whose key the lookup found them by, and its text as written.
+  std::size_t lookup_target = 0;
+  std::u16string lookup_text;
 };
 
 // Where a cursor stands: the page being scanned and the next slot on it, or the
@@ -60,6 +63,7 @@ struct Lookup {
   const RealIndex* index = nullptr;
   std::u16string_view name;
   std::vector<std::uint8_t> key;
+  std::size_t target = 0;  // the condition the key comes from
   bool matches_nothing = false;
 };
 
@@ -72,13 +76,14 @@ std::optional<Lookup> choose_index(const TableDefinition& table, const std::vect
     if (logical.real_index >= table.real_indexes.size()) continue;
     const RealIndex& real = table.real_indexes[logical.real_index];
     if (real.columns.empty()) continue;
-    for (const auto& target : targets) {
+    for (std::size_t t = 0; t < targets.size(); ++t) {
+      const Target& target = targets[t];
       if (target.column->number != real.columns.front().column_number) continue;
       if (!has_searchable_key(target.column->type)) continue;
       const int rank = (logical.kind == format::logical_index_entry::kPrimaryKey ? 4 : 0) +
                        (real.columns.size() == 1 ? 2 : 0);
       if (rank <= best_rank) continue;
-      Lookup lookup{&real, logical.name, {}, target.matches_nothing};
+      Lookup lookup{&real, logical.name, {}, t, target.matches_nothing};
       if (!target.matches_nothing) {
         auto key = encode_key(target.value, real.columns.front().ascending);
         if (!key) continue;
@@ -102,15 +107,18 @@ std::optional<LocatedRow> next_scanned_row(const Cursor::Plan& plan, Cursor::Pos
     at.page.reset();
     if (at.next_page >= plan.pages.size()) return std::nullopt;
     Page page = file.read(plan.pages[at.next_page++], PageType::Data, "a data page");
-    // A usage map may still list a page the table has given up.
-    if (page.bytes().u32(format::data_page::kOwner) != plan.table.page) continue;
+    if (page.bytes().u32(format::data_page::kOwner) != plan.table.page) {
+      fail_page_of_another_table(page, plan.table);
+    }
     at.rows_on_page = row_count(page);
     at.next_slot = 0;
     at.page = std::move(page);
   }
 }
 
-// The next row the lookup found, or nullopt past the last.
+// The next row the lookup found, or nullopt past the last. The row must hold
+// the key it was found by: an entry whose row pointer or key was damaged would
+// otherwise only lose the row, silently.
 std::optional<LocatedRow> next_found_row(const Cursor::Plan& plan, Cursor::Position& at) {
   while (at.next_page < plan.found.size()) {
     const IndexedRow& found = plan.found[at.next_page++];
@@ -120,13 +128,28 @@ std::optional<LocatedRow> next_found_row(const Cursor::Plan& plan, Cursor::Posit
       plan.file->fail("an index of table '" + to_utf8(plan.table.name) + "' points at page " +
                       std::to_string(located->page.number()) + ", which belongs to another table");
     }
+    const Target& key = plan.targets[plan.lookup_target];
+    if (!matches(key, read_value(*plan.file, plan.table, *key.column, RowView(plan.table, located->bytes),
+                                 at.budget))) {
+      const std::string column = "[" + to_utf8(key.column->name) + "]";
+      plan.file->read(found.leaf)
+          .bytes()
+          .fail("index '" + to_utf8(plan.index_used) + "' of table '" + to_utf8(plan.table.name) +
+                "' leads from its entry for " + column + " = " + to_utf8(plan.lookup_text) + " to row " +
+                std::to_string(found.row) + " of page " + std::to_string(found.page) +
+                ", which holds another " + column);
+    }
     return located;
   }
   return std::nullopt;
 }
 
-bool meets_conditions(const Cursor::Plan& plan, const RowView& row, LongValueBudget& budget) {
-  for (const auto& target : plan.targets) {
+// `checked` is a condition the row is known to meet (or none: targets.size()).
+bool meets_conditions(const Cursor::Plan& plan, const RowView& row, LongValueBudget& budget,
+                      std::size_t checked) {
+  for (std::size_t t = 0; t < plan.targets.size(); ++t) {
+    const Target& target = plan.targets[t];
+    if (t == checked) continue;
     if (!matches(target, read_value(*plan.file, plan.table, *target.column, row, budget))) return false;
   }
   return true;
@@ -163,7 +186,8 @@ bool Cursor::next() {
       at.done = true;
       break;
     }
-    if (meets_conditions(*plan_, RowView(plan_->table, located->bytes), at.budget)) {
+    const std::size_t checked = plan_->lookup ? plan_->lookup_target : plan_->targets.size();
+    if (meets_conditions(*plan_, RowView(plan_->table, located->bytes), at.budget, checked)) {
       at.row = std::move(located);
       return true;
     }
@@ -224,6 +248,10 @@ Cursor open_cursor(const PageFile& file, const CatalogTable& entry, const sql::S
   } else {
     plan->lookup = true;
     plan->index_used = lookup->name;
+    plan->lookup_target = lookup->target;
+    const auto& condition = statement.conditions[lookup->target];
+    plan->lookup_text =
+        condition.value.kind == sql::Literal::Kind::Placeholder ? *parameter : condition.value.text;
     plan->matches_nothing = lookup->matches_nothing;
     if (!lookup->matches_nothing) plan->found = find_rows(file, table, *lookup->index, lookup->key);
   }

@@ -1,9 +1,9 @@
-// The table scan. A listed data page that another table owns is skipped (a map
-// may still name a page the table has given up); a listed page that is no data
-// page at all means a damaged file.
+// The table scan. A listed page that is no data page of the table means a
+// damaged file.
 #include "jet/table_scan.h"
 
 #include "jet/row_location.h"
+#include "jet/text.h"
 #include "jet/usage_map.h"
 
 namespace jet {
@@ -14,6 +14,12 @@ void scan_table(const PageFile& file, const TableDefinition& table,
     visit(row);
     return true;
   });
+}
+
+void fail_page_of_another_table(const Page& page, const TableDefinition& table) {
+  page.bytes().fail("the usage map of table '" + to_utf8(table.name) +
+                    "' lists this page, but it belongs to another table (the one defined on page " +
+                    std::to_string(page.bytes().u32(format::data_page::kOwner)) + ")");
 }
 
 std::vector<std::uint32_t> scanned_pages(const PageFile& file, const TableDefinition& table) {

@@ -29,13 +29,14 @@
 #include "jet/database.h"
 #include "jet/error.h"
 #include "jetwriter/jet_writer.h"
+#include "page_bytes.h"
 #include "test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kPageSize = 4096;
+using namespace jet_test;
 constexpr unsigned kTimeLimitSeconds = 30;
 
 // ------------------------------------------------------------ reading a file
@@ -156,8 +157,6 @@ void expect_refused(const fs::path& file, const std::vector<std::u16string>& sta
 
 // ------------------------------------------------------------ damaging a copy
 
-using Bytes = std::string;
-
 void write_file(const fs::path& file, const Bytes& bytes) {
   std::ofstream out(file, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -175,19 +174,6 @@ std::size_t page_at(const Bytes& bytes, std::uint32_t page, std::uint8_t expecte
   return at;
 }
 
-void put_u16(Bytes& bytes, std::size_t at, std::uint16_t value) {
-  bytes[at] = static_cast<char>(value & 0xFF);
-  bytes[at + 1] = static_cast<char>(value >> 8);
-}
-void put_u24(Bytes& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 3; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-void put_u32(Bytes& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-void put_u32_be(Bytes& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * (3 - i))) & 0xFF);
-}
 void zero_page(Bytes& bytes, std::size_t at) {
   std::fill_n(bytes.begin() + static_cast<long>(at), kPageSize, '\0');
 }
@@ -315,11 +301,11 @@ std::vector<DamageCase> damage_cases() {
        RefusedBy::Scan,
        [](Bytes& b) { b[page_at(b, 62, kData)] = kTableDefinition; },
        {"page 62"}},
-      // A scan may pass over a listed page that another table owns (a map can
-      // lag behind a page given up); an index entry that points there may not.
+      // A scan that meets it cannot tell which rows are missing (a lookup
+      // that reaches it is refused too, see damaged_index_test.cpp).
       {"data page owned by another table",
        &kIndexTest,
-       RefusedBy::Lookup,
+       RefusedBy::Scan,
        [](Bytes& b) { put_u32(b, page_at(b, 62, kData) + 0x04, 27); },
        {"page 62"}},
       {"row offset outside the page",

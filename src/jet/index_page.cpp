@@ -1,0 +1,335 @@
+// Reading an index page's bitmap, the checks of a whole page and the search
+// within one.
+#include "jet/index_page.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <unordered_map>
+
+#include "jet/index_key.h"
+#include "jet/text.h"
+
+namespace jet {
+namespace {
+
+namespace layout = format::index_page;
+using layout::kEntries;
+
+// The first position at which the byte runs differ, or their common length.
+std::size_t mismatch(const std::uint8_t* a, const std::uint8_t* b, std::size_t length) {
+  std::size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    std::uint64_t x;
+    std::uint64_t y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return i + static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
+  }
+  for (; i < length; ++i) {
+    if (a[i] != b[i]) return i;
+  }
+  return i;
+}
+
+std::string hex(std::uint8_t byte) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
+}
+
+// What the checks read of a page, the bytes up to the end of its entries,
+// condensed: each word is folded into one of four lanes by a step that is
+// one-to-one in the lane, so that a change of any one word always shows. Only
+// the page just read is touched; comparing it with a kept copy of each page
+// would cost a trip to memory for every page of a lookup.
+struct Fingerprint {
+  std::array<std::uint64_t, 4> lanes{};
+  std::size_t length = 0;
+  bool operator==(const Fingerprint&) const = default;
+};
+
+Fingerprint fingerprint(std::span<const std::uint8_t> bytes) {
+  Fingerprint print;
+  print.length = bytes.size();
+  auto& lanes = print.lanes;
+  lanes = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0x27D4EB2F165667C5ull};
+  std::size_t at = 0;
+  for (; at + 32 <= bytes.size(); at += 32) {
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + at + 8 * lane, 8);
+      lanes[lane] = std::rotl(lanes[lane] + word, 29);
+    }
+  }
+  for (std::size_t lane = 0; at < bytes.size(); ++at, lane = (lane + 1) % 4) {
+    lanes[lane] = std::rotl(lanes[lane] + bytes[at], 29);
+  }
+  return print;
+}
+
+// Index pages that passed the checks, by page number, table and index.
+class CheckedPages {
+ public:
+  bool contains(const Page& page, const IndexOf& of, const Fingerprint& print) const {
+    const auto found = pages_.find(key(page, of));
+    return found != pages_.end() && found->second == print;
+  }
+  void add(const Page& page, const IndexOf& of, const Fingerprint& print) {
+    if (pages_.size() >= kMostPages) pages_.clear();
+    pages_[key(page, of)] = print;
+  }
+
+ private:
+  // About 3 MB, the index pages of a logbook of several million contacts.
+  static constexpr std::size_t kMostPages = 64 * 1024;
+  struct Key {
+    std::uint64_t signature;
+    std::uint32_t table;
+    std::uint32_t page;
+    bool operator==(const Key&) const = default;
+  };
+  struct Hash {
+    std::size_t operator()(const Key& k) const {
+      return std::hash<std::uint64_t>()((std::uint64_t{k.table} << 32 | k.page) * 0x9E3779B97F4A7C15ull ^
+                                        k.signature);
+    }
+  };
+  static Key key(const Page& page, const IndexOf& of) {
+    return Key{of.signature(), of.table().page, page.number()};
+  }
+  std::unordered_map<Key, Fingerprint, Hash> pages_;
+};
+
+}  // namespace
+
+IndexOf::IndexOf(const TableDefinition& table, const RealIndex& index) : table_(table), index_(index) {
+  column_count_ = index.columns.size();
+  layout_known_ = column_count_ > 0;
+  for (std::size_t i = 0; i < column_count_; ++i) {
+    const ColumnDefinition* column = nullptr;
+    for (const auto& candidate : table.columns) {
+      if (candidate.number == index.columns[i].column_number) column = &candidate;
+    }
+    const std::size_t size = column ? key_value_size(column->type) : 0;
+    value_sizes_[i] = static_cast<std::uint8_t>(size);
+    if (size == 0) layout_known_ = false;
+    // Four bits of size (at most 8) and the direction, per column.
+    signature_ = signature_ << 5 | size << 1 | (index.columns[i].ascending ? 1 : 0);
+  }
+  // Several Nulls may share a key in a unique index, and with more columns a
+  // Null may sit in any of them; only a one-column key is checked.
+  unique_key_ = (index.flags & format::real_index_entry::kFlagUnique) != 0 && column_count_ == 1;
+  static_assert(format::real_index_entry::kKeyColumnCount * 5 + 4 + 2 <= 64);
+  signature_ = signature_ << 6 | column_count_ << 2 | (layout_known_ ? 2 : 0) | (unique_key_ ? 1 : 0);
+}
+
+bool IndexOf::ascending(std::size_t column) const { return index_.columns[column].ascending; }
+
+std::string IndexOf::describe() const {
+  std::size_t number = 0;
+  while (number < table_.real_indexes.size() && &table_.real_indexes[number] != &index_) ++number;
+  std::string name = "index " + std::to_string(number);
+  for (const auto& logical : table_.logical_indexes) {
+    if (logical.real_index == number) {
+      name = "index '" + to_utf8(logical.name) + "'";
+      break;
+    }
+  }
+  return name + " of table '" + to_utf8(table_.name) + "'";
+}
+
+int compare(const EntryBytes& a, const EntryBytes& b) {
+  // Walk both as one run of bytes each, a piece at a time.
+  std::size_t done = 0;
+  const std::size_t length = std::min(a.size(), b.size());
+  while (done < length) {
+    const auto piece = [done](const EntryBytes& e) {
+      return done < e.shared.size() ? e.shared.subspan(done) : e.own.subspan(done - e.shared.size());
+    };
+    const auto x = piece(a);
+    const auto y = piece(b);
+    const std::size_t n = std::min({x.size(), y.size(), length - done});
+    if (const int c = std::memcmp(x.data(), y.data(), n); c != 0) return c;
+    done += n;
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+IndexPage::IndexPage(Page page, const IndexOf& of) : page_(std::move(page)), of_(&of) {
+  const CheckedBytes bytes = page_.bytes();
+  raw_ = bytes.raw();
+  if (page_.type() != PageType::IndexNode && page_.type() != PageType::IndexLeaf) {
+    fail("it is not an index page (its page type is " + std::to_string(static_cast<int>(page_.type())) + ")");
+  }
+  if (const std::uint32_t owner = bytes.u32(layout::kOwner); owner != of.table().page) {
+    fail("the page belongs to another table (the one defined on page " + std::to_string(owner) + ")");
+  }
+  prefix_length_ = bytes.u16(layout::kPrefixLength);
+  read_bitmap();
+  last_start_ = empty() ? kEntries : start_before(data_end_);
+  thread_local CheckedPages checked;
+  const Fingerprint print = fingerprint(raw_.first(data_end_));
+  if (checked.contains(page_, of, print)) return;
+  check_entries();
+  checked.add(page_, of, print);
+}
+
+std::uint32_t IndexPage::previous() const { return page_.bytes().u32(layout::kPreviousPage); }
+std::uint32_t IndexPage::next() const { return page_.bytes().u32(layout::kNextPage); }
+std::uint32_t IndexPage::tail() const { return page_.bytes().u32(layout::kTailPage); }
+
+void IndexPage::fail(const std::string& what) const { page_.bytes().fail(of_->describe() + ": " + what); }
+
+void IndexPage::read_bitmap() {
+  // Bit k of the bitmap is bit k % 64 of word k / 64 on a little-endian machine.
+  static_assert(std::endian::native == std::endian::little);
+  std::memcpy(words_.data(), raw_.data() + layout::kEntryBitmap, kBitmapBytes);
+  words_[0] &= ~std::uint64_t{1};  // bit 0 marks nothing
+  for (std::size_t w = kWords; w-- > 0;) {
+    if (words_[w] == 0) continue;
+    data_end_ = kEntries + 64 * w + 63 - static_cast<std::size_t>(std::countl_zero(words_[w]));
+    break;
+  }
+  if (data_end_ > kPageSize) {
+    fail("an entry ends at " + std::to_string(data_end_) + ", past the end of the page");
+  }
+  // The free space is counted separately from the bitmap; a bit lost or added
+  // at the end shows as a disagreement.
+  const std::size_t free_space = page_.bytes().u16(format::any_page::kFreeSpace);
+  if (free_space != kPageSize - data_end_) {
+    fail("the entry-end bitmap ends the entries at offset " + std::to_string(data_end_) +
+         ", but the page's free space of " + std::to_string(free_space) + " bytes ends them at " +
+         std::to_string(kPageSize - std::min(free_space, kPageSize)));
+  }
+}
+
+// Checks the key of the entry [start, end) column by column against the index's
+// layout and returns its length; the pointers must fill the rest.
+std::size_t IndexPage::check_key_layout(std::size_t start, std::size_t end) const {
+  const bool first_entry = start == kEntries;
+  const std::size_t shared = first_entry ? 0 : prefix_length_;
+  const std::size_t length = shared + (end - start);
+  std::size_t at = 0;
+  for (std::size_t column = 0; column < of_->column_count(); ++column) {
+    if (at >= length) break;
+    const std::uint8_t flag = at < shared ? raw_[kEntries + at] : raw_[start + at - shared];
+    const bool ascending = of_->ascending(column);
+    if (flag == (ascending ? format::index_key::kAscending : format::index_key::kDescending)) {
+      at += 1 + of_->value_size(column);
+    } else if (flag == (ascending ? format::index_key::kNullAscending : format::index_key::kNullDescending)) {
+      at += 1;
+    } else {
+      fail("the entry at offset " + std::to_string(start) + " has the flag byte " + hex(flag) +
+           " where a key column starts");
+    }
+  }
+  // A leaf entry ends with the row pointer; a node entry with a row pointer and
+  // its child page (our writer repeats the child pages of the levels below).
+  const std::size_t pointers = length - std::min(at, length);
+  const bool fits = is_leaf() ? pointers == layout::kRowPointerSize
+                              : pointers >= layout::kRowPointerSize + layout::kChildPointerSize &&
+                                    pointers % layout::kChildPointerSize == 0;
+  if (at > length || !fits) {
+    fail("the entry at offset " + std::to_string(start) + " is " + std::to_string(length) +
+         " bytes long, which its key and pointers cannot fill (two entries run together?)");
+  }
+  return at;
+}
+
+void IndexPage::check_entries() {
+  if (empty()) return;
+  const std::size_t first_end = end_of(kEntries);
+  const std::size_t pointers =
+      is_leaf() ? layout::kRowPointerSize : layout::kRowPointerSize + layout::kChildPointerSize;
+  const std::size_t after_ordering = is_leaf() ? 0 : layout::kChildPointerSize;
+  if (first_end - kEntries <= pointers) {
+    fail("the first entry is " + std::to_string(first_end - kEntries) + " bytes long, too short for a key");
+  }
+  if (prefix_length_ > first_end - kEntries - after_ordering) {
+    fail("the shared key prefix is longer than the first entry");
+  }
+  const bool layout_known = of_->layout_known();
+  const bool unique_key = of_->unique_key();
+  const std::size_t first_key = layout_known ? check_key_layout(kEntries, first_end) : 0;
+  // A one-column key of fixed size whose flag byte all entries share: every
+  // entry has the first one's length and key length.
+  const bool uniform = layout_known && of_->column_count() == 1 && prefix_length_ > 0;
+  const std::size_t uniform_stored = first_end - kEntries - prefix_length_;
+  const bool null_key = raw_[kEntries] == format::index_key::kNullAscending ||
+                        raw_[kEntries] == format::index_key::kNullDescending;
+
+  // Every entry holds the shared prefix, so entries compare by the bytes after
+  // it: for the first entry those after its prefix, for the others all they store.
+  const std::uint8_t* previous = raw_.data() + kEntries + prefix_length_;
+  std::size_t previous_length = first_end - after_ordering - (kEntries + prefix_length_);
+  std::size_t previous_key = first_key;
+  std::size_t start = first_end;
+  const std::size_t first_word = (first_end - kEntries) / 64;
+  for (std::size_t w = first_word; w < kWords; ++w) {
+    std::uint64_t bits = words_[w];
+    if (w == first_word) bits &= ~std::uint64_t{0} << ((first_end - kEntries) % 64) << 1;
+    for (; bits != 0; bits &= bits - 1) {
+      const std::size_t end = kEntries + 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+      std::size_t key = first_key;
+      if (!uniform || end - start != uniform_stored) {
+        if (prefix_length_ + (end - start) <= pointers) {
+          fail("the entry at offset " + std::to_string(start) + " is " +
+               std::to_string(prefix_length_ + (end - start)) + " bytes long, too short for a key");
+        }
+        key = layout_known ? check_key_layout(start, end) : 0;
+        if (uniform) {
+          fail("the entry at offset " + std::to_string(start) + " is " +
+               std::to_string(prefix_length_ + (end - start)) + " bytes long, unlike the first entry's " +
+               std::to_string(uniform_stored + prefix_length_) + " (two entries run together?)");
+        }
+      }
+      const std::uint8_t* current = raw_.data() + start;
+      const std::size_t length = end - after_ordering - start;
+      const std::size_t common = std::min(previous_length, length);
+      const std::size_t differ = mismatch(previous, current, common);
+      if (differ < common ? previous[differ] > current[differ] : previous_length >= length) {
+        fail("its entries are out of order: the entry at offset " + std::to_string(start) +
+             " is not above the one before it");
+      }
+      // Equal keys differ only in their row pointers, after the key.
+      if (unique_key && key == previous_key && prefix_length_ + differ >= key) {
+        if (!(prefix_length_ > 0 ? null_key
+                                 : current[0] == format::index_key::kNullAscending ||
+                                       current[0] == format::index_key::kNullDescending)) {
+          fail("the entry at offset " + std::to_string(start) +
+               " holds the same key as the one before it, in a unique index");
+        }
+      }
+      previous = current;
+      previous_length = length;
+      previous_key = key;
+      start = end;
+    }
+  }
+}
+
+std::size_t IndexPage::start_before(std::size_t start) const {
+  // The entry before ends where this one starts; it starts at the mark before that.
+  const std::size_t k = start - kEntries;
+  std::size_t w = k / 64;
+  std::uint64_t bits = words_[w] & ((std::uint64_t{1} << (k % 64)) - 1);
+  while (bits == 0) {
+    if (w == 0) return kEntries;
+    bits = words_[--w];
+  }
+  return kEntries + 64 * w + 63 - static_cast<std::size_t>(std::countl_zero(bits));
+}
+
+std::uint32_t IndexPage::trailing_pointer(std::size_t start) const {
+  static_assert(layout::kRowPointerSize == layout::kChildPointerSize);
+  constexpr std::size_t kSize = layout::kChildPointerSize;
+  return page_.bytes().u32_be(end_of(start) - kSize);  // the checks left room for it
+}
+
+EntryBytes IndexPage::ordering_bytes(std::size_t start) const {
+  const std::size_t end = end_of(start) - (is_leaf() ? 0 : layout::kChildPointerSize);
+  if (start == kEntries) return EntryBytes{{}, raw_.subspan(start, end - start)};
+  return EntryBytes{raw_.subspan(kEntries, prefix_length_), raw_.subspan(start, end - start)};
+}
+
+}  // namespace jet
