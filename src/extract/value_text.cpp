@@ -58,6 +58,21 @@ QString CurrencyText(qint64 ten_thousandths, const QLocale& locale) {
   return negative ? u'-' + text : text;
 }
 
+// As Currency: the fraction without its trailing zeros, the locale's decimal
+// separator, no group separators.
+QString DecimalValueText(const logbook::Decimal& value, const QLocale& locale) {
+  QString text = logbook::DecimalText(value);
+  const qsizetype point = text.indexOf(u'.');
+  if (point < 0) return text;
+  while (text.endsWith(u'0')) text.chop(1);
+  if (text.endsWith(u'.')) {
+    text.chop(1);
+  } else {
+    text.replace(point, 1, locale.decimalPoint());
+  }
+  return text;
+}
+
 }  // namespace
 
 DateTimeFormats FormatsForLocale(const QLocale& locale) {
@@ -134,6 +149,8 @@ QString ValueText(const logbook::FieldValue& value, const DateTimeFormats& forma
           return CurrencyText(v.ten_thousandths, formats.locale);
         } else if constexpr (std::is_same_v<T, logbook::DateTime>) {
           return DateTimeText(v.days, formats);
+        } else if constexpr (std::is_same_v<T, logbook::Decimal>) {
+          return DecimalValueText(v, formats.locale);
         } else if constexpr (std::is_same_v<T, QByteArray>) {
           throw ValueTextError("A binary value has no text");
         } else {

@@ -1,6 +1,7 @@
 // Parsing a condition's value as a number of the column's type, and equality.
 #include "jet/comparison.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -17,6 +18,7 @@ struct DecimalText {
   std::string whole;     // without leading zeros
   std::string fraction;  // without trailing zeros
   bool has_exponent = false;
+  long exponent = 0;  // as written, kept within +-100000
   double value = 0;
 };
 
@@ -51,10 +53,14 @@ std::optional<DecimalText> parse_decimal(std::u16string_view text) {
     ++i;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
       plain.push_back(static_cast<char>(text[i++]));
+    const bool negative_exponent = text[i - 1] == u'-';
     std::size_t exponent_digits = 0;
-    for (; i < text.size() && is_digit(text[i]); ++i, ++exponent_digits)
+    for (; i < text.size() && is_digit(text[i]); ++i, ++exponent_digits) {
       plain.push_back(static_cast<char>(text[i]));
+      number.exponent = std::min(number.exponent * 10 + (text[i] - u'0'), 100000L);
+    }
     if (exponent_digits == 0) return std::nullopt;
+    if (negative_exponent) number.exponent = -number.exponent;
   }
   if (i != text.size()) return std::nullopt;
   const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), number.value);
@@ -96,6 +102,70 @@ std::optional<std::int64_t> currency_value(const DecimalText& number) {
   return number.negative ? -v : v;
 }
 
+// The value as a Decimal of `scale`, when the text denotes one exactly that fits
+// in 128 bits: "-1110.5540" and "-1.110554E3" are -1110.554 at scale 3, and
+// "1.0001" is no value of scale 3. Worked on the digits, never through a double.
+std::optional<Decimal> decimal_value(const DecimalText& number, std::uint8_t scale) {
+  std::string digits = number.whole + number.fraction;
+  long shift = number.exponent - static_cast<long>(number.fraction.size()) + scale;
+  while (!digits.empty() && digits.back() == '0') {
+    digits.pop_back();
+    ++shift;
+  }
+  Decimal decimal{number.negative, 0, 0, scale};
+  if (digits.empty()) {
+    decimal.negative = false;
+    return decimal;
+  }
+  while (!digits.empty() && digits.front() == '0') digits.erase(digits.begin());
+  if (shift < 0 || digits.size() + static_cast<std::size_t>(shift) > 39) return std::nullopt;
+  digits.append(static_cast<std::size_t>(shift), '0');
+  __extension__ using Magnitude = unsigned __int128;
+  Magnitude magnitude = 0;
+  const Magnitude limit = ~Magnitude{0} / 10;
+  for (const char digit : digits) {
+    if (magnitude > limit) return std::nullopt;
+    const Magnitude next = magnitude * 10 + static_cast<unsigned>(digit - '0');
+    if (next < magnitude * 10) return std::nullopt;
+    magnitude = next;
+  }
+  decimal.high = static_cast<std::uint64_t>(magnitude >> 64);
+  decimal.low = static_cast<std::uint64_t>(magnitude);
+  return decimal;
+}
+
+int hex_digit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+// "{BC96303A-53B8-474D-ACC1-D2EB8D0B09D5}" in any case, with or without its
+// braces, as the stored bytes.
+std::optional<Guid> guid_value(std::u16string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  if (text.size() == 38 && text.front() == u'{' && text.back() == u'}') text = text.substr(1, 36);
+  if (text.size() != 36) return std::nullopt;
+  // Where each written byte is stored: the first three groups are little-endian.
+  static constexpr int kStoredAt[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+  Guid guid;
+  std::size_t at = 0;
+  for (int written = 0; written < 16; ++written) {
+    if (at == 8 || at == 13 || at == 18 || at == 23) {
+      if (text[at] != u'-') return std::nullopt;
+      ++at;
+    }
+    const int high = hex_digit(text[at]);
+    const int low = hex_digit(text[at + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    guid.bytes[static_cast<std::size_t>(kStoredAt[written])] = static_cast<std::uint8_t>(high << 4 | low);
+    at += 2;
+  }
+  return guid;
+}
+
 template <typename T>
 Target whole_target(const ColumnDefinition& column, const DecimalText& number) {
   Target target{&column, true, Null{}};
@@ -114,10 +184,12 @@ Target make_target(const TableDefinition& table, const ColumnDefinition& column,
     case ColumnType::Text:
     case ColumnType::Memo:
       return Target{&column, false, std::u16string(text)};
+    case ColumnType::Guid:
+      if (const auto guid = guid_value(text)) return Target{&column, false, *guid};
+      throw Error("Type mismatch: column '" + to_utf8(column.name) + "' of table '" + to_utf8(table.name) +
+                  "' is a Replication ID, and '" + to_utf8(text) + "' is not one");
     case ColumnType::Binary:
     case ColumnType::Ole:
-    case ColumnType::Guid:
-    case ColumnType::Numeric:
       throw Error("Cannot compare column '" + to_utf8(column.name) + "' of table '" + to_utf8(table.name) +
                   "': conditions on a " + std::string(type_name(column.type)) + " column are not supported");
     default:
@@ -150,6 +222,9 @@ Target make_target(const TableDefinition& table, const ColumnDefinition& column,
       return Target{&column, !std::isfinite(number->value), number->value};
     case ColumnType::DateTime:
       return Target{&column, !std::isfinite(number->value), DateTime{number->value}};
+    case ColumnType::Numeric:
+      if (const auto v = decimal_value(*number, column.scale)) return Target{&column, false, *v};
+      return Target{&column, true, Null{}};
     default:
       break;
   }

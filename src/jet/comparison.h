@@ -3,8 +3,10 @@
 //
 // A number column takes a text that denotes a number (else a type-mismatch error
 // naming the column); a number that no value of the column can equal (a fraction
-// for a whole-number column, a number out of its range) matches no row. Text and
-// Memo columns compare as text without regard to case.
+// for a whole-number column, a number out of its range) matches no row. A Decimal
+// column compares exactly, at its scale ("-1110.5540" and "-1.110554E3" equal
+// -1110.554). Text and Memo columns compare as text without regard to case; a
+// Replication ID column takes its text form in any case, with or without braces.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // and a zero stay distinct from Null.
 #include "jet/field_decoding.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "jet/long_value.h"
@@ -9,6 +10,10 @@
 
 namespace jet {
 namespace {
+
+using format::decimal_value::kNegative;
+using format::decimal_value::kSign;
+using format::decimal_value::kWords;
 
 template <typename T>
 T from_bits(std::uint64_t bits) {
@@ -70,10 +75,23 @@ Value read_value(const PageFile& file, const TableDefinition& table, const Colum
       return decode_text(read_long_value(file, field, budget, [&] { return describe(table, column); }));
     case ColumnType::Ole:
       return Bytes(read_long_value(file, field, budget, [&] { return describe(table, column); }));
+    case ColumnType::Numeric: {
+      // A sign byte (0x80: negative), then the magnitude as four 32-bit words,
+      // each little-endian, the most significant word first.
+      require_size(field, format::decimal_value::kSize, table, column);
+      const auto word = [&](std::size_t k) -> std::uint64_t { return field.u32(kWords + 4 * k); };
+      return Decimal{(field.u8(kSign) & kNegative) != 0 && (word(0) | word(1) | word(2) | word(3)) != 0,
+                     word(0) << 32 | word(1), word(2) << 32 | word(3), column.scale};
+    }
+    case ColumnType::Guid: {
+      require_size(field, format::guid_value::kSize, table, column);
+      Guid guid;
+      const auto stored = field.sub(0, format::guid_value::kSize).raw();
+      std::copy(stored.begin(), stored.end(), guid.bytes.begin());
+      return guid;
+    }
     case ColumnType::Boolean:
     case ColumnType::Binary:
-    case ColumnType::Guid:
-    case ColumnType::Numeric:
       break;
   }
   return Bytes(field.raw().begin(), field.raw().end());

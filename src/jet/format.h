@@ -375,6 +375,24 @@ inline constexpr std::size_t kBitmapPageBitmap = 4;
 inline constexpr std::size_t kPagesPerBitmapPage = (kPageSize - kBitmapPageBitmap) * 8;
 }  // namespace usage_map
 
+// A Decimal (Numeric) value, 17 bytes in the fixed area: the sign, then the
+// magnitude as four 32-bit words, each little-endian, the most significant first;
+// scaled by the column's scale (column_entry::kScale).
+namespace decimal_value {
+inline constexpr std::size_t kSign = 0;
+inline constexpr std::uint8_t kNegative = 0x80;
+inline constexpr std::size_t kWords = 1;
+inline constexpr std::size_t kWordCount = 4;
+inline constexpr std::size_t kSize = 17;
+inline constexpr std::uint8_t kMaxPrecision = 28;
+}  // namespace decimal_value
+
+// A Replication ID, 16 bytes in the fixed area: a u32, two u16 (little-endian)
+// and eight bytes as written.
+namespace guid_value {
+inline constexpr std::size_t kSize = 16;
+}  // namespace guid_value
+
 namespace long_value {
 inline constexpr std::size_t kLength = 0;  // 3 bytes
 inline constexpr std::size_t kForm = 3;

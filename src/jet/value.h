@@ -2,6 +2,7 @@
 // alternative, so it can never be mistaken for zero or for empty text.
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -33,12 +34,37 @@ struct DateTime {
   friend auto operator<=>(const DateTime&, const DateTime&) = default;
 };
 
+// Decimal (Numeric) is exact: a sign and a 128-bit magnitude, scaled by the
+// column's scale (the digits after the point). Zero has no sign: a stored
+// negative zero reads as zero.
+struct Decimal {
+  bool negative = false;
+  std::uint64_t high = 0;  // the magnitude's upper and lower 64 bits
+  std::uint64_t low = 0;
+  std::uint8_t scale = 0;
+  friend bool operator==(const Decimal&, const Decimal&) = default;
+};
+
+// "-1110.554": the digits with exactly `scale` of them after the point ("0.000"
+// for zero at scale 3), "." as the point, no group separators.
+std::string decimal_text(const Decimal& value);
+
+// A Replication ID: its 16 stored bytes. The first three groups are stored
+// little-endian.
+struct Guid {
+  std::array<std::uint8_t, 16> bytes{};
+  friend bool operator==(const Guid&, const Guid&) = default;
+};
+
+// "{BC96303A-53B8-474D-ACC1-D2EB8D0B09D5}", as Access shows it.
+std::string guid_text(const Guid& value);
+
 using Bytes = std::vector<std::uint8_t>;
 
 // Byte is unsigned; Integer and Long Integer are signed; Text and Memo are UTF-16;
-// Binary, OLE, GUID and Numeric come as their stored bytes.
+// Binary and OLE come as their stored bytes.
 using Value = std::variant<Null, bool, std::uint8_t, std::int16_t, std::int32_t, Currency, float, double,
-                           DateTime, std::u16string, Bytes>;
+                           DateTime, std::u16string, Bytes, Decimal, Guid>;
 
 inline bool is_null(const Value& value) { return std::holds_alternative<Null>(value); }
 

@@ -26,10 +26,25 @@ struct DateTime {
   friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
+// Exact decimal number: a sign and a 128-bit magnitude, scaled by the column's
+// scale (the digits after the point). Zero has no sign.
+struct Decimal {
+  bool negative = false;
+  quint64 high = 0;  // the magnitude's upper and lower 64 bits
+  quint64 low = 0;
+  quint8 scale = 0;
+  friend bool operator==(const Decimal&, const Decimal&) = default;
+};
+
+// "-1110.554": every digit of the scale ("0.000" for zero at scale 3), "." as the
+// point, no group separators.
+QString DecimalText(const Decimal& value);
+
 // Byte, Integer, Long Integer, Yes/No, Single, Double, Currency, Date/Time,
-// Text/Memo, and the stored bytes of Binary/OLE.
-using FieldValue =
-    std::variant<Null, quint8, qint16, qint32, bool, float, double, Currency, DateTime, QString, QByteArray>;
+// Text/Memo, Decimal, and the stored bytes of Binary/OLE. A Replication ID comes
+// as its text, "{BC96303A-53B8-474D-ACC1-D2EB8D0B09D5}", as the platform gives it.
+using FieldValue = std::variant<Null, quint8, qint16, qint32, bool, float, double, Currency, DateTime,
+                                QString, QByteArray, Decimal>;
 
 inline bool IsNull(const FieldValue& value) { return std::holds_alternative<Null>(value); }
 

@@ -5,6 +5,11 @@
 
 namespace logbook {
 
+QString DecimalText(const Decimal& value) {
+  return QString::fromLatin1(
+      jet::decimal_text(jet::Decimal{value.negative, value.high, value.low, value.scale}));
+}
+
 FieldValue ToFieldValue(const jet::Value& value) {
   return std::visit(
       [](const auto& v) -> FieldValue {
@@ -20,6 +25,10 @@ FieldValue ToFieldValue(const jet::Value& value) {
           QString text = QString::fromStdU16String(v);
           if (text.isNull()) text = QStringLiteral("");
           return text;
+        } else if constexpr (std::is_same_v<T, jet::Decimal>) {
+          return Decimal{v.negative, v.high, v.low, v.scale};
+        } else if constexpr (std::is_same_v<T, jet::Guid>) {
+          return QString::fromLatin1(jet::guid_text(v));
         } else if constexpr (std::is_same_v<T, jet::Bytes>) {
           return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size()));
         } else if constexpr (std::is_same_v<T, std::uint8_t>) {

@@ -59,13 +59,25 @@ std::optional<std::int64_t> ten_thousandths(const std::string& text) {
   return negative ? -value : value;
 }
 
-std::string guid_text(const jet::Bytes& b) {
-  if (b.size() != 16) return {};
+std::string independent_guid_text(const jet::Guid& guid) {
+  const auto& b = guid.bytes;
   char text[40];
   std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
                 b[3], b[2], b[1], b[0], b[5], b[4], b[7], b[6], b[8], b[9], b[10], b[11], b[12], b[13], b[14],
                 b[15]);
   return text;
+}
+
+// Whether a reader's text of a decimal is our value, whatever number of
+// trailing zeros either writes.
+bool same_decimal(const std::string& printed, const jet::Decimal& ours) {
+  const auto trimmed = [](std::string text) {
+    if (text.find('.') == std::string::npos) return text;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+  };
+  return trimmed(printed) == trimmed(jet::decimal_text(ours));
 }
 
 std::string lower(std::string text) {
@@ -117,12 +129,12 @@ bool agrees_with_export(const jet::Value& ours, jet::ColumnType type,
   switch (type) {
     case ColumnType::Binary:
     case ColumnType::Ole:
-    case ColumnType::Guid:
-    case ColumnType::Numeric:
       return true;
     default:
       break;
   }
+  if (const auto* decimal = as<jet::Decimal>(ours)) return printed && same_decimal(*printed, *decimal);
+  if (const auto* guid = as<jet::Guid>(ours)) return printed && lower(*printed) == lower(independent_guid_text(*guid));
   if (const auto* text = as<std::u16string>(ours)) {
     const std::string utf8 = jet::to_utf8(*text);
     const bool outside_bmp = utf8.find_first_of("\xF0\xF1\xF2\xF3\xF4") != std::string::npos;
@@ -152,8 +164,7 @@ bool agrees_with_export(const jet::Value& ours, jet::ColumnType type,
   return false;
 }
 
-bool agrees_with_reader(const jet::Value& ours, jet::ColumnType type, const nlohmann::json& theirs) {
-  if (type == jet::ColumnType::Numeric) return true;  // decimals come as bytes; the program reads none
+bool agrees_with_reader(const jet::Value& ours, jet::ColumnType, const nlohmann::json& theirs) {
   if (jet::is_null(ours)) return theirs.is_null();
   if (theirs.is_null()) return false;
   if (const auto* flag = as<bool>(ours)) return theirs.is_boolean() && theirs.get<bool>() == *flag;
@@ -177,9 +188,11 @@ bool agrees_with_reader(const jet::Value& ours, jet::ColumnType type, const nloh
   }
   if (const auto* text = as<std::u16string>(ours))
     return theirs.is_string() && theirs.get<std::string>() == jet::to_utf8(*text);
+  if (const auto* decimal = as<jet::Decimal>(ours))
+    return theirs.is_string() && same_decimal(theirs.get<std::string>(), *decimal);
+  if (const auto* guid = as<jet::Guid>(ours))
+    return theirs.is_string() && lower(theirs.get<std::string>()) == lower(independent_guid_text(*guid));
   if (const auto* bytes = as<jet::Bytes>(ours)) {
-    if (type == jet::ColumnType::Guid && theirs.is_string())
-      return lower(theirs.get<std::string>()) == lower(guid_text(*bytes));
     return theirs.contains("hex") && theirs["hex"].get<std::string>() == hex(*bytes);
   }
   return false;
@@ -207,6 +220,10 @@ std::string describe(const jet::Value& value) {
           return buffer;
         } else if constexpr (std::is_same_v<T, std::u16string>) {
           return "'" + jet::to_utf8(v).substr(0, 80) + "'";
+        } else if constexpr (std::is_same_v<T, jet::Decimal>) {
+          return jet::decimal_text(v);
+        } else if constexpr (std::is_same_v<T, jet::Guid>) {
+          return independent_guid_text(v);
         } else {
           return std::to_string(v.size()) + " bytes";
         }

@@ -173,6 +173,8 @@ void AppendCsvField(std::string& out, const logbook::FieldValue& value) {
           out.push_back('"');
         } else if constexpr (std::is_same_v<T, QByteArray>) {
           AppendHex(out, v);
+        } else if constexpr (std::is_same_v<T, logbook::Decimal>) {
+          out += logbook::DecimalText(v).toStdString();
         } else {
           AppendNumber(out, v);
         }
