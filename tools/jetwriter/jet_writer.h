@@ -20,13 +20,27 @@ class WriteError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class Type { LongInteger, Integer, Byte, YesNo, Double, Currency, DateTime, Text, Memo };
+enum class Type {
+  LongInteger,
+  Integer,
+  Byte,
+  YesNo,
+  Double,
+  Currency,
+  DateTime,
+  Text,
+  Memo,
+  Decimal,
+  ReplicationId
+};
 
 struct Column {
   std::string name;  // UTF-8, at most 64 characters
   Type type = Type::LongInteger;
   int text_length = 255;  // Text only: the most characters a value may hold (1..255)
   bool required = false;  // a required column refuses Null (Yes/No columns always do)
+  int precision = 18;     // Decimal only: the digits in all (1..28) and after the point (0..precision)
+  int scale = 0;
 };
 
 // Indexes take Long Integer, Integer, Byte, Double and Date/Time columns.
@@ -52,7 +66,9 @@ struct DateTime {
 
 // Whole numbers for LongInteger, Integer and Byte; bool for YesNo; double (or a
 // whole number) for Double; DateTime (or a double) for DateTime; UTF-8 text for
-// Text and Memo. Empty text is stored as empty text, not as Null. A row may not
+// Text and Memo; for Decimal its digits as text ("-1110.554", "1.5E3") or a whole
+// number, exact at the column's scale; for ReplicationId its text
+// ("{BC96303A-53B8-474D-ACC1-D2EB8D0B09D5}"). Empty text is stored as empty text, not as Null. A row may not
 // need more than 4080 bytes (Memo values longer than 64 bytes live outside it).
 using Cell = std::variant<Null, std::int64_t, double, bool, Currency, DateTime, std::string>;
 using Row = std::vector<Cell>;

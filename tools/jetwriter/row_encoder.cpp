@@ -2,9 +2,11 @@
 // null-mask bit and have no bytes of their own.
 #include "row_encoder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "exact_values.h"
 #include "jet/format.h"
 #include "text_encoding.h"
 
@@ -53,6 +55,10 @@ const char* expected_kind(ColumnType code) {
       return "a Currency value";
     case ColumnType::DateTime:
       return "a Date/Time value";
+    case ColumnType::Numeric:
+      return "a decimal number as text, or a whole number";
+    case ColumnType::Guid:
+      return "a Replication ID as text";
     default:
       return "text";
   }
@@ -199,6 +205,26 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
       case ColumnType::Currency: {
         if (!std::holds_alternative<Currency>(cell)) mismatch();
         put_u64(at, static_cast<std::uint64_t>(std::get<Currency>(cell).ten_thousandths));
+        break;
+      }
+      case ColumnType::Numeric: {
+        std::string text;
+        if (std::holds_alternative<std::int64_t>(cell))
+          text = std::to_string(std::get<std::int64_t>(cell));
+        else if (std::holds_alternative<std::string>(cell))
+          text = std::get<std::string>(cell);
+        else
+          mismatch();
+        const StoredDecimal stored = stored_decimal(text, column.precision, column.scale);
+        if (!stored.error.empty()) fail(stored.error);
+        std::copy(stored.bytes.begin(), stored.bytes.end(), at);
+        break;
+      }
+      case ColumnType::Guid: {
+        if (!std::holds_alternative<std::string>(cell)) mismatch();
+        const auto stored = stored_guid(std::get<std::string>(cell));
+        if (!stored) fail("\"" + std::get<std::string>(cell) + "\" is not a Replication ID");
+        std::copy(stored->begin(), stored->end(), at);
         break;
       }
       case ColumnType::Text:

@@ -55,7 +55,12 @@ Bytes encode_table_definition(const TableDefinition& definition) {
     put_u16(entry + column_entry::kNumber, column.number);
     put_u16(entry + column_entry::kVarIndex, column.var_index);
     put_u16(entry + column_entry::kNumberAgain, column.number);
-    put_u16(entry + column_entry::kSortOrder, header_page::kSortOrderGeneral);
+    if (column.type_code == jet::ColumnType::Numeric) {
+      entry[column_entry::kPrecision] = column.precision;
+      entry[column_entry::kScale] = column.scale;
+    } else {
+      put_u16(entry + column_entry::kSortOrder, header_page::kSortOrderGeneral);
+    }
     entry[column_entry::kFlags] = column.flags;
     entry[column_entry::kExtendedFlags] = column.extended_flags;
     put_u16(entry + column_entry::kFixedOffset, column.fixed_offset);

@@ -48,6 +48,10 @@ ColumnType type_code(Type type) {
       return ColumnType::Text;
     case Type::Memo:
       return ColumnType::Memo;
+    case Type::Decimal:
+      return ColumnType::Numeric;
+    case Type::ReplicationId:
+      return ColumnType::Guid;
   }
   return ColumnType::LongInteger;
 }
@@ -72,6 +76,10 @@ const char* type_name(Type type) {
       return "Text";
     case Type::Memo:
       return "Memo";
+    case Type::Decimal:
+      return "Decimal";
+    case Type::ReplicationId:
+      return "Replication ID";
   }
   return "?";
 }
@@ -91,6 +99,10 @@ std::uint16_t fixed_length(ColumnType code) {
     case ColumnType::Double:
     case ColumnType::DateTime:
       return 8;
+    case ColumnType::Guid:
+      return jet::format::guid_value::kSize;
+    case ColumnType::Numeric:
+      return jet::format::decimal_value::kSize;
     default:
       return 0;
   }
@@ -151,6 +163,15 @@ TableLayout lay_out_user_table(const Table& table) {
       }
       out.text_characters = column.text_length;
       out.length = static_cast<std::uint16_t>(2 * column.text_length);
+    } else if (column.type == Type::Decimal) {
+      if (column.precision < 1 || column.precision > jet::format::decimal_value::kMaxPrecision ||
+          column.scale < 0 || column.scale > column.precision) {
+        throw WriteError(what + ": Decimal precision " + std::to_string(column.precision) + " and scale " +
+                         std::to_string(column.scale) + " are not within 1..28 and 0..precision");
+      }
+      out.precision = static_cast<std::uint8_t>(column.precision);
+      out.scale = static_cast<std::uint8_t>(column.scale);
+      out.length = fixed_length(out.type_code);
     } else {
       out.length = fixed_length(out.type_code);
     }

@@ -22,7 +22,9 @@ struct ColumnLayout {
   std::uint16_t length = 0;        // fixed size, 2 x characters for Text, 0 for long values
   std::uint8_t flags = 0;
   std::uint8_t extended_flags = 0;
-  int text_characters = 0;  // Text only
+  int text_characters = 0;     // Text only
+  std::uint8_t precision = 0;  // Decimal only
+  std::uint8_t scale = 0;
   bool required = false;
 
   bool is_fixed() const;

@@ -13,11 +13,15 @@
 //         "rows": [ [1, "QZ1AA"], [2, null] ] } ] }
 //
 // Types: "Long Integer", "Integer", "Byte", "Yes/No", "Double", "Currency",
-// "Date/Time", "Text" (with "length", 1..255, default 255) and "Memo". Values:
+// "Date/Time", "Text" (with "length", 1..255, default 255), "Memo", "Decimal"
+// (with "precision", 1..28, default 18, and "scale", 0..precision, default 0) and
+// "Replication ID". Values:
 // null for Null; whole numbers; true/false; numbers; Currency as a decimal text
 // ("12.3456") or a number; Date/Time as "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or a
 // number of days since 1899-12-30; text as JSON strings ("" is empty text, not
-// Null). Unknown keys are refused so that a misspelt one is not silently lost.
+// Null); Decimal as its digits in a string ("-1110.554") or a whole number;
+// Replication ID as "{BC96303A-53B8-474D-ACC1-D2EB8D0B09D5}". Unknown keys are refused so that a misspelt one
+// is not silently lost.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -55,7 +59,9 @@ const std::map<std::string, Type>& type_names() {
                                                  {"Currency", Type::Currency},
                                                  {"Date/Time", Type::DateTime},
                                                  {"Text", Type::Text},
-                                                 {"Memo", Type::Memo}};
+                                                 {"Memo", Type::Memo},
+                                                 {"Decimal", Type::Decimal},
+                                                 {"Replication ID", Type::ReplicationId}};
   return names;
 }
 
@@ -175,6 +181,14 @@ Cell parse_cell(const json& value, const Column& column, const std::string& wher
     case Type::Memo:
       if (!value.is_string()) fail(where, "expects text in quotes");
       return value.get<std::string>();
+    case Type::Decimal:
+      if (value.is_number_integer()) return value.get<std::int64_t>();
+      if (!value.is_string())
+        fail(where, "expects a decimal number as text (\"-1110.554\") or a whole number");
+      return value.get<std::string>();
+    case Type::ReplicationId:
+      if (!value.is_string()) fail(where, "expects a Replication ID as text (\"{XXXXXXXX-XXXX-...}\")");
+      return value.get<std::string>();
   }
   fail(where, "unknown column type");
 }
@@ -188,7 +202,7 @@ Table parse_table(const json& object, std::size_t position) {
   if (!object.contains("columns") || !object["columns"].is_array()) fail(where, "\"columns\" must be a list");
   for (const json& c : object["columns"]) {
     std::string column_where = where + ", column " + std::to_string(table.columns.size() + 1);
-    only_keys(c, column_where, {"name", "type", "length", "required"});
+    only_keys(c, column_where, {"name", "type", "length", "required", "precision", "scale"});
     Column column;
     column.name = text_of(c, "name", column_where);
     column_where = where + ", column \"" + column.name + "\"";
@@ -197,7 +211,8 @@ Table parse_table(const json& object, std::size_t position) {
     if (found == type_names().end()) {
       fail(column_where,
            "unknown type \"" + type +
-               "\" (known: Long Integer, Integer, Byte, Yes/No, Double, Currency, Date/Time, Text, Memo)");
+               "\" (known: Long Integer, Integer, Byte, Yes/No, Double, Currency, Date/Time, Text, Memo, "
+               "Decimal, Replication ID)");
     }
     column.type = found->second;
     if (c.contains("length")) {
@@ -207,6 +222,15 @@ Table parse_table(const json& object, std::size_t position) {
       if (length < 1 || length > 255)
         fail(column_where, "Text length " + std::to_string(length) + " is not within 1..255");
       column.text_length = static_cast<int>(length);
+    }
+    for (const char* key : {"precision", "scale"}) {
+      if (!c.contains(key)) continue;
+      if (column.type != Type::Decimal) fail(column_where, std::string("only Decimal columns take a ") + key);
+      if (!c[key].is_number_integer())
+        fail(column_where, std::string("\"") + key + "\" must be a whole number");
+      const auto number = c[key].get<std::int64_t>();
+      if (number < 0 || number > 28) fail(column_where, std::string("\"") + key + "\" is not within 0..28");
+      (std::string(key) == "precision" ? column.precision : column.scale) = static_cast<int>(number);
     }
     column.required = flag_of(c, "required", column_where);
     table.columns.push_back(std::move(column));
