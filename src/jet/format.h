@@ -3,9 +3,10 @@
 // the start of the page, block or row named; numbers are little-endian unless
 // marked BE. Fields no reader uses are listed so that a layout reads whole.
 //
-// Every page is 4096 bytes. Byte 0 is its type (PageType); byte 1 is 0x01 on every
-// page but the header; bytes 2..3 of data, definition and index pages hold their
-// free space.
+// Every page is 4096 bytes (any_page::). Byte 0 is its type (PageType); byte 1
+// is 0x01 on every page but the header; bytes 2..3 of data, definition and index
+// pages hold their free space. Page 1 is the global usage map; page 2 holds the
+// definition of the system catalog, MSysObjects (catalog::).
 //
 // Header page (page 0), header_page::
 //   0x00    4  magic 00 01 00 00
@@ -117,6 +118,11 @@
 //              j*32736 .. (j+1)*32736-1 (0: none)
 // Usage-bitmap page (PageType::UsageBitmap): 05 01 00 00, then the bitmap.
 //
+// Text (a Text or Memo value, not a name), text::
+//   plain UTF-16LE, or the compressed form: FF FE, then one byte per character,
+//   a 00 byte switching between one-byte and two-byte (UTF-16LE) characters.
+//   Names in a table definition are always plain.
+//
 // Long value (the Memo or OLE field in its row), long_value::
 //   0     3  length of the stored bytes
 //   3     1  form: 0x80 inline, 0x40 one long-value row, 0x00 a chain of them
@@ -161,6 +167,11 @@ enum class ColumnType : std::uint8_t {
 };
 
 namespace format {
+
+// A file holds at least the header, the global usage map and the catalog's
+// definition; page numbers are three bytes in row pointers.
+inline constexpr std::uint64_t kMinPageCount = 3;
+inline constexpr std::uint64_t kMaxPageCount = 0xFFFFFF;
 
 // Fields every page but the header shares.
 namespace any_page {
@@ -392,6 +403,11 @@ inline constexpr std::uint8_t kMaxPrecision = 28;
 namespace guid_value {
 inline constexpr std::size_t kSize = 16;
 }  // namespace guid_value
+
+namespace text {
+inline constexpr std::uint8_t kCompressedMark[2] = {0xFF, 0xFE};
+inline constexpr std::uint8_t kModeSwitch = 0x00;
+}  // namespace text
 
 namespace long_value {
 inline constexpr std::size_t kLength = 0;  // 3 bytes

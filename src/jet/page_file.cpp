@@ -60,11 +60,9 @@ std::size_t PageFile::read_start(PageBuffer*& first_page) {
 }
 
 void PageFile::require_whole_pages() {
-  // The header, page 1 and the catalog's definition on page 2 are in every file.
-  constexpr std::uint64_t kFewestPages = 3;
-  if (size_ < kPageSize * kFewestPages) {
+  if (size_ < kPageSize * format::kMinPageCount) {
     throw Error("'" + name_ + "' is too small to be a Jet database: it holds " + std::to_string(size_) +
-                " bytes, and a Jet 4.0 database holds at least " + std::to_string(kFewestPages) +
+                " bytes, and a Jet 4.0 database holds at least " + std::to_string(format::kMinPageCount) +
                 " pages of " + std::to_string(kPageSize) + " bytes (a truncated file?)");
   }
   if (size_ % kPageSize != 0) {
@@ -72,7 +70,8 @@ void PageFile::require_whole_pages() {
                 " bytes is not a whole number of " + std::to_string(kPageSize) +
                 "-byte pages (a truncated file?)");
   }
-  if (size_ / kPageSize > 0xFFFFFF) throw Error("'" + name_ + "' is too large for a Jet 4.0 database");
+  if (size_ / kPageSize > format::kMaxPageCount)
+    throw Error("'" + name_ + "' is too large for a Jet 4.0 database");
   page_count_ = static_cast<std::uint32_t>(size_ / kPageSize);
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "jet/format.h"
+
 namespace jet {
 
 std::u16string decode_utf16le(std::span<const std::uint8_t> bytes) {
@@ -15,20 +17,27 @@ std::u16string decode_utf16le(std::span<const std::uint8_t> bytes) {
 
 namespace {
 
+using format::text::kCompressedMark;
+using format::text::kModeSwitch;
+
+bool is_compressed(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 2 && bytes[0] == kCompressedMark[0] && bytes[1] == kCompressedMark[1];
+}
+
 // Calls `emit` with each character of a stored text value, plain UTF-16LE or the
-// compressed form that starts with FF FE, until it returns false.
+// compressed form (text:: in jet/format.h), until it returns false.
 template <typename Emit>
 void for_each_stored_char(std::span<const std::uint8_t> bytes, Emit&& emit) {
-  if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xFE) {
+  if (!is_compressed(bytes)) {
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
       if (!emit(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8))) return;
     }
     return;
   }
   bool one_byte = true;
-  std::size_t i = 2;
+  std::size_t i = sizeof kCompressedMark;
   while (i < bytes.size()) {
-    if (bytes[i] == 0x00) {  // switches the mode, in either mode
+    if (bytes[i] == kModeSwitch) {  // in either mode
       one_byte = !one_byte;
       ++i;
       continue;
@@ -39,7 +48,7 @@ void for_each_stored_char(std::span<const std::uint8_t> bytes, Emit&& emit) {
     } else {
       // A two-byte segment runs until the next 00 byte.
       std::size_t end = i;
-      while (end < bytes.size() && bytes[end] != 0x00) ++end;
+      while (end < bytes.size() && bytes[end] != kModeSwitch) ++end;
       for (; i + 1 < end; i += 2) {
         if (!emit(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8))) return;
       }
@@ -51,7 +60,7 @@ void for_each_stored_char(std::span<const std::uint8_t> bytes, Emit&& emit) {
 }  // namespace
 
 std::u16string decode_text(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xFE) return decode_utf16le(bytes);
+  if (!is_compressed(bytes)) return decode_utf16le(bytes);
   // Never more characters than stored bytes; written in place, then cut to size.
   std::u16string text(bytes.size(), u'\0');
   char16_t* next = text.data();

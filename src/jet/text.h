@@ -9,9 +9,8 @@
 
 namespace jet {
 
-// Decodes a stored text value: plain UTF-16LE, or the compressed form that starts
-// with FF FE (one byte per character, a 00 byte switching between one-byte and
-// two-byte characters).
+// Decodes a stored text value: plain UTF-16LE, or the compressed form (text:: in
+// jet/format.h).
 std::u16string decode_text(std::span<const std::uint8_t> bytes);
 
 // Whether a stored text value (either form) equals `wanted` without regard to

@@ -3,10 +3,16 @@
 // starts with U+FEFF would look compressed, so it gets an explicit mode switch.
 #include "text_encoding.h"
 
+#include <iterator>
+
+#include "jet/format.h"
 #include "jet/text.h"
 #include "jetwriter/jet_writer.h"
 
 namespace jetwriter {
+
+using jet::format::text::kCompressedMark;
+using jet::format::text::kModeSwitch;
 
 std::u16string folded_name(std::u16string name) {
   for (auto& unit : name) unit = jet::fold_case(unit);
@@ -73,7 +79,7 @@ Bytes encode_jet_text(const std::u16string& text) {
     }
   }
   if (one_byte) {
-    Bytes out{0xFF, 0xFE};
+    Bytes out(std::begin(kCompressedMark), std::end(kCompressedMark));
     for (char16_t unit : text) out.push_back(static_cast<std::uint8_t>(unit));
     return out;
   }
@@ -84,7 +90,8 @@ Bytes encode_jet_text(const std::u16string& text) {
       if ((unit & 0xFF) == 0)
         throw WriteError("text starting with U+FEFF cannot also hold a character with a zero low byte");
     }
-    Bytes out{0xFF, 0xFE, 0x00};
+    Bytes out(std::begin(kCompressedMark), std::end(kCompressedMark));
+    out.push_back(kModeSwitch);
     append(out, utf16le(text));
     return out;
   }

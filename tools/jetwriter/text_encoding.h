@@ -1,5 +1,5 @@
-// Text as Jet stores it: UTF-16LE, or the compressed form (FF FE, then one byte
-// per character) when every character fits in one byte.
+// Text as Jet stores it: UTF-16LE, or the compressed form (text:: in
+// jet/format.h) when every character fits in one byte.
 #pragma once
 
 #include <string>
