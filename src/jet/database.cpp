@@ -54,11 +54,16 @@ Cursor Database::query(std::u16string_view sql, const std::optional<std::u16stri
   std::optional<CatalogTable> table;
   if (impl_->catalog) {
     if (const CatalogTable* found = impl_->catalog->find(statement.table)) table = *found;
-  } else {
-    table = Catalog::find_user_table(impl_->file, statement.table);
   }
+  // Not a local table the catalog held: perhaps a linked one.
+  if (!table) table = Catalog::find_user_table(impl_->file, statement.table);
   if (!table) {
     throw Error("The database '" + impl_->file.name() + "' has no table '" + to_utf8(statement.table) + "'");
+  }
+  if (table->linked) {
+    throw Error("[" + to_utf8(table->name) + "] is a linked table (its data is in " +
+                (table->linked_to.empty() ? std::string("another database") : to_utf8(table->linked_to)) +
+                "); linked tables are not supported");
   }
   return open_cursor(impl_->file, *table, statement, parameter, access);
 }

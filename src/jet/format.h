@@ -250,6 +250,8 @@ inline constexpr std::uint32_t kDefinitionPage = 2;
 inline constexpr int kTypeMask = 0x7F;
 inline constexpr int kTableObject = 1;
 inline constexpr int kContainerObject = 3;
+inline constexpr int kLinkedOdbcTableObject = 4;
+inline constexpr int kLinkedTableObject = 6;
 inline constexpr std::uint32_t kSystemFlag = 0x80000000u;
 inline constexpr std::uint32_t kAlternateSystemFlag = 0x00000002u;
 // A table's Id: its definition page in the low 24 bits.

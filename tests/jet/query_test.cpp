@@ -58,6 +58,7 @@ class Query : public ::testing::Test {
     };
     jw::Description description;
     description.tables.push_back(std::move(table));
+    description.linked_tables.push_back({"Archive", "C:\\Logs\\Archive 2019.mdb", "QSO - Master"});
     path_ = *directory_ / "contacts.mdb";
     jw::write_database(description, path_);
   }
@@ -210,6 +211,23 @@ TEST_F(Query, ErrorsNameWhatFailed) {
     SCOPED_TRACE(jet::to_utf8(c.sql));
     const std::string message = error_of(c.sql, c.parameter);
     for (const auto& fragment : c.fragments) EXPECT_NE(message.find(fragment), std::string::npos) << message;
+  }
+}
+
+// A table the catalog lists as linked has its rows in another file: a query on
+// it says so, and the table list leaves it out.
+TEST_F(Query, ALinkedTableIsNamedWithTheFileItsDataIsIn) {
+  const std::string expected =
+      "[Archive] is a linked table (its data is in C:\\Logs\\Archive 2019.mdb); linked tables are not "
+      "supported";
+  EXPECT_EQ(error_of(u"SELECT * FROM archive"), expected);
+  jet::Database database = jet::Database::open(path_, u"");
+  EXPECT_EQ(database.user_tables(), std::vector<std::u16string>{u"Contacts"});
+  try {
+    database.execute(u"SELECT [QSO ID] FROM [Archive]");  // with the catalog read whole
+    ADD_FAILURE() << "a linked table was read";
+  } catch (const jet::Error& error) {
+    EXPECT_EQ(error.what(), expected);
   }
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 // Flags is a Long Integer column: the system flag is its sign bit.
 constexpr std::int64_t kSystemFlags = static_cast<std::int32_t>(kSystemFlag);
+// Above every page number a file of ours reaches.
+constexpr std::int64_t kLinkedIdBase = 0x00F00000;
 
 TableLayout catalog_layout() {
   return lay_out_system_table("MSysObjects", {
@@ -56,7 +58,8 @@ Row catalog_row(std::int64_t id, std::int64_t parent, const std::string& name, s
 }  // namespace
 
 void write_catalog(PageStore& store, std::uint32_t definition_page, std::uint32_t map_page,
-                   const std::vector<CatalogTable>& tables, double creation_date) {
+                   const std::vector<CatalogTable>& tables, const std::vector<LinkedTable>& linked,
+                   double creation_date) {
   std::vector<Row> rows;
   rows.push_back(catalog_row(kTablesContainer, kContainersParent, "Tables", kContainerObject, kSystemFlags,
                              creation_date));
@@ -69,6 +72,14 @@ void write_catalog(PageStore& store, std::uint32_t definition_page, std::uint32_
   for (const auto& table : tables) {
     rows.push_back(
         catalog_row(table.definition_page, kTablesContainer, table.name, kTableObject, 0, creation_date));
+  }
+  // A linked table has no definition page; its Id only has to be unique.
+  std::int64_t linked_id = kLinkedIdBase;
+  for (const auto& table : linked) {
+    Row row = catalog_row(linked_id++, kTablesContainer, table.name, kLinkedTableObject, 0, creation_date);
+    row[8] = table.database;
+    row[10] = table.foreign_name;
+    rows.push_back(std::move(row));
   }
   const TableLayout layout = catalog_layout();
   write_table(store, TablePages{definition_page, map_page}, layout, {}, rows.size(),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "jetwriter/jet_writer.h"
 #include "page_store.h"
 
 namespace jetwriter {
@@ -18,6 +19,7 @@ struct CatalogTable {
 // Writes MSysObjects onto the pages reserved for it (its definition on page 2,
 // its usage maps on page 3), listing `tables`.
 void write_catalog(PageStore& store, std::uint32_t definition_page, std::uint32_t map_page,
-                   const std::vector<CatalogTable>& tables, double creation_date);
+                   const std::vector<CatalogTable>& tables, const std::vector<LinkedTable>& linked,
+                   double creation_date);
 
 }  // namespace jetwriter

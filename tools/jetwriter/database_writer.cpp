@@ -73,7 +73,7 @@ void write_database(const Description& description, const std::filesystem::path&
     }
     listed.push_back(CatalogTable{table.name, pages.definition});
   }
-  write_catalog(store, catalog.definition, catalog.maps, listed, created);
+  write_catalog(store, catalog.definition, catalog.maps, listed, description.linked_tables, created);
   write_header_page(store.page(header), password, created);
   store.save(path);
 }

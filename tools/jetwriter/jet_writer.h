@@ -83,10 +83,19 @@ struct Table {
   std::size_t generated_rows = 0;
 };
 
+// A table whose rows another database holds: the catalog names it, with that
+// file's name and the table's name there, and nothing else of it is written.
+struct LinkedTable {
+  std::string name;
+  std::string database;  // the other file, as the catalog gives it
+  std::string foreign_name;
+};
+
 struct Description {
   std::string password;                 // empty: no database password (UTF-8, at most 20 characters)
   DateTime creation_date{44568.68088};  // fixed unless given, so output is reproducible
   std::vector<Table> tables;
+  std::vector<LinkedTable> linked_tables;
 };
 
 // The Date/Time value of a calendar date and time of day.
