@@ -126,8 +126,7 @@ void BM_MasterLookup_OpenRecordset(benchmark::State& state) {
 void BM_ConnectionString(benchmark::State& state) {
   UseLogbook();
   for (auto _ : state) {
-    const QString path =
-        Common::DataFolder + QStringLiteral("Rovudi Zoridi - ") + Common::CallSign + QStringLiteral(".mdb");
+    const QString path = logbook::LogbookPath(Common::DataFolder, Common::CallSign);
     const auto settings =
         logbook::ParseConnectionString(logbook::BuildConnectionString(path, Common::DatabasePassword()));
     benchmark::DoNotOptimize(settings.data_source.data());

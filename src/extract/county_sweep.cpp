@@ -10,15 +10,13 @@
 #include <array>
 
 #include "extract/extract_file.h"
+#include "extract/version.h"
 #include "logbook/logbook_db.h"
 
 namespace extract {
 namespace {
 
 constexpr qint16 kLastCounty = 3077;
-
-const QString kExtractName = QStringLiteral("Varlo Pemdu.txt");
-const QString kExtractCaptionName = QStringLiteral("Varlo Pemdu.TXT");
 
 const QString kAwardQuery = QStringLiteral(
     "SELECT [Book - Varlo - Pemdu].[QSO ID - 1] , [Book - Varlo - Pemdu].[QSO ID - 2] , "
@@ -47,7 +45,7 @@ CountySweep::~CountySweep() = default;
 
 void CountySweep::ExtractCounties() {
   cntyid = 0;
-  display_.SetVersionCaption(QStringLiteral("1.1"));
+  display_.SetVersionCaption(QString::fromLatin1(kProgramVersion));
   OpenExtractFile();
   while (cntyid < kLastCounty) {
     ++cntyid;
@@ -95,9 +93,8 @@ std::int32_t CountySweep::Query(const QString& sql, const std::optional<QString>
   if (!logbook_file_) {
     logbook_file_ = file;
   } else if (file != logbook_file_) {
-    throw SweepError(QStringLiteral("The logbook \"%1Rovudi Zoridi - %2.mdb\" changed during the run; no "
-                                    "extract was written.")
-                         .arg(Common::DataFolder, Common::CallSign)
+    throw SweepError(QStringLiteral("The logbook \"%1\" changed during the run; no extract was written.")
+                         .arg(logbook::LogbookPath(Common::DataFolder, Common::CallSign))
                          .toStdString());
   }
   return count;
@@ -152,7 +149,7 @@ void CountySweep::WriteCountyLine() {
 
 void CountySweep::OpenExtractFile() {
   CM = QStringLiteral(",");
-  const QString path = Common::DataFolder + kExtractName;
+  const QString path = Common::DataFolder + QLatin1StringView(kExtractFileName);
   extract_file_ = std::make_unique<ExtractFile>(path);
   display_.SetOutputCaption(path);
   QString header = QStringLiteral("CNTY ID");
@@ -166,7 +163,7 @@ void CountySweep::OpenExtractFile() {
 void CountySweep::CloseExtractFile() {
   if (!extract_file_) throw SweepError("The extract file cannot be closed: it is not open");
   display_.ShowFinish();
-  display_.SetOutputCaption(Common::DataFolder + kExtractCaptionName);
+  display_.SetOutputCaption(Common::DataFolder + QLatin1StringView(kExtractCaptionName));
   display_.ShowOutput();
   extract_file_->Close();
   extract_file_.reset();

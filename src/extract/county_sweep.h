@@ -19,6 +19,11 @@ namespace extract {
 
 class ExtractFile;
 
+// The extract file in the logbook's folder, and its name as the finish caption
+// shows it.
+inline constexpr char kExtractFileName[] = "Varlo Pemdu.txt";
+inline constexpr char kExtractCaptionName[] = "Varlo Pemdu.TXT";
+
 // A failure of the sweep that is neither the database's nor the file's, such as a
 // found contact without a call or a date.
 class SweepError : public std::runtime_error {

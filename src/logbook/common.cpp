@@ -80,14 +80,20 @@ Field RecordsetVariable::Fields(const QString& name) const {
   return recordset_->FieldNamed(name);
 }
 
+QString LogbookPath(const QString& folder, const QString& call_sign) {
+  // Built in one buffer: the path is made for every query.
+  constexpr QLatin1StringView kStart(kLogbookFileStart);
+  constexpr QLatin1StringView kEnd(kLogbookFileEnd);
+  QString path;
+  path.reserve(folder.size() + kStart.size() + call_sign.size() + kEnd.size());
+  path.append(folder).append(kStart).append(call_sign).append(kEnd);
+  return path;
+}
+
 std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
                                const std::optional<QString>& parameter) {
-  constexpr QStringView kFileStart = u"Rovudi Zoridi - ";
-  constexpr QStringView kFileEnd = u".mdb";
-  QString path;
-  path.reserve(Common::DataFolder.size() + kFileStart.size() + Common::CallSign.size() + kFileEnd.size());
-  path.append(Common::DataFolder).append(kFileStart).append(Common::CallSign).append(kFileEnd);
-  const QString connection = BuildConnectionString(path, Common::DatabasePassword());
+  const QString connection =
+      BuildConnectionString(LogbookPath(Common::DataFolder, Common::CallSign), Common::DatabasePassword());
 
   // The new recordset takes the variable's place before the statement runs; the
   // old one, and its connection, go now.

@@ -49,13 +49,17 @@ QString ConnectionStringValue(const QString& value) {
 
 QString BuildConnectionString(const QString& path, const QString& password) {
   // Built in one buffer: the string is made for every query.
-  constexpr QStringView kStart = u"PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=";
+  constexpr QStringView kProviderPiece = u"PROVIDER=";
+  constexpr QLatin1StringView kProvider(kJetProvider);
+  constexpr QStringView kSourcePiece = u";Data Source=";
   constexpr QStringView kPasswordPiece = u";Jet OLEDB:Database Password=";
   const QString source = ConnectionStringValue(path);
   const QString secret = ConnectionStringValue(password);
   QString text;
-  text.reserve(kStart.size() + source.size() + kPasswordPiece.size() + secret.size() + 1);
-  text.append(kStart).append(source).append(kPasswordPiece).append(secret).append(u';');
+  text.reserve(kProviderPiece.size() + kProvider.size() + kSourcePiece.size() + source.size() +
+               kPasswordPiece.size() + secret.size() + 1);
+  text.append(kProviderPiece).append(kProvider).append(kSourcePiece).append(source);
+  text.append(kPasswordPiece).append(secret).append(u';');
   return text;
 }
 
@@ -151,9 +155,10 @@ jet::Database OpenFile(FileName&& file, const QString& password) {
 
 jet::Database OpenDatabase(const QString& connection_string) {
   const ConnectionSettings settings = ParseConnectionString(connection_string);
-  if (!IsKeyword(settings.provider, QStringView(kJetProvider, std::size(kJetProvider) - 1))) {
+  static const QString provider = QString::fromLatin1(kJetProvider);
+  if (!IsKeyword(settings.provider, provider)) {
     Fail(QStringLiteral("The provider \"%1\" is not available; only \"%2\" is")
-             .arg(settings.provider, QString::fromUtf16(kJetProvider)));
+             .arg(settings.provider, provider));
   }
   // A file found before without regard to case is opened straight away; its open
   // is the check that it is still there (logbook_file.h).

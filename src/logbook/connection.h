@@ -11,10 +11,9 @@
 #include <optional>
 
 #include "jet/database.h"
+#include "logbook/logbook_names.h"
 
 namespace logbook {
-
-inline constexpr char16_t kJetProvider[] = u"Microsoft.Jet.OLEDB.4.0";
 
 // The keywords a connection string may carry.
 struct ConnectionSettings {

@@ -15,6 +15,7 @@
 
 #include "jet/file_identity.h"
 #include "logbook/field_value.h"
+#include "logbook/logbook_names.h"
 
 namespace logbook {
 
@@ -83,6 +84,9 @@ class PasswordRefusedError : public DatabaseError {
 // of the three words counts only where its first occurrence is the first
 // character, so a blank or a line break ahead of it makes no action statement.
 bool IsActionStatement(const QString& sql);
+
+// The logbook's path: folder + "Rovudi Zoridi - " + call sign + ".mdb".
+QString LogbookPath(const QString& folder, const QString& call_sign);
 
 // Implementation hook of OpenRecordset; call OpenRecordset.
 std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,

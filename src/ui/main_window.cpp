@@ -59,9 +59,23 @@ class CountDescribedAtTheEnd {
   QLabel* label_;
 };
 
-QString LogbookPath() {
-  return Common::DataFolder + QStringLiteral("Rovudi Zoridi - ") + Common::CallSign + QStringLiteral(".mdb");
-}
+}  // namespace
+
+// The dialog shows the extension in capitals.
+const QString kLogbookFilter = [] {
+  const QString start = QString::fromLatin1(logbook::kLogbookFileStart);
+  const QString end = QString::fromLatin1(logbook::kLogbookFileEnd).toUpper();
+  QString filter = start + end + u'|';
+  for (int call_length = 3; call_length <= 7; ++call_length) {
+    if (call_length > 3) filter += u';';
+    filter += start + QString(call_length, u'?') + end;
+  }
+  return filter;
+}();
+
+namespace {
+
+QString LogbookPath() { return logbook::LogbookPath(Common::DataFolder, Common::CallSign); }
 
 }  // namespace
 
@@ -171,7 +185,7 @@ void frmMain::ChooseDatabase() {
   Common::CallSign = CallSignOf(name);
   controls_.Cmdcall->setText(Common::CallSign);
   DescribeCaption(*controls_.Cmdcall, Common::CallSign);
-  SetOutputCaption(Common::DataFolder + QStringLiteral("Varlo Pemdu.TXT"));
+  SetOutputCaption(Common::DataFolder + QLatin1StringView(extract::kExtractCaptionName));
   controls_.Cmdoutname->setVisible(true);
   controls_.fraQSO->setVisible(true);
   ProcessPendingEvents();

@@ -26,10 +26,9 @@ class QCloseEvent;
 namespace ui {
 
 // The filter of the file-open dialog: logbooks with call signs of three to seven
-// characters.
-inline const QString kLogbookFilter = QStringLiteral(
-    "Rovudi Zoridi - .MDB|Rovudi Zoridi - ???.MDB;Rovudi Zoridi - ????.MDB;Rovudi Zoridi - "
-    "?????.MDB;Rovudi Zoridi - ??????.MDB;Rovudi Zoridi - ???????.MDB");
+// characters, "Rovudi Zoridi - .MDB|Rovudi Zoridi - ???.MDB;...;Rovudi Zoridi -
+// ???????.MDB".
+extern const QString kLogbookFilter;
 
 // The platform pieces the run talks to. Any left empty gets the real one (Qt's
 // file dialog and message box, the keyring, the password dialog).

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "extract/version.h"
 #include "logbook_fixture.h"
 #include "make-logbook/logbook_generator.h"
 #include "recording_display.h"
@@ -77,16 +78,17 @@ class CountySweepRun : public testing::Test {
     run_ = std::make_unique<Run>();
     const fs::path folder = run_->dir.path();
     WriteLogbook(folder, LogbookDescription(Contacts(), Awards()));
-    WriteBytes(folder / "Varlo Pemdu.txt", kEarlierExtract);
+    WriteBytes(folder / extract::kExtractFileName, kEarlierExtract);
     run_->display.on_events = [folder](int round) {
-      if (round == 3077) run_->extract_before_close = test_support::read_file(folder / "Varlo Pemdu.txt");
+      if (round == 3077)
+        run_->extract_before_close = test_support::read_file(folder / extract::kExtractFileName);
     };
     extract::CountySweep sweep(run_->display, extract::DateTimeFormats{});
     sweep.ExtractCounties();
     run_->county_after_sweep = sweep.CountyId();
     sweep.CloseExtractFile();
     run_->stopped = sweep.Stopped();
-    run_->extract = test_support::read_file(folder / "Varlo Pemdu.txt");
+    run_->extract = test_support::read_file(folder / extract::kExtractFileName);
     for (const auto& entry : fs::directory_iterator(folder)) run_->files.push_back(entry.path().filename());
   }
   static void TearDownTestSuite() { run_.reset(); }
@@ -127,7 +129,7 @@ TEST_F(CountySweepRun, ExtractHoldsTheHeaderAndEveryCountyLine) {
 
 TEST_F(CountySweepRun, EarlierExtractStaysUntilCloseAndNoTemporaryFileRemains) {
   EXPECT_EQ(run_->extract_before_close, kEarlierExtract);
-  std::vector<fs::path> expected = {"Varlo Pemdu.txt", logbook_maker::logbook_file_name(kCall)};
+  std::vector<fs::path> expected = {extract::kExtractFileName, logbook_maker::logbook_file_name(kCall)};
   std::sort(expected.begin(), expected.end());
   std::sort(run_->files.begin(), run_->files.end());
   EXPECT_EQ(run_->files, expected);
@@ -135,7 +137,8 @@ TEST_F(CountySweepRun, EarlierExtractStaysUntilCloseAndNoTemporaryFileRemains) {
 
 TEST_F(CountySweepRun, DisplayCallsComeInTheirOrder) {
   const std::string folder = run_->dir.path().string() + "/";
-  std::vector<std::string> expected = {"Label2 1.1", "Cmdoutname " + folder + "Varlo Pemdu.txt"};
+  std::vector<std::string> expected = {"Label2 " + std::string(extract::kProgramVersion),
+                                       "Cmdoutname " + folder + extract::kExtractFileName};
   for (int county = 1; county <= 3077; ++county) {
     expected.push_back("Recordcnt Pemdu Count = " + std::to_string(county) +
                        (county == 3077 ? " (last)" : ""));
@@ -143,7 +146,7 @@ TEST_F(CountySweepRun, DisplayCallsComeInTheirOrder) {
     expected.push_back("events");
   }
   expected.push_back("Cmdfinish visible");
-  expected.push_back("Cmdoutname " + folder + "Varlo Pemdu.TXT");
+  expected.push_back("Cmdoutname " + folder + extract::kExtractCaptionName);
   expected.push_back("Cmdoutname visible");
   EXPECT_EQ(run_->display.calls, expected);
 }
@@ -175,7 +178,7 @@ TEST(CountySweep, LoneSpaceAndEmptyTextAreEmptySlotsInEverySlot) {
   extract::CountySweep sweep(display, extract::DateTimeFormats{});
   sweep.ExtractCounties();
   sweep.CloseExtractFile();
-  EXPECT_EQ(test_support::read_file(dir / "Varlo Pemdu.txt"),
+  EXPECT_EQ(test_support::read_file(dir / extract::kExtractFileName),
             ExpectedExtract({{1, "1,,,K2ABC,1/5/2020,,,,,,"}, {2, "2,,,,,,,,,K2ABC,1/5/2020"}}));
 }
 

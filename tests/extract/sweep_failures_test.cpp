@@ -7,6 +7,7 @@
 
 #include "extract/county_sweep.h"
 #include "extract/extract_file.h"
+#include "extract/version.h"
 #include "logbook/logbook_db.h"
 #include "logbook_fixture.h"
 #include "make-logbook/logbook_generator.h"
@@ -45,10 +46,10 @@ struct SmallLogbook {
   void ExpectEarlierExtractAlone() const {
     EXPECT_EQ(read_file(extract), kEarlierExtract);
     EXPECT_EQ(FileNames(dir.path()),
-              (std::vector<std::string>{logbook_maker::logbook_file_name(kCall), "Varlo Pemdu.txt"}));
+              (std::vector<std::string>{logbook_maker::logbook_file_name(kCall), extract::kExtractFileName}));
   }
   TempDir dir;
-  fs::path extract = dir / "Varlo Pemdu.txt";
+  fs::path extract = dir / extract::kExtractFileName;
 };
 
 TEST(SweepFailures, NullCallOrDateOfAFoundContactEndsTheRunNamingCountyAndQso) {
@@ -123,12 +124,12 @@ TEST(SweepFailures, ExtractFileThatCannotBeOpenedNamesThePath) {
     sweep.ExtractCounties();
     FAIL() << "the sweep ran without an extract file";
   } catch (const extract::ExtractFileError& error) {
-    EXPECT_NE(std::string(error.what()).find((logbook.dir / "gone" / "Varlo Pemdu.txt").string()),
+    EXPECT_NE(std::string(error.what()).find((logbook.dir / "gone" / extract::kExtractFileName).string()),
               std::string::npos)
         << error.what();
   }
   // The path is not shown before the file is open.
-  EXPECT_EQ(display.calls, std::vector<std::string>{"Label2 1.1"});
+  EXPECT_EQ(display.calls, std::vector<std::string>{"Label2 " + std::string(extract::kProgramVersion)});
 }
 
 TEST(SweepFailures, QueryFailuresNameTheCountyAndKeepTheirKind) {

@@ -87,7 +87,7 @@ TEST(SweepOracle, RealisticLogbookMatchesTheJoinOfMdbExport) {
   extract::CountySweep sweep(display, extract::DateTimeFormats{});
   sweep.ExtractCounties();
   sweep.CloseExtractFile();
-  const std::string extract = test_support::read_file(dir / "Varlo Pemdu.txt");
+  const std::string extract = test_support::read_file(dir / extract::kExtractFileName);
   const std::string expected = sweep_test::ExpectedExtract(lines);
   if (extract != expected) {
     std::istringstream written(extract), wanted(expected);

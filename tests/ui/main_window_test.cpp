@@ -14,7 +14,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "extract/county_sweep.h"
+#include "extract/version.h"
 #include "logbook/logbook_db.h"
+#include "make-logbook/logbook_generator.h"
 #include "test_support.h"
 #include "ui/call_sign.h"
 #include "ui_test_support.h"
@@ -101,7 +104,7 @@ TEST(DatabaseChoice, ChosenNamesSetFolderCallSignAndDisplay) {
     EXPECT_EQ(Common::CallSign, call_sign);
     const auto& controls = h.window->Controls();
     EXPECT_EQ(controls.Cmdcall->text(), call_sign);
-    EXPECT_EQ(controls.Cmdoutname->text(), folder + QStringLiteral("Varlo Pemdu.TXT"));
+    EXPECT_EQ(controls.Cmdoutname->text(), folder + QLatin1StringView(extract::kExtractCaptionName));
     EXPECT_TRUE(controls.Cmdoutname->isVisibleTo(controls.fraQSO));
     EXPECT_TRUE(controls.fraQSO->isVisibleTo(h.window.get()));
     EXPECT_EQ(controls.Recordcnt->text(), QStringLiteral("rlg"));
@@ -170,7 +173,7 @@ TEST(Run, FailuresEndTheRunWithAMessageNamingTheFile) {
     if (*c.file) {
       EXPECT_EQ(ModeOf(file), 0644u);
     }
-    EXPECT_FALSE(fs::exists(root / "Varlo Pemdu.txt"));
+    EXPECT_FALSE(fs::exists(root / extract::kExtractFileName));
   }
 }
 
@@ -178,16 +181,16 @@ TEST(Run, SweepsTheChosenLogbookIntoTheExtractAndCloses) {
   test_support::TempDir root;
   const fs::path logbook = WriteSmallLogbook(root.path());
   ::chmod(logbook.c_str(), 0400);
-  std::ofstream(root / "Varlo Pemdu.txt") << "an earlier extract";
+  std::ofstream(root / extract::kExtractFileName) << "an earlier extract";
   Harness h;
   h.dialog->answers = {Q(logbook)};
   h.prompt->answer = QStringLiteral("fixture8");
 
   EXPECT_EQ(h.window->DeliverLoad(), 0);
   EXPECT_TRUE(h.messages->shown.isEmpty()) << h.messages->shown.join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(test_support::read_file(root / "Varlo Pemdu.txt"), kSmallExtract);
+  EXPECT_EQ(test_support::read_file(root / extract::kExtractFileName), kSmallExtract);
   EXPECT_EQ(ui_test::FileNames(root.path()),
-            (std::vector<std::string>{"Rovudi Zoridi - QZ7AB.mdb", "Varlo Pemdu.txt"}));
+            (std::vector<std::string>{logbook_maker::logbook_file_name("QZ7AB"), extract::kExtractFileName}));
   EXPECT_EQ(ModeOf(logbook), 0600u);
   // The password was asked once and kept in the keyring.
   EXPECT_EQ(h.prompt->asked, 1);
@@ -195,9 +198,9 @@ TEST(Run, SweepsTheChosenLogbookIntoTheExtractAndCloses) {
 
   const auto& controls = h.window->Controls();
   const QString folder = Q(root.path()) + QLatin1Char('/');
-  EXPECT_EQ(controls.Cmdoutname->text(), folder + QStringLiteral("Varlo Pemdu.TXT"));
+  EXPECT_EQ(controls.Cmdoutname->text(), folder + QLatin1StringView(extract::kExtractCaptionName));
   EXPECT_EQ(controls.Recordcnt->text(), QStringLiteral("Pemdu Count = 3077"));
-  EXPECT_EQ(controls.Label2->text(), QStringLiteral("1.1"));
+  EXPECT_EQ(controls.Label2->text(), QString::fromLatin1(extract::kProgramVersion));
   EXPECT_FALSE(h.window->isVisible());
   EXPECT_TRUE(controls.mnuFileOpen->isEnabled());
 }
@@ -228,7 +231,7 @@ TEST(Run, CountRepaintsAtTheScreensPaceAndShowsTheLastCounty) {
   // The frames of the run, the paint before the sweep and the last county's.
   EXPECT_LE(recorder.painted.size(), seconds * (rate >= 1 ? rate : 60) + 3)
       << recorder.painted.size() << " paints in " << seconds << " s";
-  EXPECT_EQ(test_support::read_file(root / "Varlo Pemdu.txt"), kSmallExtract);
+  EXPECT_EQ(test_support::read_file(root / extract::kExtractFileName), kSmallExtract);
 }
 
 TEST(Run, StoredPasswordIsUsedWithoutAsking) {
@@ -239,7 +242,7 @@ TEST(Run, StoredPasswordIsUsedWithoutAsking) {
   h.store->password = QStringLiteral("fixture8");
   EXPECT_EQ(h.window->DeliverLoad(), 0);
   EXPECT_EQ(h.prompt->asked, 0);
-  EXPECT_EQ(test_support::read_file(root / "Varlo Pemdu.txt"), kSmallExtract);
+  EXPECT_EQ(test_support::read_file(root / extract::kExtractFileName), kSmallExtract);
 }
 
 TEST(Run, RefusedPasswordEndsTheRunAndLeavesTheKeyring) {
@@ -255,7 +258,7 @@ TEST(Run, RefusedPasswordEndsTheRunAndLeavesTheKeyring) {
   EXPECT_TRUE(h.messages->shown[0].contains(QStringLiteral("Rovudi Zoridi - QZ7AB.mdb")))
       << h.messages->shown[0].toStdString();
   EXPECT_FALSE(h.messages->shown[0].contains(QStringLiteral("wrongpw1"))) << "the password never shows";
-  EXPECT_FALSE(fs::exists(root / "Varlo Pemdu.txt"));
+  EXPECT_FALSE(fs::exists(root / extract::kExtractFileName));
 }
 
 TEST(Run, CancelledPasswordPromptEndsTheRunWithoutSweeping) {
@@ -266,12 +269,12 @@ TEST(Run, CancelledPasswordPromptEndsTheRunWithoutSweeping) {
   EXPECT_EQ(h.window->DeliverLoad(), 1);
   ASSERT_EQ(h.messages->shown.size(), 1);
   EXPECT_TRUE(h.store->written.isEmpty());
-  EXPECT_FALSE(fs::exists(root / "Varlo Pemdu.txt"));
+  EXPECT_FALSE(fs::exists(root / extract::kExtractFileName));
 }
 
 TEST(Run, ClosingTheWindowDuringTheSweepStopsItAndKeepsTheEarlierExtract) {
   test_support::TempDir root;
-  std::ofstream(root / "Varlo Pemdu.txt") << "an earlier extract";
+  std::ofstream(root / extract::kExtractFileName) << "an earlier extract";
   Harness h;
   h.dialog->answers = {Q(WriteSmallLogbook(root.path()))};
   h.prompt->answer = QStringLiteral("fixture8");
@@ -286,9 +289,9 @@ TEST(Run, ClosingTheWindowDuringTheSweepStopsItAndKeepsTheEarlierExtract) {
   EXPECT_EQ(h.window->DeliverLoad(), 0);
   EXPECT_EQ(count_when_closed, QStringLiteral("Pemdu Count = 1"));
   EXPECT_TRUE(h.messages->shown.isEmpty());
-  EXPECT_EQ(test_support::read_file(root / "Varlo Pemdu.txt"), "an earlier extract");
+  EXPECT_EQ(test_support::read_file(root / extract::kExtractFileName), "an earlier extract");
   EXPECT_EQ(ui_test::FileNames(root.path()),
-            (std::vector<std::string>{"Rovudi Zoridi - QZ7AB.mdb", "Varlo Pemdu.txt"}));
+            (std::vector<std::string>{logbook_maker::logbook_file_name("QZ7AB"), extract::kExtractFileName}));
 }
 
 TEST(Run, FileOpenIsOffDuringTheSweepAndOnAtTheChoice) {
@@ -312,7 +315,7 @@ TEST(Run, FileOpenIsOffDuringTheSweepAndOnAtTheChoice) {
   EXPECT_TRUE(enabled_at_choice);
   EXPECT_FALSE(enabled_in_sweep);
   EXPECT_EQ(h.dialog->shown, 1);
-  EXPECT_EQ(test_support::read_file(root / "Varlo Pemdu.txt"), kSmallExtract);
+  EXPECT_EQ(test_support::read_file(root / extract::kExtractFileName), kSmallExtract);
   EXPECT_TRUE(h.window->Controls().mnuFileOpen->isEnabled());
 }
 
@@ -332,7 +335,7 @@ TEST(Run, FailureOfAChoiceFromTheMenuEndsTheRun) {
   ASSERT_EQ(h.messages->shown.size(), 1);
   EXPECT_TRUE(h.messages->shown[0].contains(Q(bad))) << h.messages->shown[0].toStdString();
   EXPECT_EQ(h.prompt->asked, 0);
-  EXPECT_FALSE(fs::exists(root / "Varlo Pemdu.txt"));
+  EXPECT_FALSE(fs::exists(root / extract::kExtractFileName));
 }
 
 }  // namespace

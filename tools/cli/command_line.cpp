@@ -5,9 +5,7 @@
 #include <exception>
 #include <new>
 
-#ifndef VP_VERSION
-#error "VP_VERSION, the project's version, comes from the build"
-#endif
+#include "extract/version.h"
 
 namespace cli {
 namespace {
@@ -87,7 +85,7 @@ int run(std::string_view tool, std::string_view help, int argc, const char* cons
       return 0;
     }
     if (arguments.has("--version")) {
-      print(stdout, std::string(tool) + " " VP_VERSION "\n");
+      print(stdout, std::string(tool) + " " + extract::kProgramVersion + "\n");
       return 0;
     }
     return body(arguments);

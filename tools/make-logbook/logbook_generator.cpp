@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "logbook/logbook_names.h"
 #include "make-logbook/logbook_generator.h"
 #include "make-logbook/logbook_tables.h"
 
@@ -237,7 +238,7 @@ Table award_rows(const LogbookOptions& options) {
 }  // namespace
 
 std::string logbook_file_name(std::string_view call) {
-  return "Rovudi Zoridi - " + std::string(call) + ".mdb";
+  return logbook::kLogbookFileStart + std::string(call) + logbook::kLogbookFileEnd;
 }
 
 Description make_logbook(const LogbookOptions& options) {
