@@ -28,6 +28,8 @@ bool ColumnLayout::is_long_value() const {
   return type_code == ColumnType::Memo || type_code == ColumnType::Ole;
 }
 
+namespace {
+
 ColumnType type_code(Type type) {
   switch (type) {
     case Type::LongInteger:
@@ -55,36 +57,6 @@ ColumnType type_code(Type type) {
   }
   return ColumnType::LongInteger;
 }
-
-const char* type_name(Type type) {
-  switch (type) {
-    case Type::LongInteger:
-      return "Long Integer";
-    case Type::Integer:
-      return "Integer";
-    case Type::Byte:
-      return "Byte";
-    case Type::YesNo:
-      return "Yes/No";
-    case Type::Double:
-      return "Double";
-    case Type::Currency:
-      return "Currency";
-    case Type::DateTime:
-      return "Date/Time";
-    case Type::Text:
-      return "Text";
-    case Type::Memo:
-      return "Memo";
-    case Type::Decimal:
-      return "Decimal";
-    case Type::ReplicationId:
-      return "Replication ID";
-  }
-  return "?";
-}
-
-namespace {
 
 std::uint16_t fixed_length(ColumnType code) {
   switch (code) {

@@ -41,9 +41,6 @@ struct TableLayout {
   bool system = false;
 };
 
-jet::ColumnType type_code(Type type);
-const char* type_name(Type type);
-
 // Lays out the columns of a user table in column-number order, checking names and
 // lengths. Throws WriteError naming the table and column.
 TableLayout lay_out_user_table(const Table& table);
