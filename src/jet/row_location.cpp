@@ -21,14 +21,16 @@ RowSlot row_slot(const Page& page, std::uint16_t row) {
     bytes.fail("row " + std::to_string(row) + " does not exist (the page holds " + std::to_string(count) +
                " rows)");
   }
-  const std::uint16_t word = bytes.u16(kRowTable + kRowTableEntrySize * row);
+  const std::uint16_t word = bytes.u16(kRowTable + kRowTableEntrySize * static_cast<std::size_t>(row));
   RowSlot slot;
   slot.row = row;
-  slot.table_end = static_cast<std::uint16_t>(kRowTable + kRowTableEntrySize * count);
+  slot.table_end =
+      static_cast<std::uint16_t>(kRowTable + kRowTableEntrySize * static_cast<std::size_t>(count));
   slot.start = word & kRowOffsetMask;
   slot.end = row == 0 ? static_cast<std::uint16_t>(kPageSize)
-                      : static_cast<std::uint16_t>(bytes.u16(kRowTable + kRowTableEntrySize * (row - 1u)) &
-                                                   kRowOffsetMask);
+                      : static_cast<std::uint16_t>(
+                            bytes.u16(kRowTable + kRowTableEntrySize * static_cast<std::size_t>(row - 1)) &
+                            kRowOffsetMask);
   slot.deleted = (word & kDeletedFlag) != 0;
   slot.overflow = (word & kOverflowFlag) != 0;
   return slot;
