@@ -3,8 +3,9 @@
 //
 // A cursor starts before its first row; next() moves it to the next row that
 // meets every condition, and values() decodes the selected columns of that row.
-// Counting the rest (count_rest) only tests the conditions. A copy is a second
-// cursor at the same place, cheap to make: the plan of the query is shared.
+// Counting the rows ahead (count_ahead) only tests the conditions, and leaves the
+// cursor where it is. A copy is a second cursor at the same place, cheap to make:
+// the plan of the query is shared.
 //
 // A cursor reads through the Database that made it and must not outlive it.
 #pragma once
@@ -47,8 +48,8 @@ class Cursor {
   // The selected columns of the current row, in the order selected; `values` is
   // reused. Only valid after next() returned true.
   void values(std::vector<Value>& values) const;
-  // Moves past the last row and returns how many rows it passed.
-  std::uint64_t count_rest();
+  // How many rows next() would still find.
+  std::uint64_t count_ahead() const;
 
  private:
   std::shared_ptr<Plan> plan_;

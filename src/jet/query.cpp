@@ -177,23 +177,29 @@ Cursor::~Cursor() = default;
 const std::vector<ResultColumn>& Cursor::columns() const { return plan_->columns; }
 const std::u16string& Cursor::index_used() const { return plan_->index_used; }
 
-bool Cursor::next() {
-  Position& at = *at_;
+namespace {
+
+// Moves `at` to the plan's next row that meets the conditions.
+bool advance(const Cursor::Plan& plan, Cursor::Position& at) {
   at.row.reset();
   while (!at.done) {
-    auto located = plan_->lookup ? next_found_row(*plan_, at) : next_scanned_row(*plan_, at);
+    auto located = plan.lookup ? next_found_row(plan, at) : next_scanned_row(plan, at);
     if (!located) {
       at.done = true;
       break;
     }
-    const std::size_t checked = plan_->lookup ? plan_->lookup_target : plan_->targets.size();
-    if (meets_conditions(*plan_, RowView(plan_->table, located->bytes), at.budget, checked)) {
+    const std::size_t checked = plan.lookup ? plan.lookup_target : plan.targets.size();
+    if (meets_conditions(plan, RowView(plan.table, located->bytes), at.budget, checked)) {
       at.row = std::move(located);
       return true;
     }
   }
   return false;
 }
+
+}  // namespace
+
+bool Cursor::next() { return advance(*plan_, *at_); }
 
 void Cursor::values(std::vector<Value>& values) const {
   values.clear();
@@ -204,9 +210,10 @@ void Cursor::values(std::vector<Value>& values) const {
   }
 }
 
-std::uint64_t Cursor::count_rest() {
+std::uint64_t Cursor::count_ahead() const {
+  Position ahead = *at_;  // on the stack: counting leaves this cursor where it is
   std::uint64_t count = 0;
-  while (next()) ++count;
+  while (advance(*plan_, ahead)) ++count;
   return count;
 }
 

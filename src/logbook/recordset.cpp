@@ -101,8 +101,8 @@ std::int32_t Recordset::RecordCount() const {
   RequireOpen(QStringLiteral("its record count"));
   if (!record_count_) {
     std::uint64_t count = static_cast<std::uint64_t>(rows_seen_);
-    // Counted on a second cursor, so that the current row stays current.
-    if (!eof_) count += CallEngine(source_, [&] { return jet::Cursor(*cursor_).count_rest(); });
+    // Counted ahead of the cursor, so that the current row stays current.
+    if (!eof_) count += CallEngine(source_, [&] { return cursor_->count_ahead(); });
     if (count > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
       Fail(QStringLiteral("The result of \"%1\" has more rows than a record count can hold").arg(source_));
     }
@@ -152,7 +152,8 @@ Field Recordset::FieldNamed(const QString& name) const {
     Fail(QStringLiteral("The result of \"%1\" has no field \"%2\" (its fields: %3)")
              .arg(source_, name, field_names_.join(QStringLiteral(", "))));
   }
-  RequireCurrentRow(QStringLiteral("The field \"%1\"").arg(name));
+  // The text of the error is built only when it is needed.
+  if (eof_) RequireCurrentRow(QStringLiteral("The field \"%1\"").arg(name));
   return Field(field_names_[index], current_[static_cast<std::size_t>(index)]);
 }
 
