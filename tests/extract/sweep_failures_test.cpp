@@ -223,3 +223,48 @@ TEST(SweepFailures, ALogbookChangedDuringTheRunEndsItAndKeepsTheEarlierExtract) 
 }
 
 }  // namespace
+
+// One key byte changed in a leaf of the contacts' index: the leaf's shared
+// prefix, so that every key of the leaf reads as another one. The lookups
+// through it found nothing, and the run wrote an extract without the contacts
+// as if they were not there. Now the run ends, naming what is damaged.
+TEST(SweepFailures, ADamagedIndexEndsTheRunAndKeepsTheEarlierExtract) {
+  std::vector<Contact> contacts;
+  for (std::int64_t qso = 1; qso <= 1500; ++qso)
+    contacts.push_back({qso, Text("K1ABC"), date_time(2021, 5, 1)});
+  SmallLogbook logbook;
+  WriteLogbook(logbook.dir.path(),
+               LogbookDescription(contacts, {{1000, {Text("5"), kNull, kNull, kNull, kNull}},
+                                             {2000, {Text("1400"), kNull, kNull, kNull, kNull}}}));
+  // The first leaf of [QSO - Master]'s index: its first entry is the key of
+  // QSO ID 1, a flag byte and the number with its sign bit flipped.
+  const fs::path file = logbook.dir / logbook_maker::logbook_file_name(kCall);
+  std::string bytes = read_file(file);
+  constexpr std::size_t kPageSize = 4096;
+  constexpr std::size_t kEntries = 0x1E0;
+  const std::string first_key("\x7F\x80\x00\x00\x01", 5);
+  std::size_t leaf = 0;
+  for (std::size_t page = 1; page < bytes.size() / kPageSize; ++page) {
+    if (bytes[page * kPageSize] == 0x04 && bytes.compare(page * kPageSize + kEntries, 5, first_key) == 0)
+      leaf = page;
+  }
+  ASSERT_NE(leaf, 0u);
+  bytes[leaf * kPageSize + kEntries + 1] ^= 0x01;
+  WriteBytes(file, bytes);
+
+  RecordingDisplay display;
+  extract::CountySweep sweep(display, extract::DateTimeFormats{});
+  try {
+    sweep.ExtractCounties();
+    ADD_FAILURE() << "the sweep went on through a damaged index";
+  } catch (const logbook::DatabaseError& error) {
+    const std::string message = error.what();
+    for (const std::string& part :
+         {std::string("County 1000"), std::string("Damaged database"),
+          std::string("index 'QSO ID' of table 'QSO - Master'"), "page " + std::to_string(leaf)}) {
+      EXPECT_NE(message.find(part), std::string::npos) << message;
+    }
+  }
+  EXPECT_EQ(sweep.CountyId(), 1000);
+  logbook.ExpectEarlierExtractAlone();
+}
