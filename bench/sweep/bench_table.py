@@ -30,27 +30,39 @@ def logbook(data, qsos):
 
 
 def run_benchmarks(bench, data, password_file, repetitions):
-    """Medians by (kind, contacts), and those of the sweeps over the logbook under
-    other names and in other folders by folder name."""
+    """Medians by (kind, contacts)."""
     result = subprocess.run(
-        [str(bench), "--logbooks", str(data), "--names", str(data / "names"),
-         "--password-file", str(password_file),
+        [str(bench), "--logbooks", str(data), "--password-file", str(password_file),
          f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true",
          "--benchmark_format=json"],
         check=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     medians = {}
-    named = {}
     for entry in json.loads(result.stdout)["benchmarks"]:
         if entry.get("aggregate_name") != "median":
             continue
-        kind, label = entry["run_name"].split("/")[:2]
+        kind, qsos = entry["run_name"].split("/")[:2]
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry["time_unit"]]
-        seconds = entry["real_time"] * scale
-        if kind == "name_sweep":
-            named[label] = seconds
-        else:
-            medians[(kind, int(label))] = {"seconds": seconds, "queries": entry.get("queries")}
-    return medians, named
+        medians[(kind, int(qsos))] = {"seconds": entry["real_time"] * scale,
+                                      "queries": entry.get("queries")}
+    return medians
+
+
+def run_named(bench, data, password_file, rounds):
+    """The fastest sweep of the logbook under each other name and folder, by folder
+    name. The logbooks differ by a few percent at most, less than a shared
+    machine's load drifts, so each round sweeps every one of them in turn."""
+    fastest = {}
+    for _ in range(rounds):
+        result = subprocess.run(
+            [str(bench), "--logbooks", str(data), "--names", str(data / "names"),
+             "--password-file", str(password_file), "--benchmark_filter=^name_sweep/",
+             "--benchmark_format=json"],
+            check=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        for entry in json.loads(result.stdout)["benchmarks"]:
+            label = entry["run_name"].split("/")[1]
+            scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry["time_unit"]]
+            fastest[label] = min(fastest.get(label, float("inf")), entry["real_time"] * scale)
+    return fastest
 
 
 def peer_seconds(file, repetitions):
@@ -117,7 +129,8 @@ def main():
     password_file = args.data / "password"
     password = password_file.read_text().strip()
 
-    medians, named = run_benchmarks(bench, args.data, password_file, args.repetitions)
+    medians = run_benchmarks(bench, args.data, password_file, args.repetitions)
+    named = run_named(bench, args.data, password_file, max(args.repetitions, 5))
     rows = []
     for qsos in sizes:
         file = logbook(args.data, qsos)
@@ -164,7 +177,7 @@ def main():
         ("peak memory under 64 MB at every size", all(r["rss"] < 64 for r in rows)),
     ]
     alone = named["mdb-alone"]
-    print("| 20,000 contacts, the logbook named | sweep without window | against \"....mdb\" alone |")
+    print("| 20,000 contacts, the logbook named | sweep without window, fastest round | against \"....mdb\" alone |")
     print("|---|---:|---:|")
     for label, shown in (("mdb-alone", "\"....mdb\", alone in its folder"),
                          ("MDB-alone", "\"....MDB\", alone in its folder"),
