@@ -3,11 +3,14 @@
 
 #include <QMessageBox>
 
+#include "ui/caption_width.h"
+
 namespace ui {
 
 void QtMessageBox::Show(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text, QMessageBox::Ok, owner_);
   box.setTextFormat(Qt::PlainText);
+  FitCaption(box);
   box.exec();
 }
 

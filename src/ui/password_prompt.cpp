@@ -6,6 +6,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include "ui/caption_width.h"
+
 namespace ui {
 
 std::optional<QString> QtPasswordPrompt::Ask(const QString& logbook_path) {
@@ -15,6 +17,7 @@ std::optional<QString> QtPasswordPrompt::Ask(const QString& logbook_path) {
   dialog.setTextEchoMode(QLineEdit::Password);
   dialog.setLabelText(QCoreApplication::translate("PasswordPrompt", "Database password of the logbook\n%1:")
                           .arg(logbook_path));
+  FitCaption(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
 }
