@@ -5,6 +5,7 @@
 #include "logbook/logbook_db.h"
 
 #include "logbook/connection.h"
+#include "logbook/ignoring_case.h"
 #include "logbook/recordset.h"
 
 namespace Common {
@@ -29,19 +30,7 @@ namespace {
 // character without regard to case, is the first character. That holds exactly
 // when the text starts with the word, which is quicker to test than searching
 // a long statement for a word it lacks.
-//
-// The words are ASCII letters, so an ASCII start is compared here; any other
-// character goes to Qt's full case folding (some fold to ASCII letters).
-bool BeginsWithWord(const QString& text, QStringView word) {
-  if (text.size() < word.size()) return false;
-  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
-  for (qsizetype i = 0; i < word.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c >= 0x80) return text.startsWith(word, Qt::CaseInsensitive);
-    if (upper(c) != upper(word[i].unicode())) return false;
-  }
-  return true;
-}
+bool BeginsWithWord(const QString& text, QStringView word) { return StartsWithIgnoringCase(text, word); }
 
 }  // namespace
 
@@ -71,11 +60,8 @@ std::optional<FileIdentity> RecordsetVariable::SourceFile() const {
 
 Field RecordsetVariable::Fields(const QString& name) const {
   if (!recordset_) {
-    throw DatabaseError(
-        QStringLiteral("The recordset variable refers to no recordset, so its field \"%1\" cannot be "
-                       "read")
-            .arg(name)
-            .toStdString());
+    Fail(QStringLiteral("The recordset variable refers to no recordset, so its field \"%1\" cannot be read")
+             .arg(name));
   }
   return recordset_->FieldNamed(name);
 }

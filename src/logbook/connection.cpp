@@ -5,6 +5,7 @@
 #include <new>
 #include <system_error>
 
+#include "logbook/ignoring_case.h"
 #include "logbook/logbook_db.h"
 #include "logbook/logbook_file.h"
 
@@ -14,23 +15,6 @@ namespace {
 constexpr QStringView kProviderKeyword = u"PROVIDER";
 constexpr QStringView kDataSourceKeyword = u"Data Source";
 constexpr QStringView kPasswordKeyword = u"Jet OLEDB:Database Password";
-
-[[noreturn]] void Fail(const QString& message) { throw DatabaseError(message.toStdString()); }
-
-// Whether `text` is the keyword, without regard to case. Keywords are ASCII, so
-// an ASCII text is compared here; any other character goes to Qt's full case
-// folding (some non-ASCII characters fold to ASCII letters).
-bool IsKeyword(QStringView text, QStringView keyword) {
-  if (text.size() != keyword.size()) return false;
-  if (text == keyword) return true;  // as the program writes it: one quick comparison
-  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c >= 0x80) return text.compare(keyword, Qt::CaseInsensitive) == 0;
-    if (upper(c) != upper(keyword[i].unicode())) return false;
-  }
-  return true;
-}
 
 // The engine reads the text where it lies; no copy is needed.
 std::u16string_view View(const QString& text) {
@@ -127,11 +111,11 @@ ConnectionSettings ParseConnectionString(const QString& string) {
       seen = true;
       into = std::move(value);
     };
-    if (IsKeyword(keyword, kProviderKeyword)) {
+    if (SameIgnoringCase(keyword, kProviderKeyword)) {
       take(seen_provider, settings.provider);
-    } else if (IsKeyword(keyword, kDataSourceKeyword)) {
+    } else if (SameIgnoringCase(keyword, kDataSourceKeyword)) {
       take(seen_source, settings.data_source);
-    } else if (IsKeyword(keyword, kPasswordKeyword)) {
+    } else if (SameIgnoringCase(keyword, kPasswordKeyword)) {
       take(seen_password, settings.password);
     } else {
       Fail(QStringLiteral("The connection string keyword \"%1\" is not supported").arg(keyword));
@@ -156,7 +140,7 @@ jet::Database OpenFile(FileName&& file, const QString& password) {
 jet::Database OpenDatabase(const QString& connection_string) {
   const ConnectionSettings settings = ParseConnectionString(connection_string);
   static const QString provider = QString::fromLatin1(kJetProvider);
-  if (!IsKeyword(settings.provider, provider)) {
+  if (!SameIgnoringCase(settings.provider, provider)) {
     Fail(QStringLiteral("The provider \"%1\" is not available; only \"%2\" is")
              .arg(settings.provider, provider));
   }
@@ -189,21 +173,6 @@ jet::Database OpenDatabase(const QString& connection_string) {
 }
 
 }  // namespace
-
-void RethrowAsDatabaseError(const QString& statement) {
-  try {
-    throw;
-  } catch (const jet::PasswordError& error) {
-    throw PasswordRefusedError(error.what());
-  } catch (const jet::Error& error) {
-    throw DatabaseError(error.what());
-  } catch (const std::bad_alloc&) {
-    throw DatabaseError((statement.isEmpty()
-                             ? QStringLiteral("Out of memory while opening the database")
-                             : QStringLiteral("Out of memory while running \"%1\"").arg(statement))
-                            .toStdString());
-  }
-}
 
 Connection::Connection(const QString& connection_string) : database_(OpenDatabase(connection_string)) {}
 

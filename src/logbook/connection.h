@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "jet/database.h"
+#include "logbook/errors.h"
 #include "logbook/logbook_names.h"
 
 namespace logbook {
@@ -54,22 +55,5 @@ class Connection {
  private:
   jet::Database database_;
 };
-
-// Called in a catch block: throws the failure again as the layer's own, a
-// jet::PasswordError as PasswordRefusedError, another jet::Error as
-// DatabaseError, and running out of memory as a DatabaseError that says so and
-// names the statement. Anything else goes on as it is.
-[[noreturn]] void RethrowAsDatabaseError(const QString& statement);
-
-// Runs `work`, which calls the engine for `statement`, with its failures as the
-// layer's own.
-template <typename Work>
-decltype(auto) CallEngine(const QString& statement, Work&& work) {
-  try {
-    return work();
-  } catch (...) {
-    RethrowAsDatabaseError(statement);
-  }
-}
 
 }  // namespace logbook

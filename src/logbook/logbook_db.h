@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 
 #include "jet/file_identity.h"
+#include "logbook/errors.h"
 #include "logbook/field_value.h"
 #include "logbook/logbook_names.h"
 
@@ -66,18 +66,6 @@ class RecordsetVariable {
  private:
   friend std::int32_t OpenRecordsetInto(RecordsetVariable&, const QString&, const std::optional<QString>&);
   std::unique_ptr<Recordset> recordset_;
-};
-
-// Failures of the logbook layer and of the engine beneath it.
-class DatabaseError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// The logbook refused the database password (wrong, or missing).
-class PasswordRefusedError : public DatabaseError {
- public:
-  using DatabaseError::DatabaseError;
 };
 
 // True when the statement begins with INSERT, DELETE or UPDATE, in any case: each

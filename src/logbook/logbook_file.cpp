@@ -15,8 +15,6 @@ namespace {
 
 QString Shown(const std::filesystem::path& path) { return QFile::decodeName(path.native().c_str()); }
 
-[[noreturn]] void Fail(const QString& message) { throw DatabaseError(message.toStdString()); }
-
 // One logbook is open at a time, so one remembered match is enough; a new choice
 // of logbook asks for another path and so never meets the old match.
 struct RememberedMatch {

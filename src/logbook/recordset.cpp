@@ -9,11 +9,6 @@
 #include "logbook/value_conversion.h"
 
 namespace logbook {
-namespace {
-
-[[noreturn]] void Fail(const QString& message) { throw DatabaseError(message.toStdString()); }
-
-}  // namespace
 
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;

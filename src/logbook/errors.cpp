@@ -1,0 +1,23 @@
+// Engine failures as the logbook layer's own; see errors.h.
+#include "logbook/errors.h"
+
+#include <new>
+
+#include "jet/error.h"
+
+namespace logbook {
+
+void RethrowAsDatabaseError(const QString& statement) {
+  try {
+    throw;
+  } catch (const jet::PasswordError& error) {
+    throw PasswordRefusedError(error.what());
+  } catch (const jet::Error& error) {
+    throw DatabaseError(error.what());
+  } catch (const std::bad_alloc&) {
+    Fail(statement.isEmpty() ? QStringLiteral("Out of memory while opening the database")
+                             : QStringLiteral("Out of memory while running \"%1\"").arg(statement));
+  }
+}
+
+}  // namespace logbook
