@@ -3,6 +3,11 @@
 // second) on a logbook of our own.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
 #include "logbook_fixture.h"
 #include "test_support.h"
 
@@ -58,6 +63,99 @@ TEST(LogbookQuery, PrintsWholeSampleTablesAsMdbExportDoes) {
     EXPECT_EQ(got, expected) << ours.out;
     EXPECT_EQ(ours.err, "logbook-query: " + std::to_string(expected.size() - 1) + " rows\n");
   }
+}
+
+// Whether logbook-query's CSV field is what mdb-reader read (its JSON form is
+// described in tests/oracle/dump-mdb.mjs) for a column of mdb-reader's `type`.
+bool AgreesWithReader(const test_support::CsvField& ours, const std::string& type,
+                      const nlohmann::json& theirs) {
+  if (theirs.is_null()) return !ours.quoted && ours.text.empty();
+  if (theirs.is_boolean()) return !ours.quoted && ours.text == (theirs.get<bool>() ? "1" : "0");
+  if (theirs.is_number())
+    return !ours.quoted && std::strtod(ours.text.c_str(), nullptr) == theirs.get<double>();
+  if (theirs.contains("currency")) return !ours.quoted && ours.text == theirs["currency"].get<std::string>();
+  if (theirs.contains("hex")) return !ours.quoted && ours.text == "0x" + theirs["hex"].get<std::string>();
+  if (theirs.contains("date")) {
+    // "YYYY-MM-DDTHH:MM:SS.mmmZ" against "YYYY-MM-DD HH:MM:SS[.mmm]".
+    std::string iso = theirs["date"].get<std::string>();
+    std::string mine = ours.text;
+    if (mine.size() == 19) mine += ".000";
+    mine[10] = 'T';
+    return ours.quoted && iso == mine + "Z";
+  }
+  if (!theirs.is_string()) return false;
+  const std::string text = theirs.get<std::string>();
+  if (type == "numeric") {
+    // mdb-reader keeps the scale's zeros as we do; compare the digits alone.
+    return !ours.quoted && ours.text == text;
+  }
+  if (type == "repid") {
+    std::string lower = ours.text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ours.quoted && (lower == text || lower == "{" + text + "}");
+  }
+  return ours.quoted && ours.text == text;
+}
+
+// Every table of every Access-made sample, through logbook-query, against
+// mdb-reader cell by cell.
+TEST(LogbookQuery, PrintsEverySampleTableAsMdbReaderReadsIt) {
+  const std::map<std::string, std::string> passwords = {{"mdbreader-V2000-with-password.mdb", "password"},
+                                                        {"mdbreader-V2003-with-password.mdb", "password"},
+                                                        {"jettoobjects-password-database.mdb", "abcd1234"}};
+  std::size_t tables = 0, cells = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(test_support::samples_dir() / "jet4")) {
+    const std::string name = entry.path().filename().string();
+    SCOPED_TRACE(name);
+    const auto found = passwords.find(name);
+    const std::string password = found == passwords.end() ? "" : found->second;
+    const nlohmann::json dump = test_support::mdb_reader_dump(entry.path());
+    for (const auto& [table, reader] : dump["tables"].items()) {
+      SCOPED_TRACE(table);
+      // Dates before 1899-12-30 with a time of day mdb-reader reads on a linear scale.
+      const CommandResult ours = Query(entry.path(), "SELECT * FROM [" + table + "]", password);
+      ASSERT_EQ(ours.exit_status, 0) << ours.err;
+      const Rows got = ParseCsv(ours.out);
+      ASSERT_EQ(got.size(), reader["rows"].size() + 1);
+      ++tables;
+      // Each of our rows pairs with a row of mdb-reader's that agrees in every
+      // column, the one at the same place first: overflow rows may come in
+      // another order.
+      const nlohmann::json& rows = reader["rows"];
+      const auto agrees = [&](std::size_t ours_at, std::size_t theirs_at) {
+        const nlohmann::json& row = rows[theirs_at];
+        if (got[ours_at + 1].size() != row.size()) return false;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+          if (row[c].contains("date") && got[ours_at + 1][c].text < "1899-12-30") continue;
+          if (!AgreesWithReader(got[ours_at + 1][c], reader["columns"][c]["type"].get<std::string>(), row[c]))
+            return false;
+        }
+        return true;
+      };
+      std::vector<bool> used(rows.size(), false);
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::size_t match = rows.size();
+        if (agrees(r, r)) {
+          match = r;
+        } else {
+          for (std::size_t j = 0; j < rows.size() && match == rows.size(); ++j) {
+            if (!used[j] && agrees(r, j)) match = j;
+          }
+        }
+        if (match == rows.size()) {
+          std::string line;
+          for (const auto& field : got[r + 1]) line += field.text + ",";
+          ADD_FAILURE() << "row " << r << " (" << line.substr(0, 300)
+                        << ") has no equal in mdb-reader's rows";
+          break;
+        }
+        used[match] = true;
+        cells += rows[match].size();
+      }
+    }
+  }
+  EXPECT_GE(tables, 70u) << "every sample table was read";
+  EXPECT_GE(cells, 3000u);
 }
 
 TEST(LogbookQuery, TellsNullFromEmptyTextAndWritesFractionsOfASecond) {
