@@ -69,6 +69,14 @@ void File::SetAttributes(qint16 attributes) {
     Fail(QCoreApplication::translate("FileSystemObject", "Cannot reset the attributes of"), path_, errno);
   const mode_t wanted = status.st_mode | S_IRUSR | S_IWUSR;
   if (wanted != status.st_mode && ::chmod(name.constData(), wanted & 07777) != 0) {
+    if (errno == EROFS) {
+      throw FileSystemError(QCoreApplication::translate("FileSystemObject",
+                                                        "Cannot reset the attributes of \"%1\": it is on a "
+                                                        "read-only file system; copy the logbook to a folder "
+                                                        "you can write to")
+                                .arg(path_)
+                                .toStdString());
+    }
     Fail(QCoreApplication::translate("FileSystemObject", "Cannot reset the attributes of"), path_, errno);
   }
   ClearDosAttributes(path_);

@@ -4,7 +4,6 @@
 // written in place. Failures of the file system say what they are.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -210,29 +209,9 @@ TEST(ExtractTargets, AFolderThatTakesNoNewFileGetsTheExtractWrittenInPlace) {
   ::chmod(folder.c_str(), 0755);
 }
 
-// A small file system of its own, mounted for the test (only root may).
-class SmallFileSystem {
- public:
-  explicit SmallFileSystem(const fs::path& at) : at_(at) {
-    fs::create_directory(at_);
-    mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=64k") == 0;
-  }
-  ~SmallFileSystem() {
-    if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
-  }
-  bool Mounted() const { return mounted_; }
-  bool MakeReadOnly() {
-    return ::mount("tmpfs", at_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
-  }
-
- private:
-  fs::path at_;
-  bool mounted_ = false;
-};
-
 TEST(ExtractTargets, AFullDiskAndAReadOnlyFileSystemSayWhatTheyAre) {
   TempDir dir;
-  SmallFileSystem small(dir / "stick");
+  test_support::SmallFileSystem small(dir / "stick");
   if (!small.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
   const fs::path target = dir / "stick" / "Varlo Pemdu.txt";
   WriteBytes(target, "earlier\r\n");

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +39,20 @@ TempDir::TempDir() {
   if (!mkdtemp(pattern.data()))
     throw std::runtime_error("cannot create a temporary folder: " + std::string(std::strerror(errno)));
   path_ = pattern;
+}
+
+SmallFileSystem::SmallFileSystem(const fs::path& at, int kilobytes)
+    : at_(at), options_("size=" + std::to_string(kilobytes) + "k") {
+  fs::create_directories(at_);
+  mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, options_.c_str()) == 0;
+}
+
+SmallFileSystem::~SmallFileSystem() {
+  if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+}
+
+bool SmallFileSystem::MakeReadOnly() {
+  return mounted_ && ::mount("tmpfs", at_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, options_.c_str()) == 0;
 }
 
 TempDir::~TempDir() {

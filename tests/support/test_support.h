@@ -67,6 +67,25 @@ std::vector<CsvRecord> parse_csv(std::string_view text);
 // How mdb-export -0 NULL prints a Null: an unquoted NULL.
 inline bool is_export_null(const CsvField& field) { return !field.quoted && field.text == "NULL"; }
 
+// A file system of `kilobytes` of its own (tmpfs), mounted at `at` for as long as the
+// object lives. Only root may mount: Mounted() then says false, and the test
+// skips what needs it.
+class SmallFileSystem {
+ public:
+  explicit SmallFileSystem(const std::filesystem::path& at, int kilobytes = 64);
+  ~SmallFileSystem();
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  bool Mounted() const { return mounted_; }
+  // Mounts it again read-only; false when that fails.
+  bool MakeReadOnly();
+
+ private:
+  std::filesystem::path at_;
+  std::string options_;
+  bool mounted_ = false;
+};
+
 // Reads a whole file as bytes.
 std::string read_file(const std::filesystem::path& file);
 
