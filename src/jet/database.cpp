@@ -38,6 +38,11 @@ Database Database::open(NativeFileName file, std::u16string_view password) {
   return Database(std::move(impl));
 }
 
+bool Database::has_password(NativeFileName file) {
+  PageFile pages(std::move(file));
+  return read_header(pages).info.has_password;
+}
+
 const HeaderInfo& Database::header() const { return impl_->header.info; }
 const FileIdentity& Database::identity() const { return impl_->file.identity(); }
 

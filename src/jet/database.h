@@ -54,6 +54,10 @@ class Database {
   static Database open(const std::filesystem::path& path, std::u16string_view password);
   static Database open(NativeFileName file, std::u16string_view password);
 
+  // Whether the file's header says it has a database password; reads the header
+  // page alone. Throws jet::Error for a file that is no Jet 4.0 database.
+  static bool has_password(NativeFileName file);
+
   Database(Database&&) noexcept;
   Database& operator=(Database&&) noexcept;
   ~Database();

@@ -174,6 +174,17 @@ jet::Database OpenDatabase(const QString& connection_string) {
 
 }  // namespace
 
+bool DatabaseHasPassword(const QString& path) {
+  try {
+    const std::string exact = QFile::encodeName(path).toStdString();
+    std::error_code error;
+    if (std::filesystem::exists(exact, error)) return jet::Database::has_password(jet::NativeFileName{exact});
+    return jet::Database::has_password(jet::NativeFileName{ResolveDatabaseFile(path).string()});
+  } catch (const jet::Error& error) {
+    throw DatabaseError(error.what());
+  }
+}
+
 Connection::Connection(const QString& connection_string) : database_(OpenDatabase(connection_string)) {}
 
 Connection::~Connection() = default;

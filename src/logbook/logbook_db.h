@@ -68,6 +68,10 @@ class RecordsetVariable {
   std::unique_ptr<Recordset> recordset_;
 };
 
+// Whether the database file at `path`, found as a query finds it, has a database
+// password, by its header alone. Throws DatabaseError.
+bool DatabaseHasPassword(const QString& path);
+
 // True when the statement begins with INSERT, DELETE or UPDATE, in any case: each
 // of the three words counts only where its first occurrence is the first
 // character, so a blank or a line break ahead of it makes no action statement.

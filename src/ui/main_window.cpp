@@ -125,13 +125,20 @@ void frmMain::Load() {
   endsw = 0;
   ChooseDatabase();
   if (endsw == 0 && !close_requested_) {
-    Common::SetDatabasePassword(DatabasePasswordForRun());
-    Sweep();
+    PasswordSetting setting(*platform_.password_store, *platform_.password_prompt);
+    Common::SetDatabasePassword(DatabasePasswordForRun(setting));
+    if (!Sweep(setting.CameFromKeyring())) {
+      // The keyring's password was refused and is gone from it: the prompt asks
+      // once, and a refusal of the typed password ends the run.
+      Common::SetDatabasePassword(RequirePassword(setting.AskInstead(LogbookPath())));
+      RethrowPendingFailure();
+      Sweep(false);
+    }
   }
   EndProgram();
 }
 
-void frmMain::Sweep() {
+bool frmMain::Sweep(bool ask_on_refusal) {
   MenuOffWhileSweeping menu_off(controls_.mnuFileOpen);
   CountShownAtTheEnd count_shown(controls_.Recordcnt);
   CountDescribedAtTheEnd count_described(accessible_count_, controls_.Recordcnt);
@@ -141,14 +148,22 @@ void frmMain::Sweep() {
     if (!sweep.Stopped()) sweep.CloseExtractFile();
   } catch (const logbook::PasswordRefusedError&) {
     PasswordSetting(*platform_.password_store, *platform_.password_prompt).Forget();
+    // Refused at the first query: the password is wrong, and no line is written.
+    if (ask_on_refusal && sweep.CountyId() == 1 && !close_requested_) return false;
     throw;
   }
+  return true;
 }
 
-QString frmMain::DatabasePasswordForRun() {
-  PasswordSetting setting(*platform_.password_store, *platform_.password_prompt);
+QString frmMain::DatabasePasswordForRun(PasswordSetting& setting) {
+  // A logbook whose header gives no password opens with none: nothing to ask.
+  if (!logbook::DatabaseHasPassword(LogbookPath())) return QString();
   std::optional<QString> password = setting.Obtain(LogbookPath());
   RethrowPendingFailure();
+  return RequirePassword(password);
+}
+
+QString frmMain::RequirePassword(const std::optional<QString>& password) const {
   if (!password) {
     throw std::runtime_error(
         QCoreApplication::translate("frmMain",

@@ -11,6 +11,7 @@
 #include <QString>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "extract/county_sweep.h"
 #include "ui/accessible_text.h"
@@ -19,6 +20,7 @@
 #include "ui/main_window_layout.h"
 #include "ui/message_box.h"
 #include "ui/password_prompt.h"
+#include "ui/password_setting.h"
 #include "ui/password_store.h"
 
 class QCloseEvent;
@@ -81,8 +83,12 @@ class frmMain : public QMainWindow, public extract::SweepDisplay {
  private:
   void OnFileOpen();
   void RethrowPendingFailure();
-  QString DatabasePasswordForRun();
-  void Sweep();
+  QString DatabasePasswordForRun(PasswordSetting& setting);
+  QString RequirePassword(const std::optional<QString>& password) const;
+  // False when the logbook refused a password from the keyring at its first
+  // query and `ask_on_refusal` lets the prompt ask instead; the keyring has
+  // forgotten it then.
+  bool Sweep(bool ask_on_refusal);
   int ExitStatus(int status) const { return stop_signal_ != 0 ? 128 + stop_signal_ : status; }
 
   MainWindowControls controls_;

@@ -5,9 +5,17 @@ namespace ui {
 
 std::optional<QString> PasswordSetting::Obtain(const QString& logbook_path) {
   const PasswordStore::ReadResult stored = store_.Read();
-  if (stored.status == PasswordStore::Status::Found) return stored.password;
+  from_keyring_ = stored.status == PasswordStore::Status::Found;
+  if (from_keyring_) return stored.password;
   std::optional<QString> typed = prompt_.Ask(logbook_path);
   if (typed && stored.status == PasswordStore::Status::NotFound) store_.Write(*typed);
+  return typed;
+}
+
+std::optional<QString> PasswordSetting::AskInstead(const QString& logbook_path) {
+  from_keyring_ = false;
+  std::optional<QString> typed = prompt_.Ask(logbook_path);
+  if (typed) store_.Write(*typed);
   return typed;
 }
 

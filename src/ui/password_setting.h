@@ -18,6 +18,11 @@ class PasswordSetting {
   // The password for the logbook `logbook_path`; nullopt when the user cancelled
   // the prompt.
   std::optional<QString> Obtain(const QString& logbook_path);
+  // Whether the last password obtained came from the keyring.
+  bool CameFromKeyring() const { return from_keyring_; }
+  // The keyring's password was refused and forgotten: the prompt asks, and the
+  // typed password is kept as a first one would be.
+  std::optional<QString> AskInstead(const QString& logbook_path);
 
   // The logbook refused the password: it goes from the keyring, so that the next
   // run asks again.
@@ -26,6 +31,7 @@ class PasswordSetting {
  private:
   PasswordStore& store_;
   PasswordPrompt& prompt_;
+  bool from_keyring_ = false;
 };
 
 }  // namespace ui

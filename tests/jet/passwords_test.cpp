@@ -39,6 +39,10 @@ TEST(Passwords, SamplesOpenWithTheirExactPasswordOnly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " with \"" + jet::to_utf8(c.password) + "\"");
     const auto path = test_support::sample(c.file);
+    // The header alone tells whether there is a password to ask for.
+    EXPECT_EQ(jet::Database::has_password(jet::NativeFileName{path.string()}),
+              std::string(c.file).find("no-password") == std::string::npos &&
+                  std::string(c.file).find("password") != std::string::npos);
     if (c.expect == Expect::Opens) {
       jet::Database database = jet::Database::open(path, c.password);
       EXPECT_FALSE(database.user_tables().empty());

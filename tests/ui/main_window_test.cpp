@@ -252,7 +252,9 @@ TEST(Run, RefusedPasswordEndsTheRunAndLeavesTheKeyring) {
   h.store->status = ui::PasswordStore::Status::Found;
   h.store->password = QStringLiteral("wrongpw1");
   EXPECT_EQ(h.window->DeliverLoad(), 1);
-  EXPECT_EQ(h.store->removed, 1);
+  // The prompt asked once instead, and its (empty) answer was refused as well.
+  EXPECT_EQ(h.prompt->asked, 1);
+  EXPECT_EQ(h.store->removed, 2);
   EXPECT_EQ(h.store->status, ui::PasswordStore::Status::NotFound);
   ASSERT_EQ(h.messages->shown.size(), 1);
   EXPECT_TRUE(h.messages->shown[0].contains(QStringLiteral("Rovudi Zoridi - QZ7AB.mdb")))
