@@ -2,14 +2,24 @@
 // It reads no command line of its own (Qt takes its platform options).
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/password_store.h"
 #include "ui/program.h"
 #include "ui/translations.h"
 
 int main(int argc, char* argv[]) {
+  ui::KeepDBusFromLaunchingASession();
   QApplication application(argc, argv);
+  // The program keeps no preference, but Qt's file dialog saves its state (the
+  // last folder, the view) in the user's settings. They are pointed at a path
+  // that can hold no file, so that a run writes nothing outside the logbook's
+  // folder and the keyring.
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/no-settings"));
+  }
   // The program's title; message boxes show it as their caption. (Not the display
   // name, which some desktops would append to the window's own title.)
   QApplication::setApplicationName(QString::fromLatin1(ui::kProgramTitle));

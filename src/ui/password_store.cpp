@@ -1,9 +1,11 @@
 // QtKeychain's jobs are asynchronous; each one is waited for in a local event
 // loop that leaves user input queued, so no menu or close can run meanwhile.
-// Without a D-Bus session the jobs fail fast and the keyring counts as absent.
+// Without a D-Bus session the keyring counts as absent, and no job is started.
 #include "ui/password_store.h"
 
 #include <qt6keychain/keychain.h>
+#include <sys/stat.h>
+
 #include <QEventLoop>
 
 namespace ui {
@@ -25,11 +27,33 @@ void RunToEnd(QKeychain::Job& job) {
   if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// Whether a D-Bus session is there to be reached: an address in the environment,
+// or the user's bus in the runtime folder. Without either, D-Bus would launch a
+// session of its own, and with it a keyring that asks for a new keyring's
+// password and outlives the program.
+constexpr char kNoSessionBus[] = "unix:path=/dev/null/no-session-bus";
+
+bool SessionBusKnown() {
+  const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!address.isEmpty()) return address != kNoSessionBus;
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  struct stat status {};
+  return !runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &status) == 0 &&
+         S_ISSOCK(status.st_mode);
+}
+
 }  // namespace
+
+void KeepDBusFromLaunchingASession() {
+  // An address that cannot be reached: D-Bus then fails at once instead of
+  // launching a session.
+  if (!SessionBusKnown()) qputenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus);
+}
 
 KeychainPasswordStore::KeychainPasswordStore(QString service) : service_(std::move(service)) {}
 
 PasswordStore::ReadResult KeychainPasswordStore::Read() {
+  if (!SessionBusKnown()) return {Status::Unavailable, {}};
   QKeychain::ReadPasswordJob job(service_);
   RunToEnd(job);
   switch (job.error()) {
@@ -43,6 +67,7 @@ PasswordStore::ReadResult KeychainPasswordStore::Read() {
 }
 
 bool KeychainPasswordStore::Write(const QString& password) {
+  if (!SessionBusKnown()) return false;
   QKeychain::WritePasswordJob job(service_);
   job.setTextData(password);
   RunToEnd(job);
@@ -50,6 +75,7 @@ bool KeychainPasswordStore::Write(const QString& password) {
 }
 
 void KeychainPasswordStore::Remove() {
+  if (!SessionBusKnown()) return;
   QKeychain::DeletePasswordJob job(service_);
   RunToEnd(job);
 }

@@ -8,6 +8,12 @@
 
 namespace ui {
 
+// To be called before the application object exists. With no D-Bus session to
+// reach, D-Bus is pointed at none, so that neither the keyring nor Qt itself
+// (accessibility, desktop portals) launches a session, and a keyring with it,
+// that would outlive the program. The keyring then counts as absent.
+void KeepDBusFromLaunchingASession();
+
 class PasswordStore {
  public:
   enum class Status { Found, NotFound, Unavailable };
