@@ -28,9 +28,9 @@ struct TypeCase {
   jw::Cell cell;
   const char* stored;  // the field's bytes in hex ("": none, the Yes/No bit is its value)
   const char* csv;
-  const char* text;     // C locale
-  const char* text_de;  // de_DE
-  const char* condition;
+  const char* text;       // C locale; nullptr: the value has no text
+  const char* text_de;    // de_DE
+  const char* condition;  // nullptr: conditions on the type are refused
 };
 
 jw::Column Decimal(const char* name, int precision, int scale) {
@@ -60,6 +60,7 @@ const TypeCase kCases[] = {
      "-1110.554",
      "-1110,554",
      "-1110.554"},
+    {"Single", {"Single", jw::Type::Single}, 1.5, "0000c03f", "1.5", "1.5", "1,5", "1.50"},
     {"Double", {"Double", jw::Type::Double}, 0.1, "9a9999999999b93f", "0.1", "0.1", "0,1", "1E-1"},
     {"Date",
      {"Date", jw::Type::DateTime},
@@ -87,6 +88,24 @@ const TypeCase kCases[] = {
      "say \"hi\"",
      "say \"hi\"",
      "SAY \"HI\""},
+    {"Binary",
+     {"Binary", jw::Type::Binary, 4},
+     std::string("\x01\xab", 2),
+     "01ab",
+     "0x01ab",
+     nullptr,
+     nullptr,
+     nullptr},
+    {"Ole",
+     {"Ole", jw::Type::Ole},
+     std::string("\x01\xab", 2),
+     "02000080"
+     "0000000000000000"
+     "01ab",
+     "0x01ab",
+     nullptr,
+     nullptr,
+     nullptr},
     {"Decimal", Decimal("Decimal", 18, 3), std::string("-1110.554"),
      "80000000000000000000000000"
      "1af21000",
@@ -173,8 +192,12 @@ TEST(EveryType, StoredDecodedPrintedWrittenAndFound) {
     EXPECT_EQ(stored[i], c.column.type == jw::Type::YesNo ? std::string() : std::string(c.stored));
     const logbook::FieldValue value = logbook::ToFieldValue(all.rows[0][i + 1]);
     EXPECT_EQ(logbook_query::CsvField(value).toStdString(), c.csv);
-    EXPECT_EQ(extract::ValueText(value, c_locale).toStdString(), c.text);
-    EXPECT_EQ(extract::ValueText(value, german).toStdString(), c.text_de);
+    if (c.text) {
+      EXPECT_EQ(extract::ValueText(value, c_locale).toStdString(), c.text);
+      EXPECT_EQ(extract::ValueText(value, german).toStdString(), c.text_de);
+    } else {
+      EXPECT_THROW(extract::ValueText(value, c_locale), extract::ValueTextError);
+    }
 
     const logbook::FieldValue null = logbook::ToFieldValue(all.rows[1][i + 1]);
     if (c.column.type != jw::Type::YesNo) {
@@ -183,6 +206,10 @@ TEST(EveryType, StoredDecodedPrintedWrittenAndFound) {
     }
 
     const QString sql = QStringLiteral("SELECT ID FROM Types WHERE [%1] = ?").arg(QString::fromUtf8(c.name));
+    if (!c.condition) {
+      EXPECT_THROW(database.execute(sql.toStdU16String(), u"0x01ab"), jet::Error);
+      continue;
+    }
     const jet::Result found =
         database.execute(sql.toStdU16String(), QString::fromUtf8(c.condition).toStdU16String());
     ASSERT_EQ(found.rows.size(), 1u) << c.condition;

@@ -25,11 +25,14 @@ enum class Type {
   Integer,
   Byte,
   YesNo,
+  Single,
   Double,
   Currency,
   DateTime,
   Text,
   Memo,
+  Binary,
+  Ole,
   Decimal,
   ReplicationId
 };
@@ -37,7 +40,7 @@ enum class Type {
 struct Column {
   std::string name;  // UTF-8, at most 64 characters
   Type type = Type::LongInteger;
-  int text_length = 255;  // Text only: the most characters a value may hold (1..255)
+  int text_length = 255;  // Text: the most characters a value may hold (1..255); Binary: bytes
   bool required = false;  // a required column refuses Null (Yes/No columns always do)
   int precision = 18;     // Decimal only: the digits in all (1..28) and after the point (0..precision)
   int scale = 0;
@@ -66,8 +69,9 @@ struct DateTime {
 
 // Whole numbers for LongInteger, Integer and Byte; bool for YesNo; double (or a
 // whole number) for Double; DateTime (or a double) for DateTime; UTF-8 text for
-// Text and Memo; for Decimal its digits as text ("-1110.554", "1.5E3") or a whole
-// number, exact at the column's scale; for ReplicationId its text
+// Text and Memo; a double (or a whole number) that a float holds for Single; the
+// bytes themselves, in a std::string, for Binary and OLE; for Decimal its digits as text ("-1110.554",
+// "1.5E3") or a whole number, exact at the column's scale; for ReplicationId its text
 // ("{BC96303A-53B8-474D-ACC1-D2EB8D0B09D5}"). Empty text is stored as empty text, not as Null. A row may not
 // need more than 4080 bytes (Memo values longer than 64 bytes live outside it).
 using Cell = std::variant<Null, std::int64_t, double, bool, Currency, DateTime, std::string>;

@@ -50,7 +50,11 @@ const char* expected_kind(ColumnType code) {
     case ColumnType::Boolean:
       return "true or false";
     case ColumnType::Double:
+    case ColumnType::Single:
       return "a number";
+    case ColumnType::Binary:
+    case ColumnType::Ole:
+      return "bytes";
     case ColumnType::Currency:
       return "a Currency value";
     case ColumnType::DateTime:
@@ -225,6 +229,38 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
         const auto stored = stored_guid(std::get<std::string>(cell));
         if (!stored) fail("\"" + std::get<std::string>(cell) + "\" is not a Replication ID");
         std::copy(stored->begin(), stored->end(), at);
+        break;
+      }
+      case ColumnType::Single: {
+        double v = 0;
+        if (std::holds_alternative<double>(cell))
+          v = std::get<double>(cell);
+        else if (std::holds_alternative<std::int64_t>(cell))
+          v = static_cast<double>(std::get<std::int64_t>(cell));
+        else
+          mismatch();
+        const auto narrow = static_cast<float>(v);
+        if (!std::isfinite(narrow)) fail("a Single must be a finite number within its range");
+        std::uint32_t bits;
+        std::memcpy(&bits, &narrow, sizeof bits);
+        put_u32(at, bits);
+        break;
+      }
+      case ColumnType::Binary:
+      case ColumnType::Ole: {
+        if (!std::holds_alternative<std::string>(cell)) mismatch();
+        const std::string& raw = std::get<std::string>(cell);
+        Bytes bytes(raw.begin(), raw.end());
+        if (column.type_code == ColumnType::Binary) {
+          if (bytes.size() > column.length) {
+            fail(std::to_string(bytes.size()) + " bytes are more than the column's " +
+                 std::to_string(column.length));
+          }
+          variable[column.var_index] = std::move(bytes);
+        } else {
+          if (bytes.size() > kMaxLongValueBytes) fail("OLE value is too long");
+          variable[column.var_index] = store_long_value(i, bytes);
+        }
         break;
       }
       case ColumnType::Text:

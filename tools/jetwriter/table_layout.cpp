@@ -50,6 +50,12 @@ ColumnType type_code(Type type) {
       return ColumnType::Text;
     case Type::Memo:
       return ColumnType::Memo;
+    case Type::Single:
+      return ColumnType::Single;
+    case Type::Binary:
+      return ColumnType::Binary;
+    case Type::Ole:
+      return ColumnType::Ole;
     case Type::Decimal:
       return ColumnType::Numeric;
     case Type::ReplicationId:
@@ -66,6 +72,7 @@ std::uint16_t fixed_length(ColumnType code) {
     case ColumnType::Integer:
       return 2;
     case ColumnType::LongInteger:
+    case ColumnType::Single:
       return 4;
     case ColumnType::Currency:
     case ColumnType::Double:
@@ -135,6 +142,12 @@ TableLayout lay_out_user_table(const Table& table) {
       }
       out.text_characters = column.text_length;
       out.length = static_cast<std::uint16_t>(2 * column.text_length);
+    } else if (column.type == Type::Binary) {
+      if (column.text_length < 1 || column.text_length > 255) {
+        throw WriteError(what + ": Binary length " + std::to_string(column.text_length) +
+                         " is not within 1..255");
+      }
+      out.length = static_cast<std::uint16_t>(column.text_length);
     } else if (column.type == Type::Decimal) {
       if (column.precision < 1 || column.precision > jet::format::decimal_value::kMaxPrecision ||
           column.scale < 0 || column.scale > column.precision) {

@@ -12,15 +12,17 @@
 //                      { "name": "ByDate", "column": "Date", "unique": false, "descending": false } ],
 //         "rows": [ [1, "QZ1AA"], [2, null] ] } ] }
 //
-// Types: "Long Integer", "Integer", "Byte", "Yes/No", "Double", "Currency",
-// "Date/Time", "Text" (with "length", 1..255, default 255), "Memo", "Decimal"
+// Types: "Long Integer", "Integer", "Byte", "Yes/No", "Single", "Double", "Currency",
+// "Date/Time", "Text" (with "length", 1..255, default 255), "Memo", "Binary"
+// (with "length" in bytes), "OLE Object", "Decimal"
 // (with "precision", 1..28, default 18, and "scale", 0..precision, default 0) and
 // "Replication ID". Values:
 // null for Null; whole numbers; true/false; numbers; Currency as a decimal text
 // ("12.3456") or a number; Date/Time as "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or a
 // number of days since 1899-12-30; text as JSON strings ("" is empty text, not
 // Null); Decimal as its digits in a string ("-1110.554") or a whole number;
-// Replication ID as "{BC96303A-53B8-474D-ACC1-D2EB8D0B09D5}". Unknown keys are refused so that a misspelt one
+// Replication ID as "{BC96303A-53B8-474D-ACC1-D2EB8D0B09D5}"; Binary and OLE
+// Object as "0x" and hex digits. Unknown keys are refused so that a misspelt one
 // is not silently lost.
 #include <algorithm>
 #include <cctype>
@@ -60,6 +62,9 @@ const std::map<std::string, Type>& type_names() {
                                                  {"Date/Time", Type::DateTime},
                                                  {"Text", Type::Text},
                                                  {"Memo", Type::Memo},
+                                                 {"Single", Type::Single},
+                                                 {"Binary", Type::Binary},
+                                                 {"OLE Object", Type::Ole},
                                                  {"Decimal", Type::Decimal},
                                                  {"Replication ID", Type::ReplicationId}};
   return names;
@@ -149,6 +154,27 @@ Currency parse_currency(const json& value, const std::string& where) {
   return Currency{negative ? -total : total};
 }
 
+// Bytes as "0x" and two hex digits each.
+std::string parse_bytes(const json& value, const std::string& where) {
+  const auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  const std::string text = value.is_string() ? value.get<std::string>() : std::string();
+  if (text.size() < 2 || text.compare(0, 2, "0x") != 0 || text.size() % 2 != 0)
+    fail(where, "expects bytes as \"0x\" and hex digits (\"0x01ab\")");
+  std::string bytes;
+  for (std::size_t i = 2; i < text.size(); i += 2) {
+    const int high = digit(text[i]);
+    const int low = digit(text[i + 1]);
+    if (high < 0 || low < 0) fail(where, "\"" + text + "\" is not hex digits");
+    bytes.push_back(static_cast<char>(high << 4 | low));
+  }
+  return bytes;
+}
+
 Cell parse_cell(const json& value, const Column& column, const std::string& where) {
   if (value.is_null()) return Null{};
   switch (column.type) {
@@ -181,6 +207,12 @@ Cell parse_cell(const json& value, const Column& column, const std::string& wher
     case Type::Memo:
       if (!value.is_string()) fail(where, "expects text in quotes");
       return value.get<std::string>();
+    case Type::Single:
+      if (!value.is_number()) fail(where, "expects a number");
+      return value.get<double>();
+    case Type::Binary:
+    case Type::Ole:
+      return parse_bytes(value, where);
     case Type::Decimal:
       if (value.is_number_integer()) return value.get<std::int64_t>();
       if (!value.is_string())
@@ -211,16 +243,18 @@ Table parse_table(const json& object, std::size_t position) {
     if (found == type_names().end()) {
       fail(column_where,
            "unknown type \"" + type +
-               "\" (known: Long Integer, Integer, Byte, Yes/No, Double, Currency, Date/Time, Text, Memo, "
-               "Decimal, Replication ID)");
+               "\" (known: Long Integer, Integer, Byte, Yes/No, Single, Double, Currency, Date/Time, "
+               "Text, Memo, Binary, OLE Object, Decimal, Replication ID)");
     }
     column.type = found->second;
     if (c.contains("length")) {
-      if (column.type != Type::Text) fail(column_where, "only Text columns take a length");
+      if (column.type != Type::Text && column.type != Type::Binary)
+        fail(column_where, "only Text and Binary columns take a length");
       if (!c["length"].is_number_integer()) fail(column_where, "\"length\" must be a whole number");
       const auto length = c["length"].get<std::int64_t>();
       if (length < 1 || length > 255)
-        fail(column_where, "Text length " + std::to_string(length) + " is not within 1..255");
+        fail(column_where, std::string(column.type == Type::Text ? "Text" : "Binary") + " length " +
+                               std::to_string(length) + " is not within 1..255");
       column.text_length = static_cast<int>(length);
     }
     for (const char* key : {"precision", "scale"}) {

@@ -42,14 +42,16 @@ The second form writes FILE exactly as the JSON file DESCRIPTION says:
         "indexes": [ { "name": "PrimaryKey", "column": "COUNTY ID", "primary": true },
                      { "name": "ByCall", "column": "...", "unique": false, "descending": false } ],
         "rows": [ [1, "QZ1AA"], [2, null] ] } ] }
-  Column types: "Long Integer", "Integer", "Byte", "Yes/No", "Double",
+  Column types: "Long Integer", "Integer", "Byte", "Yes/No", "Single", "Double",
   "Currency", "Date/Time", "Text" ("length" 1..255, default 255), "Memo",
+  "Binary" ("length" in bytes, 1..255), "OLE Object",
   "Decimal" ("precision" 1..28, default 18; "scale" 0..precision, default 0),
   "Replication ID".
   Values: null; whole numbers; true/false; numbers; Currency as "12.3456";
   dates as "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"; text as JSON strings ("" is
   empty text, not Null); Decimal as "-1110.554" or a whole number; Replication
-  ID as "{BC96303A-53B8-474D-ACC1-D2EB8D0B09D5}". Indexes take Long Integer, Integer, Byte, Double and
+  ID as "{BC96303A-53B8-474D-ACC1-D2EB8D0B09D5}"; Binary and OLE Object as
+  "0x01ab". Indexes take Long Integer, Integer, Byte, Double and
   Date/Time columns.
 
 --password-stdin       the database password is the first line of standard input;
