@@ -3,7 +3,7 @@
 # (its X11 back end, inside Xvfb, which gives it a keyboard that xdotool drives)
 # with Qt's own window decorations. Wayland windows are invisible to xdotool, so
 # the program runs with WAYLAND_DEBUG and the test reads from its protocol log
-# which window (by title) it has opened. There is no keyring (no D-Bus
+# which window (by title) it has opened and when it has the keyboard. There is no keyring (no D-Bus
 # session), so the password prompt asks. The extract is compared byte for byte.
 # Usage: wayland_run.sh BUILD_DIR
 set -euo pipefail
@@ -60,8 +60,11 @@ exec 3>&-
 for _ in $(seq 100); do [[ -s "$WORK/display" ]] && break; sleep 0.1; done
 [[ -s "$WORK/display" ]] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$WORK/display")" XDG_RUNTIME_DIR="$WORK"
-weston --backend=x11-backend.so --socket=wayland-vp --width=1260 --height=940 --idle-time=0 \
-  --log="$WORK/weston.log" >/dev/null 2>&1 &
+# No key repeat: on a busy machine a slow client would otherwise repeat a typed
+# key whose release it reads late.
+printf '[keyboard]\nrepeat-rate=0\n' >"$WORK/weston.ini"
+weston --config="$WORK/weston.ini" --backend=x11-backend.so --socket=wayland-vp --width=1260 --height=940 \
+  --idle-time=0 --log="$WORK/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
 for _ in $(seq 100); do [[ -S "$WORK/wayland-vp" ]] && break; sleep 0.1; done
 [[ -S "$WORK/wayland-vp" ]] || { cat "$WORK/weston.log" >&2; fail "weston did not start"; }
@@ -69,9 +72,15 @@ for _ in $(seq 100); do [[ -S "$WORK/wayland-vp" ]] && break; sleep 0.1; done
 sleep 1
 xdotool mousemove 1250 930
 
-wait_title() {  # title [seconds]: waits until the program has opened a window of that title
+# A window is ready for typing once the compositor has given it the keyboard:
+# the first wl_keyboard.enter after the window got its title.
+wait_focus() {  # title [seconds]
+  local line
   for _ in $(seq $((${2:-30} * 5))); do
-    grep -qF "set_title(\"$1\")" "$WORK/program.log" 2>/dev/null && return 0
+    line=$(grep -nF "set_title(\"$1\")" "$WORK/program.log" 2>/dev/null | tail -n1 | cut -d: -f1)
+    if [[ -n $line ]] && tail -n +"$line" "$WORK/program.log" | grep -qE 'wl_keyboard@[0-9]+\.enter\('; then
+      return 0
+    fi
     kill -0 "$app" 2>/dev/null || return 1
     sleep 0.2
   done
@@ -82,13 +91,13 @@ wait_title() {  # title [seconds]: waits until the program has opened a window o
   >"$WORK/program.log" 2>&1 &
 app=$!
 
-wait_title Open || fail "the file dialog did not open under Wayland"
-sleep 1
+wait_focus Open || fail "the file dialog did not open under Wayland"
+sleep 0.5
 xdotool type --delay 15 "$FOLDER/Rovudi Zoridi - QZ7AB.mdb"
 xdotool key Return
 # A completion list may take the first Return.
-wait_title 'Database Password' 3 || xdotool key Return
-wait_title 'Database Password' || fail "no password prompt under Wayland"
+wait_focus 'Database Password' 3 || xdotool key Return
+wait_focus 'Database Password' || fail "no password prompt under Wayland"
 sleep 0.5
 xdotool type --delay 15 'wl-pass9'
 xdotool key Return
