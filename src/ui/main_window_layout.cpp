@@ -7,7 +7,6 @@
 #include "ui/main_window_layout.h"
 
 #include "ui/caption_button.h"
-#include "ui/count_label.h"
 #include "ui/frame_colours.h"
 
 #include <qdrawutil.h>
@@ -136,9 +135,8 @@ class TitleBarColouredFrame : public QGroupBox {
 
 // A label whose caption changes never resizes it: the fixed size spares the
 // frame a layout request at every new caption.
-template <class Label = QLabel>
-Label* MakeLabel(const QString& caption, const QRect& geometry, const QFont& font, QWidget* parent) {
-  auto* label = new Label(caption, parent);
+QLabel* MakeLabel(const QString& caption, const QRect& geometry, const QFont& font, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
   label->setTextFormat(Qt::PlainText);  // a caption is text, never markup
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setFocusPolicy(Qt::NoFocus);
@@ -210,13 +208,11 @@ MainWindowControls BuildMainWindow(QMainWindow& window) {
                        DesignFont(kDesignAccent, 8.25, QFont::Normal, false), c.fraQSO);
   c.Label1->setObjectName(QStringLiteral("Label1"));
 
-  // Painted in the frame's colour by itself, so that the count's repaint at
-  // every county stays inside the label.
-  c.Recordcnt = MakeLabel<CountLabel>(QStringLiteral("rlg"), Twips(2880, 3840, 2775, 375),
-                                      DesignFont(kDesignSans, 12, QFont::Bold, true), c.fraQSO);
+  c.Recordcnt = MakeLabel(QStringLiteral("rlg"), Twips(2880, 3840, 2775, 375),
+                          DesignFont(kDesignSans, 12, QFont::Bold, true), c.fraQSO);
   c.Recordcnt->setObjectName(QStringLiteral("Recordcnt"));
 
-  c.Label2->setAutoFillBackground(true);  // opaque; Label1 is transparent, Recordcnt looks so
+  c.Label2->setAutoFillBackground(true);  // opaque; Label1 and Recordcnt are transparent
   frame->ShowsTextOnFrame(c.Label1);
   frame->ShowsTextOnFrame(c.Recordcnt);
 

@@ -25,7 +25,7 @@ struct MainWindowControls {
   QPushButton* Cmdcall = nullptr;     // a CaptionButton
   QLabel* Label2 = nullptr;           // version label
   QLabel* Label1 = nullptr;           // sign-off
-  QLabel* Recordcnt = nullptr;        // running count, a CountLabel
+  QLabel* Recordcnt = nullptr;        // running count
 };
 
 // Creates every control of the window in its state at creation (title, menu,

@@ -80,7 +80,8 @@ TEST(FrameContrast, TextOnTheFrameReadsInActiveAndInactiveLightAndDarkWindows) {
         ASSERT_FALSE(window.isActiveWindow());
       }
 
-      const QImage count = controls.Recordcnt->grab().toImage();
+      // The label is transparent: what shows is the frame with the count on it.
+      const QImage count = controls.fraQSO->grab(controls.Recordcnt->geometry()).toImage();
       const QColor background = count.pixelColor(count.width() - 2, count.height() / 2);
       EXPECT_EQ(background, ui::TitleBarColour(c.palette));
       const double ratio = ui::ContrastRatio(StrongestAgainst(count, background), background);
