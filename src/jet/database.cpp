@@ -3,6 +3,7 @@
 
 #include "jet/catalog.h"
 #include "jet/header.h"
+#include "jet/known_file.h"
 #include "jet/page_file.h"
 #include "jet/query.h"
 #include "jet/sql.h"
@@ -12,14 +13,10 @@ namespace jet {
 
 struct Database::Impl {
   explicit Impl(NativeFileName name) : file(std::move(name)) {}
+  // What is known of the file; declared first, so that it outlives the file
+  // object that keeps index pages in it.
+  std::shared_ptr<KnownFile> known;
   PageFile file;
-  HeaderPage header;
-  std::optional<Catalog> catalog;
-
-  const Catalog& tables() {
-    if (!catalog) catalog = Catalog::read(file);
-    return *catalog;
-  }
 };
 
 Database::Database(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -33,8 +30,21 @@ Database Database::open(const std::filesystem::path& path, std::u16string_view p
 
 Database Database::open(NativeFileName file, std::u16string_view password) {
   auto impl = std::make_unique<Impl>(std::move(file));
-  impl->header = read_header(impl->file);
-  check_password(impl->header, password, impl->file.name());
+  PageFile& pages = impl->file;
+  PageBuffer* first_page = nullptr;
+  const std::size_t length = pages.read_start(first_page);
+  impl->known = recall_known_file(pages.identity(), pages.start());
+  if (impl->known) {
+    pages.require_whole_pages();
+    pages.set_database_key(impl->known->header().info.database_key);
+  } else {
+    std::vector<std::uint8_t> as_read(pages.start().begin(), pages.start().end());
+    HeaderPage header = decode_header(pages, *first_page, length);
+    impl->known = std::make_shared<KnownFile>(pages.identity(), std::move(as_read), std::move(header));
+    remember_known_file(impl->known);
+  }
+  pages.keep_index_pages_in(&impl->known->index_pages());
+  check_password(impl->known->header(), password, pages.name());
   return Database(std::move(impl));
 }
 
@@ -43,34 +53,29 @@ bool Database::has_password(NativeFileName file) {
   return read_header(pages).info.has_password;
 }
 
-const HeaderInfo& Database::header() const { return impl_->header.info; }
+const HeaderInfo& Database::header() const { return impl_->known->header().info; }
 const FileIdentity& Database::identity() const { return impl_->file.identity(); }
 
 std::vector<std::u16string> Database::user_tables() const {
   std::vector<std::u16string> names;
-  for (const auto& table : impl_->tables().user_tables()) names.push_back(table.name);
+  for (const auto& table : impl_->known->catalog(impl_->file).user_tables()) names.push_back(table.name);
   return names;
 }
 
 Cursor Database::query(std::u16string_view sql, const std::optional<std::u16string>& parameter,
                        Access access) {
-  const sql::SelectStatement statement = sql::parse(sql);
-  // A query reads the catalog only as far as its table.
-  std::optional<CatalogTable> table;
-  if (impl_->catalog) {
-    if (const CatalogTable* found = impl_->catalog->find(statement.table)) table = *found;
-  }
-  // Not a local table the catalog held: perhaps a linked one.
-  if (!table) table = Catalog::find_user_table(impl_->file, statement.table);
+  KnownFile& known = *impl_->known;
+  const std::shared_ptr<const sql::SelectStatement> statement = known.statement(sql);
+  const CatalogTable* table = known.user_table(impl_->file, statement->table);
   if (!table) {
-    throw Error("The database '" + impl_->file.name() + "' has no table '" + to_utf8(statement.table) + "'");
+    throw Error("The database '" + impl_->file.name() + "' has no table '" + to_utf8(statement->table) + "'");
   }
   if (table->linked) {
     throw Error("[" + to_utf8(table->name) + "] is a linked table (its data is in " +
                 (table->linked_to.empty() ? std::string("another database") : to_utf8(table->linked_to)) +
                 "); linked tables are not supported");
   }
-  return open_cursor(impl_->file, *table, statement, parameter, access);
+  return open_cursor(impl_->file, known.table_definition(impl_->file, *table), *statement, parameter, access);
 }
 
 Result Database::execute(std::u16string_view sql, const std::optional<std::u16string>& parameter,

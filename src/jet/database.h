@@ -1,9 +1,10 @@
 // The engine's entry point: a Jet 4.0 database file opened read-only.
 //
 // Opening checks the header page (Jet 4.0 only), unmasks it and checks the
-// database password. Nothing is written, no lock file is made, and nothing is
-// kept between two Database objects: each one opens the file anew, which is what
-// the logbook layer does for every query.
+// database password. Nothing is written and no lock file is made. Each Database
+// opens the file anew, which is what the logbook layer does for every query, and
+// reads its rows from the file; what it decodes from pages that do not change
+// while the file does not (see forget_known_files) is kept for the next one.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,13 @@ struct NativeFileName {
 
 // How a query finds its rows. Tests force a scan to check lookups against it.
 enum class Access { Best, Scan };
+
+// A database keeps what it decoded from the file's unchanging pages (header,
+// catalog, definitions, index pages) for the next open of the same file, on the
+// same thread: kept while the file's identity and its header page stay the same.
+// This drops it, for a caller that rewrites a file in place faster than its
+// timestamps move (a fuzzer).
+void forget_known_files();
 
 class Database {
  public:

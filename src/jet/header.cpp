@@ -33,10 +33,13 @@ const std::array<std::uint8_t, kMaskedSize>& header_keystream() {
 }  // namespace
 
 HeaderPage read_header(PageFile& file) {
-  const std::string& name = file.name();
   PageBuffer* first_page = nullptr;
   const std::size_t length = file.read_start(first_page);
-  PageBuffer& page = *first_page;
+  return decode_header(file, *first_page, length);
+}
+
+HeaderPage decode_header(PageFile& file, PageBuffer& page, std::size_t length) {
+  const std::string& name = file.name();
   const PageBuffer& start = page;
   const bool magic =
       length > kVersion && std::memcmp(start.data() + kMagic, kMagicValue, sizeof kMagicValue) == 0;

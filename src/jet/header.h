@@ -17,6 +17,9 @@ struct HeaderPage {
 // Checks that the file is a Jet 4.0 database and reads its header page. Refuses
 // Jet 3, Access 2007 and later, and anything that is no Jet database, naming the file.
 HeaderPage read_header(PageFile& file);
+// The same for the `length` first bytes of the file, as read_start read them
+// into `page`, which is unmasked in place.
+HeaderPage decode_header(PageFile& file, PageBuffer& page, std::size_t length);
 
 // Throws PasswordError unless `given` opens a database with this header.
 void check_password(const HeaderPage& header, std::u16string_view given, const std::string& file_name);

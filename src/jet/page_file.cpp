@@ -43,10 +43,8 @@ PageFile::PageFile(NativeFileName name) : name_(std::move(name.bytes)) {
 }
 
 std::size_t PageFile::read_start(PageBuffer*& first_page) {
-  // One read for the header and the catalog's definition and usage map (pages 2
-  // and 3 in every file seen), which every open needs.
-  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kStartPages * kPageSize, size_));
-  auto* bytes = reinterpret_cast<std::uint8_t*>(start_.data());
+  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kPageSize, size_));
+  std::uint8_t* bytes = start_.data();
   std::size_t done = 0;
   while (done < wanted) {
     ssize_t got = ::pread(fd_, bytes + done, wanted - done, static_cast<off_t>(done));
@@ -55,8 +53,8 @@ std::size_t PageFile::read_start(PageBuffer*& first_page) {
     done += static_cast<std::size_t>(got);
   }
   start_length_ = done;
-  first_page = &start_[0];
-  return std::min(done, kPageSize);
+  first_page = &start_;
+  return done;
 }
 
 void PageFile::require_whole_pages() {
@@ -104,14 +102,10 @@ Page PageFile::read(std::uint32_t number) const {
     fail("page " + std::to_string(number) + " lies beyond the end of the file (" +
          std::to_string(page_count_) + " pages)");
   }
-  const off_t start = static_cast<off_t>(number) * static_cast<off_t>(kPageSize);
-  if (number > 0 && static_cast<std::size_t>(start) + kPageSize <= start_length_) {
-    // Read with the header; shared, not copied, and decrypted once.
-    PageBuffer& held = start_[number];
-    if (key_ != 0 && !start_decrypted_[number]) decrypt(number, held);
-    start_decrypted_[number] = true;
-    return Page(number, std::shared_ptr<const PageBuffer>(std::shared_ptr<void>(), &held), &name_);
+  if (store_ != nullptr) {
+    if (std::shared_ptr<const PageBuffer> kept = store_->find(number)) return Page(number, kept, &name_);
   }
+  const off_t start = static_cast<off_t>(number) * static_cast<off_t>(kPageSize);
   std::shared_ptr<PageBuffer> buffer = take_buffer();
   ++pages_read_;
   std::size_t done = 0;
@@ -126,9 +120,13 @@ Page PageFile::read(std::uint32_t number) const {
     done += static_cast<std::size_t>(got);
   }
   if (key_ != 0 && number != 0) decrypt(number, *buffer);
-  cache_[next_cache_slot_] = {number, buffer};
+  std::shared_ptr<const PageBuffer> shown = std::move(buffer);
+  if (store_ != nullptr) {
+    if (std::shared_ptr<const PageBuffer> kept = store_->offer(number, *shown)) shown = std::move(kept);
+  }
+  cache_[next_cache_slot_] = {number, shown};
   next_cache_slot_ = (next_cache_slot_ + 1) % cache_.size();
-  return Page(number, std::move(buffer), &name_);
+  return Page(number, std::move(shown), &name_);
 }
 
 Page PageFile::read(std::uint32_t number, PageType expected, const char* purpose) const {

@@ -3,13 +3,15 @@
 // The file is opened read-only and read with pread, one page at a time, so opening
 // costs the same whatever the file's size. Pages of an encrypted database are
 // decrypted as they are read. The last few pages read are kept, since the catalog,
-// a table definition and an index path often share pages.
+// a table definition and an index path often share pages; index pages also go to
+// a store that outlives the file object, when it is given one.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -17,10 +19,9 @@
 #include "jet/database.h"
 #include "jet/file_identity.h"
 #include "jet/format.h"
+#include "jet/page_store.h"
 
 namespace jet {
-
-using PageBuffer = std::array<std::uint8_t, kPageSize>;
 
 // One page: its bytes and its number. Cheap to copy (the bytes are shared).
 class Page {
@@ -56,6 +57,8 @@ class PageFile {
   // of file it is before trusting its pages. The header is unmasked where it lies,
   // in the file object's own copy, which no Page ever shows.
   std::size_t read_start(PageBuffer*& first_page);
+  // The bytes read_start read, before anything unmasks them.
+  std::span<const std::uint8_t> start() const { return {start_.data(), start_length_}; }
   // Refuses a file that is not a whole number of pages; until this is called no
   // page can be read.
   void require_whole_pages();
@@ -64,6 +67,9 @@ class PageFile {
 
   // Pages after page 0 are RC4-decrypted with this key when it is not zero.
   void set_database_key(std::uint32_t key) { key_ = key; }
+  // Index pages are looked up in `store` before they are read, and kept there
+  // once read. The store must outlive the file object.
+  void keep_index_pages_in(PageStore* store) { store_ = store; }
 
   // Reads page `number`; throws a jet::Error naming the file when it does not exist.
   Page read(std::uint32_t number) const;
@@ -78,19 +84,16 @@ class PageFile {
  private:
   std::string name_;
   int fd_ = -1;
-  static constexpr std::size_t kStartPages = 4;
   std::uint64_t size_ = 0;
   FileIdentity identity_;
-  using StartPages = std::array<PageBuffer, kStartPages>;
   void decrypt(std::uint32_t number, PageBuffer& buffer) const;
-  // The first pages, as read_start read them; held in place, since every open
-  // needs them. Pages handed out for them do not own them: a Page never outlives
-  // its file.
-  mutable StartPages start_;
+  // The header page, as read_start read it; held in place, since every open
+  // needs it.
+  PageBuffer start_;
   std::size_t start_length_ = 0;
-  mutable std::array<bool, kStartPages> start_decrypted_{};
   std::uint32_t page_count_ = 0;
   std::uint32_t key_ = 0;
+  PageStore* store_ = nullptr;
   // Buffers for the pages read, held in place: a query reads a handful of pages,
   // and a page-sized allocation for each costs more than reading it. A buffer
   // goes back to the pool when its last Page is gone; when all are taken, a

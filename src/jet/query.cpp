@@ -20,8 +20,9 @@ namespace jet {
 
 // What a query does, fixed when it opens and shared by every copy of its cursor.
 struct Cursor::Plan {
+  explicit Plan(const TableDefinition& definition) : table(definition) {}
   const PageFile* file = nullptr;
-  TableDefinition table;
+  const TableDefinition& table;  // kept with the file, by the database
   std::vector<const ColumnDefinition*> selected;  // into table.columns
   std::vector<Target> targets;
   std::vector<ResultColumn> columns;
@@ -217,7 +218,7 @@ std::uint64_t Cursor::count_ahead() const {
   return count;
 }
 
-Cursor open_cursor(const PageFile& file, const CatalogTable& entry, const sql::SelectStatement& statement,
+Cursor open_cursor(const PageFile& file, const TableDefinition& table, const sql::SelectStatement& statement,
                    const std::optional<std::u16string>& parameter, Access access) {
   if (statement.placeholder_count > 0 && !parameter) {
     throw Error("The statement has a placeholder \"?\" but no parameter value was given");
@@ -225,10 +226,8 @@ Cursor open_cursor(const PageFile& file, const CatalogTable& entry, const sql::S
   if (statement.placeholder_count == 0 && parameter) {
     throw Error("A parameter value was given, but the statement has no placeholder \"?\"");
   }
-  auto plan = std::make_shared<Cursor::Plan>();
+  auto plan = std::make_shared<Cursor::Plan>(table);
   plan->file = &file;
-  plan->table = read_table_definition(file, entry.definition_page, entry.name);
-  const TableDefinition& table = plan->table;
 
   auto& selected = plan->selected;
   selected.reserve(statement.all_columns ? table.columns.size() : statement.columns.size());

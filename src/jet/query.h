@@ -11,13 +11,15 @@
 #include "jet/database.h"
 #include "jet/page_file.h"
 #include "jet/sql.h"
+#include "jet/table_definition.h"
 
 namespace jet {
 
-// `table` is the catalog entry of the statement's table. Throws jet::Error for a
-// statement that does not fit the table (an unknown column, a parameter missing
-// or too many, a value of the wrong type).
-Cursor open_cursor(const PageFile& file, const CatalogTable& table, const sql::SelectStatement& statement,
+// `table` is the definition of the statement's table; like `file`, it must
+// outlive the cursor. Throws jet::Error for a statement that does not fit the
+// table (an unknown column, a parameter missing or too many, a value of the
+// wrong type).
+Cursor open_cursor(const PageFile& file, const TableDefinition& table, const sql::SelectStatement& statement,
                    const std::optional<std::u16string>& parameter, Access access);
 
 }  // namespace jet

@@ -1,0 +1,100 @@
+// What is known of a file between opens; see known_file.h.
+#include "jet/known_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace jet {
+namespace {
+
+// More distinct table names or statement texts than a program uses; past them
+// the oldest give way.
+constexpr std::size_t kMaxTableNames = 64;
+constexpr std::size_t kMaxStatements = 16;
+
+thread_local std::shared_ptr<KnownFile> known_on_this_thread;
+
+}  // namespace
+
+std::shared_ptr<const PageBuffer> PageStore::offer(std::uint32_t number, const PageBuffer& bytes) {
+  const auto type = static_cast<PageType>(bytes[0]);
+  if (type != PageType::IndexNode && type != PageType::IndexLeaf) return nullptr;
+  if (pages_.size() >= max_pages_) return nullptr;
+  auto kept = std::make_shared<const PageBuffer>(bytes);
+  pages_.emplace(number, kept);
+  return kept;
+}
+
+KnownFile::KnownFile(const FileIdentity& identity, std::vector<std::uint8_t> header_bytes, HeaderPage header)
+    : identity_(identity), header_bytes_(std::move(header_bytes)), header_(std::move(header)) {
+  // Held in place: user_table hands out pointers into it.
+  tables_by_name_.reserve(kMaxTableNames);
+}
+
+bool KnownFile::describes(const FileIdentity& identity, std::span<const std::uint8_t> header_bytes) const {
+  return identity == identity_ && header_bytes.size() == header_bytes_.size() &&
+         std::memcmp(header_bytes.data(), header_bytes_.data(), header_bytes.size()) == 0;
+}
+
+const Catalog& KnownFile::catalog(const PageFile& file) {
+  if (!catalog_) catalog_ = Catalog::read(file);
+  return *catalog_;
+}
+
+const CatalogTable* KnownFile::user_table(const PageFile& file, std::u16string_view name) {
+  for (const auto& [known_name, table] : tables_by_name_) {
+    if (known_name == name) return &table;
+  }
+  // The whole catalog, when it was read, lists the local tables; otherwise, or
+  // for a linked table, it is read only as far as the table.
+  std::optional<CatalogTable> found;
+  if (const CatalogTable* listed = catalog_ ? catalog_->find(name) : nullptr) {
+    found = *listed;
+  } else {
+    found = Catalog::find_user_table(file, name);
+  }
+  if (!found) return nullptr;
+  if (tables_by_name_.size() >= kMaxTableNames) tables_by_name_.erase(tables_by_name_.begin());
+  tables_by_name_.emplace_back(std::u16string(name), std::move(*found));
+  return &tables_by_name_.back().second;
+}
+
+const TableDefinition& KnownFile::table_definition(const PageFile& file, const CatalogTable& table) {
+  if (const auto found = definitions_.find(table.definition_page); found != definitions_.end()) {
+    return found->second;
+  }
+  return definitions_
+      .emplace(table.definition_page, read_table_definition(file, table.definition_page, table.name))
+      .first->second;
+}
+
+std::shared_ptr<const sql::SelectStatement> KnownFile::statement(std::u16string_view text) {
+  const std::size_t hash = std::hash<std::u16string_view>{}(text);
+  for (std::size_t i = 0; i < statements_.size(); ++i) {
+    if (statements_[i].hash != hash || statements_[i].text != text) continue;
+    // The newest first, so that the texts a program repeats are found at once.
+    std::rotate(statements_.begin(), statements_.begin() + static_cast<std::ptrdiff_t>(i),
+                statements_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    return statements_.front().statement;
+  }
+  auto parsed = std::make_shared<const sql::SelectStatement>(sql::parse(text));
+  if (statements_.size() >= kMaxStatements) statements_.pop_back();
+  statements_.insert(statements_.begin(), ParsedText{hash, std::u16string(text), parsed});
+  return parsed;
+}
+
+std::shared_ptr<KnownFile> recall_known_file(const FileIdentity& identity,
+                                             std::span<const std::uint8_t> header_bytes) {
+  if (known_on_this_thread && known_on_this_thread->describes(identity, header_bytes)) {
+    return known_on_this_thread;
+  }
+  known_on_this_thread.reset();
+  return nullptr;
+}
+
+void remember_known_file(std::shared_ptr<KnownFile> file) { known_on_this_thread = std::move(file); }
+
+void forget_known_files() { known_on_this_thread.reset(); }
+
+}  // namespace jet

@@ -1,0 +1,83 @@
+// What the engine has decoded from a database file, kept from one open to the
+// next while the file stays the same.
+//
+// The logbook layer opens the file anew for every query, and most of what a
+// query decodes is the same every time: the header and its password, the
+// catalog's entries, the table definitions, the statement's parse and the index
+// pages. Each open still opens the file, makes its fstat and reads the header
+// page; what was decoded before is used only when the file's identity (device,
+// inode, size, modification and change times) and the header page's bytes are
+// those it was decoded from. Any difference drops all of it. Results and data
+// pages are never kept: every query reads its rows from the file.
+//
+// One file is known at a time, per thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "jet/catalog.h"
+#include "jet/file_identity.h"
+#include "jet/header.h"
+#include "jet/page_file.h"
+#include "jet/page_store.h"
+#include "jet/sql.h"
+#include "jet/table_definition.h"
+
+namespace jet {
+
+class KnownFile {
+ public:
+  // 16 MB of index pages.
+  static constexpr std::size_t kMaxIndexPages = 16 * 1024 * 1024 / kPageSize;
+
+  // `header_bytes` are the file's first bytes as read, before unmasking.
+  KnownFile(const FileIdentity& identity, std::vector<std::uint8_t> header_bytes, HeaderPage header);
+
+  bool describes(const FileIdentity& identity, std::span<const std::uint8_t> header_bytes) const;
+
+  const HeaderPage& header() const { return header_; }
+  PageStore& index_pages() { return index_pages_; }
+
+  const Catalog& catalog(const PageFile& file);
+  // The user table of that name (without regard to case), local or linked, or
+  // nullptr; valid until the next call.
+  const CatalogTable* user_table(const PageFile& file, std::u16string_view name);
+  const TableDefinition& table_definition(const PageFile& file, const CatalogTable& table);
+  // The parse of the statement of that text.
+  std::shared_ptr<const sql::SelectStatement> statement(std::u16string_view text);
+
+ private:
+  FileIdentity identity_;
+  std::vector<std::uint8_t> header_bytes_;
+  HeaderPage header_;
+  std::optional<Catalog> catalog_;
+  // By the name as the statement gave it; only tables that were found.
+  std::vector<std::pair<std::u16string, CatalogTable>> tables_by_name_;
+  std::unordered_map<std::uint32_t, TableDefinition> definitions_;
+  // The statements parsed last, newest first: a program repeats few texts.
+  // Texts are told apart by their hash first: many differ only at their end.
+  struct ParsedText {
+    std::size_t hash;
+    std::u16string text;
+    std::shared_ptr<const sql::SelectStatement> statement;
+  };
+  std::vector<ParsedText> statements_;
+  PageStore index_pages_{kMaxIndexPages};
+};
+
+// The file known from the last open on this thread when it has this identity
+// and these header bytes; otherwise nothing, and whatever was known is dropped.
+std::shared_ptr<KnownFile> recall_known_file(const FileIdentity& identity,
+                                             std::span<const std::uint8_t> header_bytes);
+// Makes `file` the one known on this thread.
+void remember_known_file(std::shared_ptr<KnownFile> file);
+
+}  // namespace jet
