@@ -26,6 +26,9 @@ const QString kAwardQuery = QStringLiteral(
 
 const QString kMasterLookup = QStringLiteral("SELECT [Call], [Date] FROM [QSO - Master] WHERE [QSO ID] = ?");
 
+const QString kCallField = QStringLiteral("Call");
+const QString kDateField = QStringLiteral("Date");
+
 const std::array<QString, 5> kQsoFields = {QStringLiteral("QSO ID - 1"), QStringLiteral("QSO ID - 2"),
                                            QStringLiteral("QSO ID - 3"), QStringLiteral("QSO ID - 4"),
                                            QStringLiteral("QSO ID - 5")};
@@ -38,7 +41,7 @@ const QString& MasterLookup() { return kMasterLookup; }
 CountySweep::CountySweep(SweepDisplay& display) : CountySweep(display, FormatsFromEnvironment()) {}
 
 CountySweep::CountySweep(SweepDisplay& display, DateTimeFormats formats)
-    : display_(display), formats_(std::move(formats)) {}
+    : display_(display), texts_(std::move(formats)) {}
 
 // Defined here, where ExtractFile is complete; an unclosed file is removed.
 CountySweep::~CountySweep() = default;
@@ -114,7 +117,7 @@ void CountySweep::ReadSlots() {
   for (std::size_t i = 0; i < qso_slots.size(); ++i) {
     const logbook::FieldValue value = Common::QueryRecordset.Fields(kQsoFields[i]).Value();
     if (logbook::IsNull(value)) continue;
-    const QString text = ValueText(value, formats_);
+    const QString text = texts_.Text(value);
     if (text != QStringLiteral(" ")) *qso_slots[i] = text;
   }
 }
@@ -124,27 +127,35 @@ void CountySweep::ResolveSlot(const QString& qso, QString& call, QString& date) 
   if (Query(kMasterLookup, qso) == 0) {
     return;  // a QSO ID the master table does not hold: call and date stay empty
   }
-  call = ContactFieldText("Call", qso);
-  date = ContactFieldText("Date", qso);
+  call = ContactFieldText(kCallField, qso);
+  date = ContactFieldText(kDateField, qso);
 }
 
-QString CountySweep::ContactFieldText(const char* field, const QString& qso) const {
-  const logbook::FieldValue value = Common::QueryRecordset.Fields(QString::fromLatin1(field)).Value();
+QString CountySweep::ContactFieldText(const QString& field, const QString& qso) const {
+  const logbook::FieldValue value = Common::QueryRecordset.Fields(field).Value();
   if (logbook::IsNull(value)) {
     throw SweepError(QStringLiteral("County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 "
                                     "(the field is Null)")
                          .arg(cntyid)
-                         .arg(qso, QString::fromLatin1(field))
+                         .arg(qso, field)
                          .toStdString());
   }
-  return ValueText(value, formats_);
+  return texts_.Text(value);
 }
 
+// The county ID and the five slots' calls and dates, joined by "," (the
+// method's own, not CM), made into the file's bytes as they are joined.
 void CountySweep::WriteCountyLine() {
-  const QString C = QStringLiteral(",");
-  extract_file_->PrintLine(QString::number(cntyid) + C + pemducall1 + C + pemdudate1 + C + pemducall2 + C +
-                           pemdudate2 + C + pemducall3 + C + pemdudate3 + C + pemducall4 + C + pemdudate4 +
-                           C + pemducall5 + C + pemdudate5);
+  std::array<char16_t, 8> digits{};
+  std::size_t start = digits.size();
+  int rest = cntyid;
+  do {
+    digits[--start] = static_cast<char16_t>(u'0' + rest % 10);
+    rest /= 10;
+  } while (rest > 0);
+  const QStringView county(digits.data() + start, static_cast<qsizetype>(digits.size() - start));
+  extract_file_->PrintJoined({county, pemducall1, pemdudate1, pemducall2, pemdudate2, pemducall3, pemdudate3,
+                              pemducall4, pemdudate4, pemducall5, pemdudate5});
 }
 
 void CountySweep::OpenExtractFile() {

@@ -81,11 +81,11 @@ class CountySweep {
   void ClearSlots();
   void ReadSlots();
   void ResolveSlot(const QString& qso, QString& call, QString& date);
-  QString ContactFieldText(const char* field, const QString& qso) const;
+  QString ContactFieldText(const QString& field, const QString& qso) const;
   std::int32_t Query(const QString& sql, const std::optional<QString>& parameter = std::nullopt);
 
   SweepDisplay& display_;
-  DateTimeFormats formats_;
+  ValueTexts texts_;
   std::unique_ptr<ExtractFile> extract_file_;
   bool stopped_ = false;
   // The logbook file as the run's first query found it: every later query must

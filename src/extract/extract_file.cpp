@@ -164,9 +164,16 @@ void ExtractFile::Discard() noexcept {
   }
 }
 
-void ExtractFile::PrintLine(const QString& line) {
+void ExtractFile::PrintLine(const QString& line) { PrintJoined({line}); }
+
+void ExtractFile::PrintJoined(std::initializer_list<QStringView> fields) {
   if (closed_) throw ExtractFileError("The extract file \"" + path_.toStdString() + "\" is already closed");
-  pending_ += ToWindows1252(line);
+  bool first = true;
+  for (const QStringView field : fields) {
+    if (!first) pending_ += ',';
+    first = false;
+    AppendWindows1252(pending_, field);
+  }
   pending_ += "\r\n";
   if (pending_.size() >= kFlushSize) Flush();
 }

@@ -17,6 +17,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +39,9 @@ class ExtractFile {
 
   // Writes the line in Windows-1252, then CR LF.
   void PrintLine(const QString& line);
+  // Writes the fields joined by ",", the same way: the line's bytes are made
+  // from its parts, with no text of the whole line in between.
+  void PrintJoined(std::initializer_list<QStringView> fields);
   // Writes everything out and renames the file onto its path.
   void Close();
 

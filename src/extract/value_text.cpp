@@ -73,6 +73,81 @@ QString DecimalValueText(const logbook::Decimal& value, const QLocale& locale) {
   return text;
 }
 
+// DateTimeText, with the compiled formats where there are (nullptr: Qt's).
+QString DateTimeTextWith(double days, const DateTimeFormats& formats, const DateTimePattern* date_pattern,
+                         const DateTimePattern* time_pattern) {
+  if (!std::isfinite(days) || days < kFirstDay || days >= kLastDay) {
+    throw ValueTextError(
+        QStringLiteral("The Date/Time value %1 lies outside the years 100 to 9999 and has no text")
+            .arg(days)
+            .toStdString());
+  }
+  // Before 1899-12-30 the fraction still counts forward from that day's midnight.
+  const double whole_days = std::trunc(days);
+  qint64 day_number = static_cast<qint64>(whole_days);
+  qint64 seconds = std::llround(std::fabs(days - whole_days) * kSecondsPerDay);
+  if (seconds >= kSecondsPerDay) {
+    seconds -= kSecondsPerDay;
+    ++day_number;
+  }
+  const int hour = static_cast<int>(seconds / 3600);
+  const int minute = static_cast<int>(seconds / 60 % 60);
+  const int second = static_cast<int>(seconds % 60);
+  const auto append_time = [&](QString& out) {
+    if (time_pattern != nullptr) {
+      time_pattern->Append(out, 0, 0, 0, hour, minute, second);
+    } else {
+      out += WithAsciiDigits(formats.locale.toString(QTime(hour, minute, second), formats.time));
+    }
+  };
+  QString text;
+  if (day_number == 0) {  // the zero date: the time of day alone
+    append_time(text);
+    return text;
+  }
+  const QDate date = QDate(1899, 12, 30).addDays(day_number);
+  if (date_pattern != nullptr) {
+    date_pattern->Append(text, date.year(), date.month(), date.day(), 0, 0, 0);
+  } else {
+    text = WithAsciiDigits(formats.locale.toString(date, formats.short_date));
+  }
+  if (seconds != 0) {
+    text += u' ';
+    append_time(text);
+  }
+  return text;
+}
+
+QString ValueTextWith(const logbook::FieldValue& value, const DateTimeFormats& formats,
+                      const DateTimePattern* date_pattern, const DateTimePattern* time_pattern) {
+  return std::visit(
+      [&](const auto& v) -> QString {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, logbook::Null>) {
+          throw ValueTextError("A Null value has no text");
+        } else if constexpr (std::is_same_v<T, QString>) {
+          return v;
+        } else if constexpr (std::is_same_v<T, bool>) {
+          return v ? QStringLiteral("True") : QStringLiteral("False");
+        } else if constexpr (std::is_same_v<T, float>) {
+          return NumberText(v, 7, formats.locale);
+        } else if constexpr (std::is_same_v<T, double>) {
+          return NumberText(v, 15, formats.locale);
+        } else if constexpr (std::is_same_v<T, logbook::Currency>) {
+          return CurrencyText(v.ten_thousandths, formats.locale);
+        } else if constexpr (std::is_same_v<T, logbook::DateTime>) {
+          return DateTimeTextWith(v.days, formats, date_pattern, time_pattern);
+        } else if constexpr (std::is_same_v<T, logbook::Decimal>) {
+          return DecimalValueText(v, formats.locale);
+        } else if constexpr (std::is_same_v<T, QByteArray>) {
+          throw ValueTextError("A binary value has no text");
+        } else {
+          return QString::number(v);  // the whole numbers
+        }
+      },
+      value);
+}
+
 }  // namespace
 
 DateTimeFormats FormatsForLocale(const QLocale& locale) {
@@ -108,56 +183,24 @@ DateTimeFormats FormatsFromEnvironment() {
 }
 
 QString DateTimeText(double days, const DateTimeFormats& formats) {
-  if (!std::isfinite(days) || days < kFirstDay || days >= kLastDay) {
-    throw ValueTextError(
-        QStringLiteral("The Date/Time value %1 lies outside the years 100 to 9999 and has no text")
-            .arg(days)
-            .toStdString());
-  }
-  // Before 1899-12-30 the fraction still counts forward from that day's midnight.
-  const double whole_days = std::trunc(days);
-  qint64 day_number = static_cast<qint64>(whole_days);
-  qint64 seconds = std::llround(std::fabs(days - whole_days) * kSecondsPerDay);
-  if (seconds >= kSecondsPerDay) {
-    seconds -= kSecondsPerDay;
-    ++day_number;
-  }
-  const auto time_text = [&] {
-    return formats.locale.toString(QTime(0, 0).addSecs(static_cast<int>(seconds)), formats.time);
-  };
-  if (day_number == 0) return WithAsciiDigits(time_text());  // the zero date: the time of day alone
-  QString text = formats.locale.toString(QDate(1899, 12, 30).addDays(day_number), formats.short_date);
-  if (seconds != 0) text += u' ' + time_text();
-  return WithAsciiDigits(std::move(text));
+  return DateTimeTextWith(days, formats, nullptr, nullptr);
 }
 
 QString ValueText(const logbook::FieldValue& value, const DateTimeFormats& formats) {
-  return std::visit(
-      [&formats](const auto& v) -> QString {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, logbook::Null>) {
-          throw ValueTextError("A Null value has no text");
-        } else if constexpr (std::is_same_v<T, QString>) {
-          return v;
-        } else if constexpr (std::is_same_v<T, bool>) {
-          return v ? QStringLiteral("True") : QStringLiteral("False");
-        } else if constexpr (std::is_same_v<T, float>) {
-          return NumberText(v, 7, formats.locale);
-        } else if constexpr (std::is_same_v<T, double>) {
-          return NumberText(v, 15, formats.locale);
-        } else if constexpr (std::is_same_v<T, logbook::Currency>) {
-          return CurrencyText(v.ten_thousandths, formats.locale);
-        } else if constexpr (std::is_same_v<T, logbook::DateTime>) {
-          return DateTimeText(v.days, formats);
-        } else if constexpr (std::is_same_v<T, logbook::Decimal>) {
-          return DecimalValueText(v, formats.locale);
-        } else if constexpr (std::is_same_v<T, QByteArray>) {
-          throw ValueTextError("A binary value has no text");
-        } else {
-          return QString::number(v);  // the whole numbers
-        }
-      },
-      value);
+  return ValueTextWith(value, formats, nullptr, nullptr);
+}
+
+ValueTexts::ValueTexts(DateTimeFormats formats)
+    : formats_(std::move(formats)),
+      date_(DateTimePattern::ForDates(formats_.locale, formats_.short_date)),
+      time_(DateTimePattern::ForTimes(formats_.locale, formats_.time)) {}
+
+QString ValueTexts::Text(const logbook::FieldValue& value) const {
+  return ValueTextWith(value, formats_, date_ ? &*date_ : nullptr, time_ ? &*time_ : nullptr);
+}
+
+QString ValueTexts::DateTime(double days) const {
+  return DateTimeTextWith(days, formats_, date_ ? &*date_ : nullptr, time_ ? &*time_ : nullptr);
 }
 
 }  // namespace extract

@@ -11,7 +11,10 @@
 
 #include <QLocale>
 #include <QString>
+#include <optional>
 #include <stdexcept>
+
+#include "extract/date_time_pattern.h"
 
 #include "logbook/field_value.h"
 
@@ -45,5 +48,24 @@ QString DateTimeText(double days, const DateTimeFormats& formats);
 
 // Throws ValueTextError for Null, binary values and dates out of range.
 QString ValueText(const logbook::FieldValue& value, const DateTimeFormats& formats);
+
+// ValueText and DateTimeText with the formats compiled once (date_time_pattern.h),
+// for a caller that converts many values: the same texts, written without
+// parsing the formats again for every date.
+class ValueTexts {
+ public:
+  explicit ValueTexts(DateTimeFormats formats);
+
+  QString Text(const logbook::FieldValue& value) const;
+  QString DateTime(double days) const;
+  const DateTimeFormats& Formats() const { return formats_; }
+  // Whether both formats compiled; otherwise Qt writes what did not.
+  bool Compiled() const { return date_ && time_; }
+
+ private:
+  DateTimeFormats formats_;
+  std::optional<DateTimePattern> date_;
+  std::optional<DateTimePattern> time_;
+};
 
 }  // namespace extract

@@ -34,7 +34,12 @@ bool FitsWindows1252(QStringView text) {
 
 QByteArray ToWindows1252(QStringView text) {
   QByteArray bytes;
-  bytes.reserve(text.size());
+  AppendWindows1252(bytes, text);
+  return bytes;
+}
+
+void AppendWindows1252(QByteArray& bytes, QStringView text) {
+  bytes.reserve(bytes.size() + text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -44,7 +49,6 @@ QByteArray ToWindows1252(QStringView text) {
     }
     bytes += c.isSurrogate() ? '?' : ByteOf(c.unicode());
   }
-  return bytes;
 }
 
 }  // namespace extract

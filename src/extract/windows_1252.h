@@ -9,6 +9,8 @@ namespace extract {
 // Each character becomes its Windows-1252 byte; one that the code page cannot
 // hold (a surrogate pair counts as one character) becomes "?".
 QByteArray ToWindows1252(QStringView text);
+// The same, appended to `bytes`.
+void AppendWindows1252(QByteArray& bytes, QStringView text);
 
 // True when every character of `text` has a Windows-1252 byte.
 bool FitsWindows1252(QStringView text);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -163,6 +164,52 @@ TEST(ValueText, EveryLocaleWritesPlainTextThatReadsBack) {
       EXPECT_EQ(numbers[5], m.second) << where;
     }
   }
+}
+
+// The formats compiled once write every date and time as Qt's conversion does,
+// in every locale, and compile in nearly all of them.
+TEST(ValueText, CompiledFormatsWriteWhatQtWrites) {
+  std::vector<double> values;
+  for (int i = 0; i < 240; ++i) {
+    // Days spread over the years 100 to 9999, at times spread over the day.
+    const double day = -657434.0 + std::fmod(i * 15485.863, 3615900.0);
+    values.push_back(std::trunc(day) + (day < 0 ? -1 : 1) * std::fmod(i * 0.137, 1.0));
+  }
+  values.push_back(0.5);  // the zero date: a time of day alone
+  values.push_back(Days(2023, 12, 31, 0, 0, 0));
+  const auto check = [&](const DateTimeFormats& formats, const std::string& where) {
+    const extract::ValueTexts texts(formats);
+    for (const double days : values) {
+      const std::string ours = texts.DateTime(days).toStdString();
+      const std::string qt = DateTimeText(days, formats).toStdString();
+      if (ours != qt) {
+        ADD_FAILURE() << where << ", " << days << ": \"" << ours << "\" instead of \"" << qt << "\"";
+        break;
+      }
+    }
+    return texts.Compiled();
+  };
+  const auto locales =
+      QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+  std::size_t compiled = 0;
+  for (const QLocale& locale : locales) {
+    if (check(extract::FormatsForLocale(locale), locale.bcp47Name().toStdString())) ++compiled;
+  }
+  EXPECT_GT(compiled, locales.size() * 9 / 10);
+
+  // Formats of every kind, the ones Qt must write itself among them.
+  const char* const formats[][2] = {
+      {"M/d/yyyy", "h:mm:ss AP"},   {"dd.MM.yy", "HH:mm:ss"},
+      {"yyyy-MM-dd", "H:m:s"},      {"'Day' d 'of' M", "hh 'o''clock' mm ss"},
+      {"d''M''yyyy", "aP h:mm:ss"}, {"d MMM yyyy", "h:mm:ss ap"},
+      {"dddd d/M/yy", "h:mm:ss t"}, {"yyy/M/d", "A h:mm:ss"},
+      {"d.M.yyyy'", "hh:mm:ss a"},
+  };
+  for (const auto& [date, time] : formats) {
+    check({QLocale::c(), QString::fromLatin1(date), QString::fromLatin1(time)},
+          std::string(date) + " " + time);
+  }
+  EXPECT_TRUE(extract::ValueTexts(DateTimeFormats{}).Compiled()) << "the C forms compile";
 }
 
 TEST(ValueText, DatesOutsideTheJetRangeAreErrors) {
