@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <new>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "logbook/ignoring_case.h"
@@ -137,8 +139,30 @@ jet::Database OpenFile(FileName&& file, const QString& password) {
   }
 }
 
+// A connection string read into its pieces, and the file's name as bytes.
+struct ReadConnectionString {
+  QString text;
+  ConnectionSettings settings;
+  std::string file_name;
+};
+
+// The pieces of the connection string, read once for its text: every query of
+// a run passes the same one, and reading it cost as much as the rest of the
+// layer. A text that does not read is refused every time it comes.
+const ReadConnectionString& PiecesOf(const QString& connection_string) {
+  thread_local std::optional<ReadConnectionString> last;
+  if (!last || last->text != connection_string) {
+    last.reset();
+    ConnectionSettings settings = ParseConnectionString(connection_string);
+    std::string file_name = QFile::encodeName(settings.data_source).toStdString();
+    last = ReadConnectionString{connection_string, std::move(settings), std::move(file_name)};
+  }
+  return *last;
+}
+
 jet::Database OpenDatabase(const QString& connection_string) {
-  const ConnectionSettings settings = ParseConnectionString(connection_string);
+  const ReadConnectionString& pieces = PiecesOf(connection_string);
+  const ConnectionSettings& settings = pieces.settings;
   static const QString provider = QString::fromLatin1(kJetProvider);
   if (!SameIgnoringCase(settings.provider, provider)) {
     Fail(QStringLiteral("The provider \"%1\" is not available; only \"%2\" is")
@@ -160,12 +184,11 @@ jet::Database OpenDatabase(const QString& connection_string) {
   // The name goes to the engine as bytes; a std::filesystem::path, which splits
   // the name into its parts, is made only when the exact name fails.
   try {
-    return OpenFile(jet::NativeFileName{QFile::encodeName(settings.data_source).toStdString()},
-                    settings.password);
+    return OpenFile(jet::NativeFileName{pieces.file_name}, settings.password);
   } catch (const PasswordRefusedError&) {
     throw;
   } catch (const DatabaseError&) {
-    const std::filesystem::path exact(QFile::encodeName(settings.data_source).toStdString());
+    const std::filesystem::path exact(pieces.file_name);
     std::error_code error;
     if (std::filesystem::exists(exact, error)) throw;
   }
