@@ -22,7 +22,7 @@ namespace ui {
 namespace {
 
 // File > Open is off while the sweep runs, so that one extract never mixes two
-// logbooks.
+// logbooks, and while the keyring is waited for.
 class MenuOffWhileSweeping {
  public:
   explicit MenuOffWhileSweeping(QAction* item) : item_(item) { item_->setEnabled(false); }
@@ -158,7 +158,12 @@ bool frmMain::Sweep(bool ask_on_refusal) {
 QString frmMain::DatabasePasswordForRun(PasswordSetting& setting) {
   // A logbook whose header gives no password opens with none: nothing to ask.
   if (!logbook::DatabaseHasPassword(LogbookPath())) return QString();
-  std::optional<QString> password = setting.Obtain(LogbookPath());
+  std::optional<QString> password;
+  {
+    // The keyring may wait to be unlocked, with the window taking input.
+    const MenuOffWhileSweeping menu_off(controls_.mnuFileOpen);
+    password = setting.Obtain(LogbookPath());
+  }
   RethrowPendingFailure();
   return RequirePassword(password);
 }
@@ -229,7 +234,10 @@ void frmMain::RethrowPendingFailure() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (!unloading_) close_requested_ = true;
+  if (!unloading_) {
+    close_requested_ = true;
+    platform_.password_store->Abandon();  // a keyring waiting to be unlocked waits no more
+  }
   event->accept();
 }
 

@@ -7,6 +7,7 @@ std::optional<QString> PasswordSetting::Obtain(const QString& logbook_path) {
   const PasswordStore::ReadResult stored = store_.Read();
   from_keyring_ = stored.status == PasswordStore::Status::Found;
   if (from_keyring_) return stored.password;
+  if (stored.status == PasswordStore::Status::Abandoned) return std::nullopt;  // as a cancelled prompt
   std::optional<QString> typed = prompt_.Ask(logbook_path);
   if (typed && stored.status == PasswordStore::Status::NotFound) store_.Write(*typed);
   return typed;

@@ -1,5 +1,7 @@
 // QtKeychain's jobs are asynchronous; each one is waited for in a local event
-// loop that leaves user input queued, so no menu or close can run meanwhile.
+// loop. User input goes on meanwhile (the window turns File > Open off), so that
+// the window can be closed while the keyring waits to be unlocked, which ends
+// the wait.
 // Without a D-Bus session the keyring counts as absent, and no job is started.
 #include "ui/password_store.h"
 
@@ -12,20 +14,6 @@ namespace ui {
 namespace {
 
 const QString kKey = QStringLiteral("database-password");
-
-void RunToEnd(QKeychain::Job& job) {
-  job.setAutoDelete(false);
-  job.setInsecureFallback(false);
-  job.setKey(kKey);
-  QEventLoop loop;
-  bool finished = false;
-  QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-    finished = true;
-    loop.quit();
-  });
-  job.start();
-  if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
 
 // Whether a D-Bus session is there to be reached: an address in the environment,
 // or the user's bus in the runtime folder. Without either, D-Bus would launch a
@@ -52,10 +40,36 @@ void KeepDBusFromLaunchingASession() {
 
 KeychainPasswordStore::KeychainPasswordStore(QString service) : service_(std::move(service)) {}
 
+bool KeychainPasswordStore::RunToEnd(QKeychain::Job& job) {
+  job.setAutoDelete(false);
+  job.setInsecureFallback(false);
+  job.setKey(kKey);
+  QEventLoop loop;
+  bool finished = false;
+  QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+    finished = true;
+    loop.quit();
+  });
+  abandoned_ = false;
+  job.start();
+  if (!finished) {
+    waiting_ = &loop;
+    loop.exec();
+    waiting_ = nullptr;
+  }
+  return finished && !abandoned_;
+}
+
+void KeychainPasswordStore::Abandon() {
+  if (waiting_ == nullptr) return;
+  abandoned_ = true;
+  waiting_->quit();
+}
+
 PasswordStore::ReadResult KeychainPasswordStore::Read() {
   if (!SessionBusKnown()) return {Status::Unavailable, {}};
   QKeychain::ReadPasswordJob job(service_);
-  RunToEnd(job);
+  if (!RunToEnd(job)) return {Status::Abandoned, {}};
   switch (job.error()) {
     case QKeychain::NoError:
       return {Status::Found, job.textData()};
@@ -70,14 +84,13 @@ bool KeychainPasswordStore::Write(const QString& password) {
   if (!SessionBusKnown()) return false;
   QKeychain::WritePasswordJob job(service_);
   job.setTextData(password);
-  RunToEnd(job);
-  return job.error() == QKeychain::NoError;
+  return RunToEnd(job) && job.error() == QKeychain::NoError;
 }
 
 void KeychainPasswordStore::Remove() {
   if (!SessionBusKnown()) return;
   QKeychain::DeletePasswordJob job(service_);
-  RunToEnd(job);
+  (void)RunToEnd(job);
 }
 
 }  // namespace ui

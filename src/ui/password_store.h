@@ -6,6 +6,11 @@
 
 #include <QString>
 
+class QEventLoop;
+namespace QKeychain {
+class Job;
+}
+
 namespace ui {
 
 // To be called before the application object exists. With no D-Bus session to
@@ -16,7 +21,8 @@ void KeepDBusFromLaunchingASession();
 
 class PasswordStore {
  public:
-  enum class Status { Found, NotFound, Unavailable };
+  // Abandoned: the wait for the keyring ended by Abandon().
+  enum class Status { Found, NotFound, Unavailable, Abandoned };
   struct ReadResult {
     Status status = Status::Unavailable;
     QString password;  // only with Found
@@ -28,6 +34,9 @@ class PasswordStore {
   virtual bool Write(const QString& password) = 0;
   // Removes the stored password, if any; a keyring that is not there is no failure.
   virtual void Remove() = 0;
+  // Ends a wait for the keyring (which may be asking to be unlocked) at once;
+  // the call waiting returns as if the keyring had not answered.
+  virtual void Abandon() {}
 };
 
 class KeychainPasswordStore : public PasswordStore {
@@ -37,9 +46,15 @@ class KeychainPasswordStore : public PasswordStore {
   ReadResult Read() override;
   bool Write(const QString& password) override;
   void Remove() override;
+  void Abandon() override;
 
  private:
+  // Waits for the job; false when it was abandoned.
+  bool RunToEnd(QKeychain::Job& job);
+
   QString service_;
+  QEventLoop* waiting_ = nullptr;
+  bool abandoned_ = false;
 };
 
 }  // namespace ui
