@@ -149,6 +149,12 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
     auto mismatch = [&] {
       fail(std::string("expects ") + expected_kind(column.type_code) + ", not " + cell_kind(cell));
     };
+    // A Double or Single takes a number, whole or not.
+    auto number_of = [&](const Cell& number) -> double {
+      if (std::holds_alternative<double>(number)) return std::get<double>(number);
+      if (!std::holds_alternative<std::int64_t>(number)) mismatch();
+      return static_cast<double>(std::get<std::int64_t>(number));
+    };
     std::uint8_t* at = fixed.data() + column.fixed_offset;
     switch (column.type_code) {
       case ColumnType::Boolean: {
@@ -181,13 +187,7 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
         break;
       }
       case ColumnType::Double: {
-        double v = 0;
-        if (std::holds_alternative<double>(cell))
-          v = std::get<double>(cell);
-        else if (std::holds_alternative<std::int64_t>(cell))
-          v = static_cast<double>(std::get<std::int64_t>(cell));
-        else
-          mismatch();
+        const double v = number_of(cell);
         if (!std::isfinite(v)) fail("a Double must be a finite number");
         put_f64(at, v);
         break;
@@ -232,14 +232,7 @@ Bytes RowEncoder::encode(const Row& row, std::size_t row_number) {
         break;
       }
       case ColumnType::Single: {
-        double v = 0;
-        if (std::holds_alternative<double>(cell))
-          v = std::get<double>(cell);
-        else if (std::holds_alternative<std::int64_t>(cell))
-          v = static_cast<double>(std::get<std::int64_t>(cell));
-        else
-          mismatch();
-        const auto narrow = static_cast<float>(v);
+        const auto narrow = static_cast<float>(number_of(cell));
         if (!std::isfinite(narrow)) fail("a Single must be a finite number within its range");
         std::uint32_t bits;
         std::memcpy(&bits, &narrow, sizeof bits);
