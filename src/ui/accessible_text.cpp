@@ -62,7 +62,9 @@ void DescribeCaption(QWidget& control, const QString& caption) {
   if (text == nullptr) return;
   const QString what = Translated(text->what);
   // "QZ7AB: the operator's call sign, ..."; with nothing shown, what it is.
-  QString description = caption.isEmpty() ? what : caption + QStringLiteral(": ") + what;
+  // A caption that ends in a colon of its own takes no second one.
+  const QString separator = caption.endsWith(u':') ? QStringLiteral(" ") : QStringLiteral(": ");
+  QString description = caption.isEmpty() ? what : caption + separator + what;
   if (caption.isEmpty() && !description.isEmpty()) description[0] = description[0].toUpper();
   if (control.accessibleDescription() != description) control.setAccessibleDescription(description);
 }
