@@ -1,10 +1,12 @@
 // The B-tree descent (layout: index_page:: in jet/format.h).
 #include "jet/index.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "jet/index_page.h"
 #include "jet/text.h"
@@ -13,7 +15,7 @@ namespace jet {
 namespace {
 
 // Deeper than any tree of a file that fits the format.
-constexpr int kMaxDepth = 32;
+constexpr std::size_t kMaxDepth = 32;
 
 // The pages a walk has passed, to catch a damaged file's loops. Most walks pass
 // a handful, which need no allocation.
@@ -37,17 +39,32 @@ class VisitedPages {
   std::unordered_set<std::uint32_t> many_;
 };
 
-// An entry of a parent page that bounds a child's entries; its page is held, as
-// the entry is a view of it.
-struct Bound {
-  std::optional<Page> holder;
-  EntryBytes bytes;
-  std::uint32_t page = 0;
-};
+// An entry of a parent page that bounds a child's entries, copied: the pages
+// of the path need not be held, and a number key's entry is short.
+class Bound {
+ public:
+  Bound() = default;
+  Bound(const IndexPage& page, std::size_t entry) : present_(true), page_(page.number()) {
+    const EntryBytes bytes = page.ordering_bytes(entry);
+    size_ = bytes.size();
+    std::uint8_t* out = size_ <= kInline ? inline_.data() : (long_.resize(size_), long_.data());
+    std::copy(bytes.shared.begin(), bytes.shared.end(), out);
+    std::copy(bytes.own.begin(), bytes.own.end(), out + bytes.shared.size());
+  }
+  bool present() const { return present_; }
+  std::uint32_t page() const { return page_; }
+  EntryBytes bytes() const {
+    return EntryBytes{{}, {size_ <= kInline ? inline_.data() : long_.data(), size_}};
+  }
 
-Bound bound_at(const IndexPage& page, std::size_t entry) {
-  return Bound{page.page(), page.ordering_bytes(entry), page.number()};
-}
+ private:
+  static constexpr std::size_t kInline = 48;
+  bool present_ = false;
+  std::uint32_t page_ = 0;
+  std::size_t size_ = 0;
+  std::array<std::uint8_t, kInline> inline_;
+  std::vector<std::uint8_t> long_;
+};
 
 // Where the tree places a page: its entries are above the entry before its
 // parent's entry for it and none is above that entry; and the pages beside it
@@ -62,13 +79,13 @@ struct Place {
 };
 
 void check_place(const IndexPage& page, const Place& place) {
-  if (place.lower.holder && compare(page.ordering_bytes(page.first()), place.lower.bytes) <= 0) {
+  if (place.lower.present() && compare(page.ordering_bytes(page.first()), place.lower.bytes()) <= 0) {
     page.fail("its first entry lies below the bound that its parent, page " +
-              std::to_string(place.lower.page) + ", gives");
+              std::to_string(place.lower.page()) + ", gives");
   }
-  if (place.upper.holder && compare(page.ordering_bytes(page.last()), place.upper.bytes) > 0) {
+  if (place.upper.present() && compare(page.ordering_bytes(page.last()), place.upper.bytes()) > 0) {
     page.fail("its last entry lies above the bound that its parent, page " +
-              std::to_string(place.upper.page) + ", gives");
+              std::to_string(place.upper.page()) + ", gives");
   }
   const auto check_link = [&](const char* which, std::uint32_t link, std::uint32_t wanted, bool any) {
     if (any ? link != 0 : link == wanted) return;
@@ -91,11 +108,11 @@ Place place_of_child(const IndexPage& node, const Place& node_place, std::size_t
     place.any_previous = node.previous() != 0;
   } else {
     const std::size_t before = node.start_before(child);
-    place.lower = bound_at(node, before);
+    place.lower = Bound(node, before);
     place.previous = node.trailing_pointer(before);
   }
   const bool tail = child == node.data_end();
-  place.upper = tail ? node_place.upper : bound_at(node, child);
+  place.upper = tail ? node_place.upper : Bound(node, child);
   const std::size_t after = tail ? child : node.end_of(child);
   if (after < node.data_end()) {
     place.next = node.trailing_pointer(after);
@@ -119,7 +136,7 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
   Place place;
   VisitedPages path;
   std::optional<IndexPage> page;
-  for (int depth = 0;; ++depth) {
+  for (std::size_t depth = 0;; ++depth) {
     if (!path.insert(page_number)) {
       file.fail("the tree of " + of.describe() + " loops back to page " + std::to_string(page_number));
     }
@@ -128,16 +145,17 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
                 " levels at page " + std::to_string(page_number));
     }
     page.emplace(file.read(page_number), of);
-    if (page->empty()) {
-      if (depth == 0 && page->is_leaf()) return {};  // the one leaf of an empty table
-      page->fail(depth == 0 ? "the root holds no entries" : "its parent lists it, but it holds no entries");
+    const IndexPage& node = *page;
+    if (node.empty()) {
+      if (depth == 0 && node.is_leaf()) return {};  // the one leaf of an empty table
+      node.fail(depth == 0 ? "the root holds no entries" : "its parent lists it, but it holds no entries");
     }
-    check_place(*page, place);
-    if (page->is_leaf()) break;
-    std::size_t child = page->lower_bound(key_prefix);
-    if (child == page->data_end() && page->tail() == 0) child = page->last();
-    place = place_of_child(*page, place, child);
-    page_number = child < page->data_end() ? page->trailing_pointer(child) : page->tail();
+    check_place(node, place);
+    if (node.is_leaf()) break;
+    std::size_t child = node.lower_bound(key_prefix);
+    if (child == node.data_end() && node.tail() == 0) child = node.last();
+    place = place_of_child(node, place, child);
+    page_number = child < node.data_end() ? node.trailing_pointer(child) : node.tail();
   }
 
   // Walk the leaves from there while entries match.
