@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "extract/version.h"
 #include "logbook_fixture.h"
 #include "test_support.h"
 
@@ -253,7 +254,7 @@ TEST(LogbookQuery, TakesEveryArgumentAfterTheFileAsItIs) {
   EXPECT_EQ(help.out.rfind("Usage: logbook-query", 0), 0);
   const CommandResult version = test_support::run_command({Program(), "--version"});
   EXPECT_EQ(version.exit_status, 0);
-  EXPECT_EQ(version.out, "logbook-query " VP_VERSION "\n");
+  EXPECT_EQ(version.out, std::string("logbook-query ") + extract::kProgramVersion + "\n");
 }
 
 }  // namespace

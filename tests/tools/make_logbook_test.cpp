@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "extract/version.h"
 #include "test_support.h"
 
 namespace {
@@ -261,7 +262,7 @@ TEST(MakeLogbook, UsageErrorsExitWithStatusTwo) {
   EXPECT_NE(help.out.find("--password-stdin"), std::string::npos);
   const auto version = make_logbook({"--version"});
   EXPECT_EQ(version.exit_status, 0);
-  EXPECT_EQ(version.out, "make-logbook " VP_VERSION "\n");
+  EXPECT_EQ(version.out, std::string("make-logbook ") + extract::kProgramVersion + "\n");
 }
 
 }  // namespace
