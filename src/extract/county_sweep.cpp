@@ -33,6 +33,11 @@ const std::array<QString, 5> kQsoFields = {QStringLiteral("QSO ID - 1"), QString
                                            QStringLiteral("QSO ID - 3"), QStringLiteral("QSO ID - 4"),
                                            QStringLiteral("QSO ID - 5")};
 
+// A failure while one county was swept, with the county in front.
+QString InCounty(qint16 county, const std::exception& error) {
+  return QStringLiteral("County %1: %2").arg(county).arg(QString::fromUtf8(error.what()));
+}
+
 }  // namespace
 
 QString AwardQuery(qint16 county) { return kAwardQuery + QString::number(county); }
@@ -82,11 +87,9 @@ void CountySweep::SweepCounty() {
   } catch (const logbook::PasswordRefusedError&) {
     throw;  // about the logbook, not the county; the window acts on its type
   } catch (const logbook::DatabaseError& error) {
-    throw logbook::DatabaseError(
-        QStringLiteral("County %1: %2").arg(cntyid).arg(QString::fromUtf8(error.what())).toStdString());
+    logbook::Fail(InCounty(cntyid, error));
   } catch (const ValueTextError& error) {
-    throw SweepError(
-        QStringLiteral("County %1: %2").arg(cntyid).arg(QString::fromUtf8(error.what())).toStdString());
+    logbook::Fail<SweepError>(InCounty(cntyid, error));
   }
 }
 
@@ -96,9 +99,9 @@ std::int32_t CountySweep::Query(const QString& sql, const std::optional<QString>
   if (!logbook_file_) {
     logbook_file_ = file;
   } else if (file != logbook_file_) {
-    throw SweepError(QStringLiteral("The logbook \"%1\" changed during the run; no extract was written.")
-                         .arg(logbook::LogbookPath(Common::DataFolder, Common::CallSign))
-                         .toStdString());
+    logbook::Fail<SweepError>(
+        QStringLiteral("The logbook \"%1\" changed during the run; no extract was written.")
+            .arg(logbook::LogbookPath(Common::DataFolder, Common::CallSign)));
   }
   return count;
 }
@@ -134,11 +137,11 @@ void CountySweep::ResolveSlot(const QString& qso, QString& call, QString& date) 
 QString CountySweep::ContactFieldText(const QString& field, const QString& qso) const {
   const logbook::FieldValue value = Common::QueryRecordset.Fields(field).Value();
   if (logbook::IsNull(value)) {
-    throw SweepError(QStringLiteral("County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 "
-                                    "(the field is Null)")
-                         .arg(cntyid)
-                         .arg(qso, field)
-                         .toStdString());
+    logbook::Fail<SweepError>(
+        QStringLiteral("County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 "
+                       "(the field is Null)")
+            .arg(cntyid)
+            .arg(qso, field));
   }
   return texts_.Text(value);
 }

@@ -10,8 +10,8 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
+#include "extract/errors.h"
 #include "extract/value_text.h"
 #include "logbook/logbook_db.h"
 
@@ -23,13 +23,6 @@ class ExtractFile;
 // shows it.
 inline constexpr char kExtractFileName[] = "Varlo Pemdu.txt";
 inline constexpr char kExtractCaptionName[] = "Varlo Pemdu.TXT";
-
-// A failure of the sweep that is neither the database's nor the file's, such as a
-// found contact without a call or a date.
-class SweepError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // What the sweep shows and asks of the window.
 class SweepDisplay {

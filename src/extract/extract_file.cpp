@@ -225,9 +225,8 @@ void ExtractFile::Fail(const char* what, int error) const {
     reason = QStringLiteral("its folder \"%1\" is on a read-only file system")
                  .arg(QFile::decodeName(QByteArray::fromStdString(FolderOf(target_))));
   }
-  throw ExtractFileError(QStringLiteral("Cannot %1 the extract file \"%2\": %3")
-                             .arg(QLatin1StringView(what), path_, reason)
-                             .toStdString());
+  logbook::Fail<ExtractFileError>(
+      QStringLiteral("Cannot %1 the extract file \"%2\": %3").arg(QLatin1StringView(what), path_, reason));
 }
 
 }  // namespace extract

@@ -19,15 +19,11 @@
 #include <QString>
 #include <QStringView>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 
-namespace extract {
+#include "extract/errors.h"
 
-class ExtractFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace extract {
 
 class ExtractFile {
  public:

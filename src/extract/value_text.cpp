@@ -77,10 +77,9 @@ QString DecimalValueText(const logbook::Decimal& value, const QLocale& locale) {
 QString DateTimeTextWith(double days, const DateTimeFormats& formats, const DateTimePattern* date_pattern,
                          const DateTimePattern* time_pattern) {
   if (!std::isfinite(days) || days < kFirstDay || days >= kLastDay) {
-    throw ValueTextError(
+    logbook::Fail<ValueTextError>(
         QStringLiteral("The Date/Time value %1 lies outside the years 100 to 9999 and has no text")
-            .arg(days)
-            .toStdString());
+            .arg(days));
   }
   // Before 1899-12-30 the fraction still counts forward from that day's midnight.
   const double whole_days = std::trunc(days);

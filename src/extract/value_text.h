@@ -12,19 +12,12 @@
 #include <QLocale>
 #include <QString>
 #include <optional>
-#include <stdexcept>
 
 #include "extract/date_time_pattern.h"
-
+#include "extract/errors.h"
 #include "logbook/field_value.h"
 
 namespace extract {
-
-// A value that cannot become text (Null, binary, a date out of range).
-class ValueTextError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 struct DateTimeFormats {
   QLocale locale = QLocale::c();

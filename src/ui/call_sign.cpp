@@ -12,10 +12,10 @@ namespace {
 qint16 Add16(qint16 a, qint16 b, const QString& name) {
   const int sum = int(a) + int(b);
   if (sum > std::numeric_limits<qint16>::max() || sum < std::numeric_limits<qint16>::min()) {
-    throw CallSignError(QCoreApplication::translate(
-                            "CallSign", "Overflow while taking the call sign from the file name \"%1\"")
-                            .arg(name)
-                            .toStdString());
+    logbook::Fail<CallSignError>(
+        QCoreApplication::translate("CallSign",
+                                    "Overflow while taking the call sign from the file name \"%1\"")
+            .arg(name));
   }
   return qint16(sum);
 }
@@ -25,10 +25,10 @@ qint16 Add16(qint16 a, qint16 b, const QString& name) {
 qint16 LastPosition(const QString& name, QChar character) {
   const qsizetype position = name.lastIndexOf(character) + 1;
   if (position > std::numeric_limits<qint16>::max()) {
-    throw CallSignError(QCoreApplication::translate(
-                            "CallSign", "Overflow: the file name \"%1\" is longer than 32767 characters")
-                            .arg(name.left(80) + QStringLiteral("..."))
-                            .toStdString());
+    logbook::Fail<CallSignError>(
+        QCoreApplication::translate("CallSign",
+                                    "Overflow: the file name \"%1\" is longer than 32767 characters")
+            .arg(name.left(80) + QStringLiteral("...")));
   }
   return qint16(position);
 }
@@ -41,13 +41,12 @@ QString CallSignOf(const QString& name) {
   const qint16 length = Add16(Add16(dot, qint16(-space), name), qint16(-1), name);
   const qint16 start = Add16(space, 1, name);
   if (length < 0) {
-    throw CallSignError(
+    logbook::Fail<CallSignError>(
         QCoreApplication::translate("CallSign",
                                     "Cannot take the call sign from the file name \"%1\": it has "
                                     "no \".\" after its last space (call-sign length %2)")
             .arg(name)
-            .arg(length)
-            .toStdString());
+            .arg(length));
   }
   return name.mid(start - 1, length);
 }

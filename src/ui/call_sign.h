@@ -6,15 +6,10 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <stdexcept>
+
+#include "ui/errors.h"
 
 namespace ui {
-
-// The derivation cannot be made: a negative call-sign length or an overflow.
-class CallSignError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Position (from 1) of the last `character` in `name`, 0 when it does not occur.
 // Throws CallSignError when the position does not fit in 16 bits.

@@ -18,9 +18,8 @@ namespace ui {
 namespace {
 
 [[noreturn]] void Fail(const QString& what, const QString& path, int error) {
-  throw FileSystemError(QStringLiteral("%1 \"%2\": %3")
-                            .arg(what, path, QString::fromLocal8Bit(std::strerror(error)))
-                            .toStdString());
+  logbook::Fail<FileSystemError>(
+      QStringLiteral("%1 \"%2\": %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 // Clears the DOS attributes where the file system keeps them; elsewhere the
@@ -46,22 +45,19 @@ File FileSystemObject::GetFile(const QString& path) const {
   if (::stat(QFile::encodeName(path).constData(), &status) != 0)
     Fail(QCoreApplication::translate("FileSystemObject", "File not found:"), path, errno);
   if (S_ISDIR(status.st_mode)) {
-    throw FileSystemError(
-        QCoreApplication::translate("FileSystemObject", "File not found: \"%1\" is a folder")
-            .arg(path)
-            .toStdString());
+    logbook::Fail<FileSystemError>(
+        QCoreApplication::translate("FileSystemObject", "File not found: \"%1\" is a folder").arg(path));
   }
   return File(path);
 }
 
 void File::SetAttributes(qint16 attributes) {
   if (attributes != 0) {
-    throw FileSystemError(
+    logbook::Fail<FileSystemError>(
         QCoreApplication::translate("FileSystemObject",
                                     "Cannot set the attributes %1 of \"%2\": only normal (0) is supported")
             .arg(attributes)
-            .arg(path_)
-            .toStdString());
+            .arg(path_));
   }
   const QByteArray name = QFile::encodeName(path_);
   struct stat status {};

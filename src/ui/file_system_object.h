@@ -6,14 +6,10 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <stdexcept>
+
+#include "ui/errors.h"
 
 namespace ui {
-
-class FileSystemError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class File {
  public:
