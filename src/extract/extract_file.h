@@ -41,7 +41,6 @@ class ExtractFile {
   // Writes everything out and renames the file onto its path.
   void Close();
 
-  const QString& Path() const { return path_; }
   // True when the folder took no temporary file and the earlier extract is being
   // written in place.
   bool WritesInPlace() const { return how_ == How::InPlace; }

@@ -24,21 +24,14 @@ QString DatabasePassword() { return database_password; }
 }  // namespace Common
 
 namespace logbook {
-namespace {
-
-// Whether the first place where the word occurs, searching from the first
-// character without regard to case, is the first character. That holds exactly
-// when the text starts with the word, which is quicker to test than searching
-// a long statement for a word it lacks.
-bool BeginsWithWord(const QString& text, QStringView word) { return StartsWithIgnoringCase(text, word); }
-
-}  // namespace
 
 bool IsActionStatement(const QString& sql) {
-  // All three tests are made, whatever the first one found.
-  const bool insert = BeginsWithWord(sql, u"INSERT");
-  const bool remove = BeginsWithWord(sql, u"DELETE");
-  const bool update = BeginsWithWord(sql, u"UPDATE");
+  // A word's first occurrence is the first character exactly when the statement
+  // starts with it, which is quicker to test than searching a long statement for
+  // a word it lacks. All three tests are made, whatever the first one found.
+  const bool insert = StartsWithIgnoringCase(sql, u"INSERT");
+  const bool remove = StartsWithIgnoringCase(sql, u"DELETE");
+  const bool update = StartsWithIgnoringCase(sql, u"UPDATE");
   return insert || remove || update;
 }
 

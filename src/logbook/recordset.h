@@ -43,9 +43,6 @@ class Recordset {
   Recordset(const Recordset&) = delete;
   Recordset& operator=(const Recordset&) = delete;
 
-  int CursorLocation() const { return cursor_location_; }
-  int CursorType() const { return cursor_type_; }
-  int LockType() const { return lock_type_; }
   void SetCursorLocation(int location) { cursor_location_ = location; }
   void SetCursorType(int type) { cursor_type_ = type; }
   void SetLockType(int type) { lock_type_ = type; }
@@ -62,7 +59,6 @@ class Recordset {
                          int cursor_type = adOpenUnspecified, int lock_type = adLockUnspecified,
                          int options = adCmdText);
 
-  bool IsOpen() const { return open_; }
   // The database file the result was read from, as it was when it was opened;
   // nullopt when the recordset is not open.
   std::optional<FileIdentity> SourceFile() const;

@@ -13,7 +13,6 @@ namespace ui {
 
 class File {
  public:
-  const QString& Path() const { return path_; }
   // Only 0 (normal) is supported. Throws FileSystemError naming the file.
   void SetAttributes(qint16 attributes);
 

@@ -36,17 +36,7 @@
 
 namespace logbook_maker {
 
-using jetwriter::Cell;
-using jetwriter::Column;
-using jetwriter::Currency;
-using jetwriter::DateTime;
-using jetwriter::Description;
-using jetwriter::Index;
-using jetwriter::Null;
-using jetwriter::Row;
-using jetwriter::Table;
-using jetwriter::Type;
-using jetwriter::WriteError;
+using namespace jetwriter;  // the description of a database file
 
 namespace {
 
@@ -110,7 +100,7 @@ DateTime parse_date(const std::string& text, const std::string& where) {
   if (!date_only && !date_and_time)
     fail(where, "\"" + text + "\" is not a date (YYYY-MM-DD or YYYY-MM-DD HH:MM:SS)");
   try {
-    return jetwriter::date_time(year, month, day, hour, minute, second);
+    return date_time(year, month, day, hour, minute, second);
   } catch (const WriteError& error) {
     fail(where, error.what());
   }

@@ -15,14 +15,7 @@
 
 namespace logbook_maker {
 
-using jetwriter::Cell;
-using jetwriter::DateTime;
-using jetwriter::Description;
-using jetwriter::Null;
-using jetwriter::Row;
-using jetwriter::Table;
-using jetwriter::Type;
-using jetwriter::WriteError;
+using namespace jetwriter;  // the description of a database file
 
 namespace {
 
@@ -116,7 +109,7 @@ class MasterRows {
     const std::string mode = random.pick(kModes);
     // Eighteen years of contacts, in QSO ID order; most logged as dates only.
     const double span_days = 18 * 365.25;
-    const double start = jetwriter::date_time(2006, 1, 1).days;
+    const double start = date_time(2006, 1, 1).days;
     double day = std::floor(start + span_days * static_cast<double>(number) /
                                         static_cast<double>(std::max<std::size_t>(count_, 1)));
     if (random.chance(15)) {
