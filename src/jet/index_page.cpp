@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
 #include "jet/index_key.h"
@@ -67,21 +68,39 @@ Fingerprint fingerprint(std::span<const std::uint8_t> bytes) {
   return print;
 }
 
-// Index pages that passed the checks, by page number, table and index.
+// Index pages that passed the checks, by page number, table and index: the
+// fingerprint of their bytes, and the buffer they were last seen in. A page
+// kept between opens (known_file.h) comes back in the same buffer, which needs
+// no fingerprint; the buffer is watched, not held, so a freed buffer whose
+// memory holds another page is never taken for it.
 class CheckedPages {
  public:
-  bool contains(const Page& page, const IndexOf& of, const Fingerprint& print) const {
+  // Whether the page is one that passed; `bytes` are those its checks read.
+  bool contains(const Page& page, const IndexOf& of, std::span<const std::uint8_t> bytes) {
     const auto found = pages_.find(key(page, of));
-    return found != pages_.end() && found->second == print;
+    if (found == pages_.end()) return false;
+    Checked& checked = found->second;
+    if (!checked.buffer.expired() && !checked.buffer.owner_before(page.buffer()) &&
+        !page.buffer().owner_before(checked.buffer)) {
+      return true;
+    }
+    if (!(checked.print == fingerprint(bytes))) return false;
+    checked.buffer = page.buffer();
+    return true;
   }
-  void add(const Page& page, const IndexOf& of, const Fingerprint& print) {
+  void add(const Page& page, const IndexOf& of, std::span<const std::uint8_t> bytes) {
     if (pages_.size() >= kMostPages) pages_.clear();
-    pages_[key(page, of)] = print;
+    pages_[key(page, of)] = Checked{fingerprint(bytes), page.buffer()};
   }
 
  private:
-  // About 3 MB, the index pages of a logbook of several million contacts.
-  static constexpr std::size_t kMostPages = 64 * 1024;
+  struct Checked {
+    Fingerprint print;
+    std::weak_ptr<const PageBuffer> buffer;
+  };
+  // The index pages of a logbook of a million contacts, several times over. A
+  // watched buffer stays allocated until it is watched no more: at most 16 MB.
+  static constexpr std::size_t kMostPages = 4096;
   struct Key {
     std::uint64_t signature;
     std::uint32_t table;
@@ -97,7 +116,7 @@ class CheckedPages {
   static Key key(const Page& page, const IndexOf& of) {
     return Key{of.signature(), of.table().page, page.number()};
   }
-  std::unordered_map<Key, Fingerprint, Hash> pages_;
+  std::unordered_map<Key, Checked, Hash> pages_;
 };
 
 }  // namespace
@@ -168,10 +187,9 @@ IndexPage::IndexPage(Page page, const IndexOf& of) : page_(std::move(page)), of_
   read_bitmap();
   last_start_ = empty() ? kEntries : start_before(data_end_);
   thread_local CheckedPages checked;
-  const Fingerprint print = fingerprint(raw_.first(data_end_));
-  if (checked.contains(page_, of, print)) return;
+  if (checked.contains(page_, of, raw_.first(data_end_))) return;
   check_entries();
-  checked.add(page_, of, print);
+  checked.add(page_, of, raw_.first(data_end_));
 }
 
 std::uint32_t IndexPage::previous() const { return page_.bytes().u32(layout::kPreviousPage); }

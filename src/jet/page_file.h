@@ -31,6 +31,9 @@ class Page {
   std::uint32_t number() const { return number_; }
   CheckedBytes bytes() const { return CheckedBytes(*buffer_, Origin{file_, number_}); }
   PageType type() const { return static_cast<PageType>((*buffer_)[0]); }
+  // The bytes' owner: two pages with one buffer hold the same bytes, as a
+  // buffer is never written once a page shows it.
+  const std::shared_ptr<const PageBuffer>& buffer() const { return buffer_; }
 
  private:
   std::uint32_t number_;
