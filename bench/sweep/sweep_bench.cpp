@@ -50,8 +50,8 @@ QString ReadPassword(const std::string& file) {
 QString LogbookIn(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) {
     const QString name = QString::fromStdString(entry.path().filename().string());
-    if (name.startsWith(QStringLiteral("Rovudi Zoridi - ")) &&
-        name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
+    if (name.startsWith(QLatin1StringView(logbook::kLogbookFileStart)) &&
+        name.endsWith(QLatin1StringView(logbook::kLogbookFileEnd), Qt::CaseInsensitive))
       return QString::fromStdString(entry.path().string());
   }
   throw std::runtime_error("no logbook in " + folder.string());
