@@ -22,7 +22,7 @@ namespace jet {
 struct Cursor::Plan {
   explicit Plan(const TableDefinition& definition) : table(definition) {}
   const PageFile* file = nullptr;
-  const TableDefinition& table;  // kept with the file, by the database
+  const TableDefinition& table;                   // kept with the file, by the database
   std::vector<const ColumnDefinition*> selected;  // into table.columns
   std::vector<Target> targets;
   std::vector<ResultColumn> columns;

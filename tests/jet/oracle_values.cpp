@@ -134,7 +134,8 @@ bool agrees_with_export(const jet::Value& ours, jet::ColumnType type,
       break;
   }
   if (const auto* decimal = as<jet::Decimal>(ours)) return printed && same_decimal(*printed, *decimal);
-  if (const auto* guid = as<jet::Guid>(ours)) return printed && lower(*printed) == lower(independent_guid_text(*guid));
+  if (const auto* guid = as<jet::Guid>(ours))
+    return printed && lower(*printed) == lower(independent_guid_text(*guid));
   if (const auto* text = as<std::u16string>(ours)) {
     const std::string utf8 = jet::to_utf8(*text);
     const bool outside_bmp = utf8.find_first_of("\xF0\xF1\xF2\xF3\xF4") != std::string::npos;
