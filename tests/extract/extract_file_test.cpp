@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "logbook_fixture.h"
+#include "path_text.h"
 #include "test_support.h"
 
 namespace {
@@ -18,10 +19,9 @@ namespace fs = std::filesystem;
 using extract::ExtractFile;
 using extract::ExtractFileError;
 using sweep_test::WriteBytes;
+using test_support::PathText;
 using test_support::read_file;
 using test_support::TempDir;
-
-QString PathText(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 int FileCount(const fs::path& folder) {
   int count = 0;

@@ -17,6 +17,7 @@
 
 #include "extract/extract_file.h"
 #include "logbook_fixture.h"
+#include "path_text.h"
 #include "test_support.h"
 
 namespace {
@@ -25,10 +26,9 @@ namespace fs = std::filesystem;
 using extract::ExtractFile;
 using extract::ExtractFileError;
 using sweep_test::WriteBytes;
+using test_support::PathText;
 using test_support::read_file;
 using test_support::TempDir;
-
-QString PathText(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 std::vector<std::string> FileNames(const fs::path& folder) {
   std::vector<std::string> names;

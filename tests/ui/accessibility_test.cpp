@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "path_text.h"
 #include "test_support.h"
 #include "ui/accessible_text.h"
 #include "ui_test_support.h"
@@ -24,7 +25,7 @@ using ui_test::Harness;
 
 namespace {
 
-QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+using test_support::PathText;
 
 fs::path WriteLogbook(const fs::path& folder) {
   return ui_test::WriteLogbook(folder, "QZ7AB", "fixture8", {{2, 21, 0, 0, 0, 0}},
@@ -54,13 +55,13 @@ TEST(Accessibility, EveryControlSaysWhatItIsAndWhatItShows) {
   test_support::TempDir root;
   Harness h;
   const fs::path logbook = WriteLogbook(root.path());
-  h.dialog->answers = {Q(logbook)};
+  h.dialog->answers = {PathText(logbook)};
   h.window->show();
   h.window->ChooseDatabase();
 
   std::map<std::string, Node> tree;
   Collect(QAccessible::queryAccessibleInterface(h.window.get()), tree);
-  const QString folder = Q(root.path()) + QStringLiteral("/");
+  const QString folder = PathText(root.path()) + QStringLiteral("/");
   struct Expected {
     const char* control;
     QAccessible::Role role;
@@ -92,7 +93,7 @@ TEST(Accessibility, EveryControlSaysWhatItIsAndWhatItShows) {
 TEST(Accessibility, CountReachesAScreenReaderAFewTimesASecondAndAlwaysAtTheEnd) {
   test_support::TempDir root;
   Harness h;
-  h.dialog->answers = {Q(WriteLogbook(root.path()))};
+  h.dialog->answers = {PathText(WriteLogbook(root.path()))};
   h.prompt->answer = QStringLiteral("fixture8");
   QLabel* count = h.window->Controls().Recordcnt;
   QStringList names, descriptions;

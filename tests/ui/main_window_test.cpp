@@ -18,6 +18,7 @@
 #include "extract/version.h"
 #include "logbook/logbook_db.h"
 #include "make-logbook/logbook_generator.h"
+#include "path_text.h"
 #include "test_support.h"
 #include "ui/call_sign.h"
 #include "ui_test_support.h"
@@ -27,7 +28,7 @@ using ui_test::Harness;
 
 namespace {
 
-QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+using test_support::PathText;
 
 fs::path MakeFile(const fs::path& path, mode_t mode = 0644) {
   fs::create_directories(path.parent_path());
@@ -92,10 +93,11 @@ TEST(DatabaseChoice, ChosenNamesSetFolderCallSignAndDisplay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     test_support::TempDir root;
-    ASSERT_EQ(Q(root.path()).indexOf(QLatin1Char(' ')), -1) << "the temporary folder must hold no space";
-    const QString r = Q(root.path());
+    ASSERT_EQ(PathText(root.path()).indexOf(QLatin1Char(' ')), -1)
+        << "the temporary folder must hold no space";
+    const QString r = PathText(root.path());
     Harness h;
-    h.dialog->answers = {Q(MakeFile(root / c.file))};
+    h.dialog->answers = {PathText(MakeFile(root / c.file))};
     h.window->ChooseDatabase();
 
     const QString call_sign = QString::fromUtf8(c.call_sign).replace(QStringLiteral("{root}"), r);
@@ -117,10 +119,10 @@ TEST(DatabaseChoice, NameWithoutDotAfterLastSpaceFailsAfterTheResetAndLeavesTheD
   test_support::TempDir root;
   const fs::path file = MakeFile(root / "Logs.old" / "Rovudi Zoridi - QZ7AB", 0444);
   Harness h;
-  h.dialog->answers = {Q(file)};
+  h.dialog->answers = {PathText(file)};
   EXPECT_THROW(h.window->ChooseDatabase(), ui::CallSignError);
   EXPECT_EQ(ModeOf(file), 0644u) << "the owner may read and write it; the rest is kept";
-  EXPECT_EQ(Common::DataFolder, Q(root.path()) + QStringLiteral("/Logs.old/"));
+  EXPECT_EQ(Common::DataFolder, PathText(root.path()) + QStringLiteral("/Logs.old/"));
   const auto& controls = h.window->Controls();
   EXPECT_FALSE(controls.fraQSO->isVisibleTo(h.window.get()));
   EXPECT_EQ(controls.Cmdoutname->text(), QStringLiteral("testingggggg"));
@@ -163,7 +165,7 @@ TEST(Run, FailuresEndTheRunWithAMessageNamingTheFile) {
     test_support::TempDir root;
     const fs::path file = *c.file ? MakeFile(root / c.file, 0444) : root / "gone.mdb";
     Harness h;
-    h.dialog->answers = {Q(file)};
+    h.dialog->answers = {PathText(file)};
     h.prompt->answer = QStringLiteral("fixture8");
     EXPECT_EQ(h.window->DeliverLoad(), 1);
     ASSERT_EQ(h.messages->shown.size(), 1);
@@ -183,7 +185,7 @@ TEST(Run, SweepsTheChosenLogbookIntoTheExtractAndCloses) {
   ::chmod(logbook.c_str(), 0400);
   std::ofstream(root / extract::kExtractFileName) << "an earlier extract";
   Harness h;
-  h.dialog->answers = {Q(logbook)};
+  h.dialog->answers = {PathText(logbook)};
   h.prompt->answer = QStringLiteral("fixture8");
 
   EXPECT_EQ(h.window->DeliverLoad(), 0);
@@ -197,7 +199,7 @@ TEST(Run, SweepsTheChosenLogbookIntoTheExtractAndCloses) {
   EXPECT_EQ(h.store->written, QStringList{QStringLiteral("fixture8")});
 
   const auto& controls = h.window->Controls();
-  const QString folder = Q(root.path()) + QLatin1Char('/');
+  const QString folder = PathText(root.path()) + QLatin1Char('/');
   EXPECT_EQ(controls.Cmdoutname->text(), folder + QLatin1StringView(extract::kExtractCaptionName));
   EXPECT_EQ(controls.Recordcnt->text(), QStringLiteral("Pemdu Count = 3077"));
   EXPECT_EQ(controls.Label2->text(), QString::fromLatin1(extract::kProgramVersion));
@@ -210,7 +212,7 @@ TEST(Run, SweepsTheChosenLogbookIntoTheExtractAndCloses) {
 TEST(Run, CountRepaintsAtTheScreensPaceAndShowsTheLastCounty) {
   test_support::TempDir root;
   Harness h;
-  h.dialog->answers = {Q(WriteSmallLogbook(root.path()))};
+  h.dialog->answers = {PathText(WriteSmallLogbook(root.path()))};
   h.prompt->answer = QStringLiteral("fixture8");
   struct PaintRecorder : QObject {
     QStringList painted;
@@ -237,7 +239,7 @@ TEST(Run, CountRepaintsAtTheScreensPaceAndShowsTheLastCounty) {
 TEST(Run, StoredPasswordIsUsedWithoutAsking) {
   test_support::TempDir root;
   Harness h;
-  h.dialog->answers = {Q(WriteSmallLogbook(root.path()))};
+  h.dialog->answers = {PathText(WriteSmallLogbook(root.path()))};
   h.store->status = ui::PasswordStore::Status::Found;
   h.store->password = QStringLiteral("fixture8");
   EXPECT_EQ(h.window->DeliverLoad(), 0);
@@ -248,7 +250,7 @@ TEST(Run, StoredPasswordIsUsedWithoutAsking) {
 TEST(Run, RefusedPasswordEndsTheRunAndLeavesTheKeyring) {
   test_support::TempDir root;
   Harness h;
-  h.dialog->answers = {Q(WriteSmallLogbook(root.path()))};
+  h.dialog->answers = {PathText(WriteSmallLogbook(root.path()))};
   h.store->status = ui::PasswordStore::Status::Found;
   h.store->password = QStringLiteral("wrongpw1");
   EXPECT_EQ(h.window->DeliverLoad(), 1);
@@ -266,7 +268,7 @@ TEST(Run, RefusedPasswordEndsTheRunAndLeavesTheKeyring) {
 TEST(Run, CancelledPasswordPromptEndsTheRunWithoutSweeping) {
   test_support::TempDir root;
   Harness h;
-  h.dialog->answers = {Q(WriteSmallLogbook(root.path()))};
+  h.dialog->answers = {PathText(WriteSmallLogbook(root.path()))};
   h.prompt->cancel = true;
   EXPECT_EQ(h.window->DeliverLoad(), 1);
   ASSERT_EQ(h.messages->shown.size(), 1);
@@ -278,7 +280,7 @@ TEST(Run, ClosingTheWindowDuringTheSweepStopsItAndKeepsTheEarlierExtract) {
   test_support::TempDir root;
   std::ofstream(root / extract::kExtractFileName) << "an earlier extract";
   Harness h;
-  h.dialog->answers = {Q(WriteSmallLogbook(root.path()))};
+  h.dialog->answers = {PathText(WriteSmallLogbook(root.path()))};
   h.prompt->answer = QStringLiteral("fixture8");
   QString count_when_closed;
   // Delivered at the sweep's first event processing.
@@ -299,7 +301,7 @@ TEST(Run, ClosingTheWindowDuringTheSweepStopsItAndKeepsTheEarlierExtract) {
 TEST(Run, FileOpenIsOffDuringTheSweepAndOnAtTheChoice) {
   test_support::TempDir root;
   Harness h;
-  h.dialog->answers = {Q(WriteSmallLogbook(root.path()))};
+  h.dialog->answers = {PathText(WriteSmallLogbook(root.path()))};
   h.prompt->answer = QStringLiteral("fixture8");
   bool enabled_at_choice = false;
   bool enabled_in_sweep = true;
@@ -325,7 +327,7 @@ TEST(Run, FailureOfAChoiceFromTheMenuEndsTheRun) {
   test_support::TempDir root;
   const fs::path bad = MakeFile(root / "Rovudi Zoridi - QZ7AB");
   Harness h;
-  h.dialog->answers = {Q(WriteSmallLogbook(root.path())), Q(bad)};
+  h.dialog->answers = {PathText(WriteSmallLogbook(root.path())), PathText(bad)};
   h.prompt->answer = QStringLiteral("fixture8");
   // File > Open chosen while the first choice processes pending events.
   h.dialog->on_show = [&] {
@@ -335,7 +337,7 @@ TEST(Run, FailureOfAChoiceFromTheMenuEndsTheRun) {
   EXPECT_EQ(h.window->DeliverLoad(), 1);
   EXPECT_EQ(h.dialog->shown, 2);
   ASSERT_EQ(h.messages->shown.size(), 1);
-  EXPECT_TRUE(h.messages->shown[0].contains(Q(bad))) << h.messages->shown[0].toStdString();
+  EXPECT_TRUE(h.messages->shown[0].contains(PathText(bad))) << h.messages->shown[0].toStdString();
   EXPECT_EQ(h.prompt->asked, 0);
   EXPECT_FALSE(fs::exists(root / extract::kExtractFileName));
 }
