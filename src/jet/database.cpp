@@ -65,17 +65,19 @@ std::vector<std::u16string> Database::user_tables() const {
 Cursor Database::query(std::u16string_view sql, const std::optional<std::u16string>& parameter,
                        Access access) {
   KnownFile& known = *impl_->known;
-  const std::shared_ptr<const sql::SelectStatement> statement = known.statement(sql);
-  const CatalogTable* table = known.user_table(impl_->file, statement->table);
+  const KnownFile::GivenStatement given = known.statement(sql);
+  const sql::SelectStatement& statement = given.known.parsed;
+  const CatalogTable* table = known.user_table(impl_->file, statement.table);
   if (!table) {
-    throw Error("The database '" + impl_->file.name() + "' has no table '" + to_utf8(statement->table) + "'");
+    throw Error("The database '" + impl_->file.name() + "' has no table '" + to_utf8(statement.table) + "'");
   }
   if (table->linked) {
     throw Error("[" + to_utf8(table->name) + "] is a linked table (its data is in " +
                 (table->linked_to.empty() ? std::string("another database") : to_utf8(table->linked_to)) +
                 "); linked tables are not supported");
   }
-  return open_cursor(impl_->file, known.table_definition(impl_->file, *table), *statement, parameter, access);
+  return open_cursor(impl_->file, known.table_definition(impl_->file, *table), statement, given.values.values,
+                     parameter, access);
 }
 
 Result Database::execute(std::u16string_view sql, const std::optional<std::u16string>& parameter,

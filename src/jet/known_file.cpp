@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace jet {
 namespace {
@@ -69,19 +68,25 @@ const TableDefinition& KnownFile::table_definition(const PageFile& file, const C
       .first->second;
 }
 
-std::shared_ptr<const sql::SelectStatement> KnownFile::statement(std::u16string_view text) {
-  const std::size_t hash = std::hash<std::u16string_view>{}(text);
+KnownFile::GivenStatement KnownFile::statement(std::u16string_view text) {
   for (std::size_t i = 0; i < statements_.size(); ++i) {
-    if (statements_[i].hash != hash || statements_[i].text != text) continue;
-    // The newest first, so that the texts a program repeats are found at once.
+    const KnownStatement& known = *statements_[i];
+    if (!sql::reuse_parse(known.text, known.parsed, text, literal_values_)) continue;
+    // The newest first, so that the statements a program repeats are found at once.
     std::rotate(statements_.begin(), statements_.begin() + static_cast<std::ptrdiff_t>(i),
                 statements_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    return statements_.front().statement;
+    return {*statements_.front(), literal_values_};
   }
-  auto parsed = std::make_shared<const sql::SelectStatement>(sql::parse(text));
+  auto parsed = std::make_unique<KnownStatement>(KnownStatement{std::u16string(text), sql::parse(text)});
   if (statements_.size() >= kMaxStatements) statements_.pop_back();
-  statements_.insert(statements_.begin(), ParsedText{hash, std::u16string(text), parsed});
-  return parsed;
+  statements_.insert(statements_.begin(), std::move(parsed));
+  literal_values_.values.clear();
+  literal_values_.built.clear();
+  for (const sql::Condition& condition : statements_.front()->parsed.conditions) {
+    const sql::Literal& literal = condition.value;
+    literal_values_.values.push_back({literal.kind, literal.text, literal.offset, literal.length});
+  }
+  return {*statements_.front(), literal_values_};
 }
 
 std::shared_ptr<KnownFile> recall_known_file(const FileIdentity& identity,

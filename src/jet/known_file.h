@@ -51,8 +51,20 @@ class KnownFile {
   // nullptr; valid until the next call.
   const CatalogTable* user_table(const PageFile& file, std::u16string_view name);
   const TableDefinition& table_definition(const PageFile& file, const CatalogTable& table);
-  // The parse of the statement of that text.
-  std::shared_ptr<const sql::SelectStatement> statement(std::u16string_view text);
+
+  // A statement as a text gave it, parsed once.
+  struct KnownStatement {
+    std::u16string text;
+    sql::SelectStatement parsed;
+  };
+  // The statement of that text, parsed now or for a text that differs from it
+  // only in its literals' values, and the values this text gives its conditions.
+  // Both are valid until the next call.
+  struct GivenStatement {
+    KnownStatement& known;
+    const sql::LiteralValues& values;
+  };
+  GivenStatement statement(std::u16string_view text);
 
  private:
   FileIdentity identity_;
@@ -62,14 +74,10 @@ class KnownFile {
   // By the name as the statement gave it; only tables that were found.
   std::vector<std::pair<std::u16string, CatalogTable>> tables_by_name_;
   std::unordered_map<std::uint32_t, TableDefinition> definitions_;
-  // The statements parsed last, newest first: a program repeats few texts.
-  // Texts are told apart by their hash first: many differ only at their end.
-  struct ParsedText {
-    std::size_t hash;
-    std::u16string text;
-    std::shared_ptr<const sql::SelectStatement> statement;
-  };
-  std::vector<ParsedText> statements_;
+  // The statements parsed last, newest first: a program runs few statements,
+  // though maybe with other values each time.
+  std::vector<std::unique_ptr<KnownStatement>> statements_;
+  sql::LiteralValues literal_values_;  // of the last text given, reused
   PageStore index_pages_{kMaxIndexPages};
 };
 

@@ -219,7 +219,8 @@ std::uint64_t Cursor::count_ahead() const {
 }
 
 Cursor open_cursor(const PageFile& file, const TableDefinition& table, const sql::SelectStatement& statement,
-                   const std::optional<std::u16string>& parameter, Access access) {
+                   std::span<const sql::LiteralValue> values, const std::optional<std::u16string>& parameter,
+                   Access access) {
   if (statement.placeholder_count > 0 && !parameter) {
     throw Error("The statement has a placeholder \"?\" but no parameter value was given");
   }
@@ -241,10 +242,14 @@ Cursor open_cursor(const PageFile& file, const TableDefinition& table, const sql
     plan->columns.push_back(ResultColumn{std::u16string(column->name), column->type, column->scale});
 
   plan->targets.reserve(statement.conditions.size());
-  for (const auto& condition : statement.conditions) {
-    const ColumnDefinition& column = resolve_column(table, condition.column);
-    const bool placeholder = condition.value.kind == sql::Literal::Kind::Placeholder;
-    plan->targets.push_back(make_target(table, column, placeholder ? *parameter : condition.value.text));
+  // The condition's value as this statement's text wrote it, or the parameter.
+  const auto value_of = [&](std::size_t condition) -> std::u16string_view {
+    return values[condition].kind == sql::Literal::Kind::Placeholder ? std::u16string_view(*parameter)
+                                                                     : values[condition].text;
+  };
+  for (std::size_t c = 0; c < statement.conditions.size(); ++c) {
+    const ColumnDefinition& column = resolve_column(table, statement.conditions[c].column);
+    plan->targets.push_back(make_target(table, column, value_of(c)));
   }
 
   const std::optional<Lookup> lookup =
@@ -255,9 +260,7 @@ Cursor open_cursor(const PageFile& file, const TableDefinition& table, const sql
     plan->lookup = true;
     plan->index_used = lookup->name;
     plan->lookup_target = lookup->target;
-    const auto& condition = statement.conditions[lookup->target];
-    plan->lookup_text =
-        condition.value.kind == sql::Literal::Kind::Placeholder ? *parameter : condition.value.text;
+    plan->lookup_text = value_of(lookup->target);
     plan->matches_nothing = lookup->matches_nothing;
     if (!lookup->matches_nothing) plan->found = find_rows(file, table, *lookup->index, lookup->key);
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "jet/catalog.h"
@@ -16,10 +17,12 @@
 namespace jet {
 
 // `table` is the definition of the statement's table; like `file`, it must
-// outlive the cursor. Throws jet::Error for a statement that does not fit the
-// table (an unknown column, a parameter missing or too many, a value of the
-// wrong type).
+// outlive the cursor. `values` are its conditions' values (see
+// sql::reuse_parse), in their order. Throws jet::Error for a statement that does
+// not fit the table (an unknown column, a parameter missing or too many, a value
+// of the wrong type).
 Cursor open_cursor(const PageFile& file, const TableDefinition& table, const sql::SelectStatement& statement,
-                   const std::optional<std::u16string>& parameter, Access access);
+                   std::span<const sql::LiteralValue> values, const std::optional<std::u16string>& parameter,
+                   Access access);
 
 }  // namespace jet

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <forward_list>
 #include <memory_resource>
 #include <optional>
@@ -40,6 +41,17 @@ std::string shown(std::u16string_view text, std::size_t limit = kShownTokenLengt
   return text.size() <= limit ? to_utf8(text) : to_utf8(text.substr(0, limit)) + "...";
 }
 
+// A number's digits as the tokenizer took them: "17" or "2.50".
+Literal::Kind number_kind(std::u16string_view digits) {
+  return digits.find(u'.') == std::u16string_view::npos ? Literal::Kind::WholeNumber
+                                                        : Literal::Kind::Fraction;
+}
+
+// Equality of two runs of characters, as fast as the bytes compare.
+bool same_characters(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
 // ---------------------------------------------------------------- tokens
 
 // Tokens view the statement's text, so tokenizing allocates little; only a
@@ -48,11 +60,16 @@ struct Token {
   enum class Kind { End, Word, Bracketed, Number, Text, Symbol };
   Kind kind = Kind::End;
   std::u16string_view text;  // the word, the name without brackets, the digits, the unquoted text, the symbol
+  std::size_t start = 0;     // where it stands in the statement, brackets and quotes included
+  std::size_t end = 0;
 };
+
+// Unescaped texts; its elements never move, so views of them stay valid.
+using Unescaped = std::forward_list<std::u16string>;
 
 struct Tokens {
   std::pmr::vector<Token> list;
-  std::forward_list<std::u16string> unescaped;  // its elements never move, so views stay valid
+  Unescaped unescaped;
 };
 
 class SyntaxError {
@@ -64,6 +81,70 @@ class SyntaxError {
   std::string what_;
 };
 
+// The token that starts at sql[i], which is no blank. Where a token ends depends
+// only on what it holds and on the first two characters after it; reuse_parse
+// relies on that.
+Token scan_token(std::u16string_view sql, std::size_t i, Unescaped& unescaped) {
+  const char16_t c = sql[i];
+  if (c == u'[') {
+    const std::size_t close = sql.find(u']', i + 1);
+    if (close == std::u16string_view::npos) {
+      throw SyntaxError("Unterminated bracketed name \"" + shown(sql.substr(i)) + "\"");
+    }
+    if (close == i + 1) throw SyntaxError("Empty bracketed name \"[]\"");
+    return {Token::Kind::Bracketed, sql.substr(i + 1, close - i - 1), i, close + 1};
+  }
+  if (c == u'\'') {
+    std::u16string text;
+    bool escaped = false;
+    std::size_t j = i + 1;
+    bool closed = false;
+    while (j < sql.size()) {
+      if (sql[j] == u'\'') {
+        if (j + 1 < sql.size() && sql[j + 1] == u'\'') {
+          if (!escaped) text.assign(sql.substr(i + 1, j - i - 1));
+          escaped = true;
+          text += u'\'';
+          j += 2;
+          continue;
+        }
+        closed = true;
+        ++j;
+        break;
+      }
+      if (escaped) text += sql[j];
+      ++j;
+    }
+    if (!closed) {
+      throw SyntaxError("Unterminated quoted text \"" + shown(sql.substr(i)) + "\"");
+    }
+    if (!escaped) return {Token::Kind::Text, sql.substr(i + 1, j - i - 2), i, j};
+    unescaped.push_front(std::move(text));
+    return {Token::Kind::Text, unescaped.front(), i, j};
+  }
+  if (is_digit(c)) {
+    std::size_t j = i;
+    while (j < sql.size() && is_digit(sql[j])) ++j;
+    if (j + 1 < sql.size() && sql[j] == u'.' && is_digit(sql[j + 1])) {
+      ++j;
+      while (j < sql.size() && is_digit(sql[j])) ++j;
+    }
+    return {Token::Kind::Number, sql.substr(i, j - i), i, j};
+  }
+  if (is_name_start(c)) {
+    std::size_t j = i;
+    while (j < sql.size() && is_name_part(sql[j])) ++j;
+    return {Token::Kind::Word, sql.substr(i, j - i), i, j};
+  }
+  // Two-character comparisons are kept whole so that a message can name them.
+  std::u16string_view symbol = sql.substr(i, 1);
+  if (i + 1 < sql.size()) {
+    const std::u16string_view pair = sql.substr(i, 2);
+    if (pair == u"<>" || pair == u"<=" || pair == u">=" || pair == u"!=") symbol = pair;
+  }
+  return {Token::Kind::Symbol, symbol, i, i + symbol.size()};
+}
+
 Tokens tokenize(std::u16string_view sql, std::pmr::memory_resource* memory) {
   Tokens result{std::pmr::vector<Token>(memory), {}};
   std::pmr::vector<Token>& tokens = result.list;
@@ -71,74 +152,14 @@ Tokens tokenize(std::u16string_view sql, std::pmr::memory_resource* memory) {
   tokens.reserve(sql.size() / 4 + 2);
   std::size_t i = 0;
   while (i < sql.size()) {
-    const char16_t c = sql[i];
-    if (is_blank(c)) {
+    if (is_blank(sql[i])) {
       ++i;
-    } else if (c == u'[') {
-      const std::size_t close = sql.find(u']', i + 1);
-      if (close == std::u16string_view::npos) {
-        throw SyntaxError("Unterminated bracketed name \"" + shown(sql.substr(i)) + "\"");
-      }
-      if (close == i + 1) throw SyntaxError("Empty bracketed name \"[]\"");
-      tokens.push_back({Token::Kind::Bracketed, sql.substr(i + 1, close - i - 1)});
-      i = close + 1;
-    } else if (c == u'\'') {
-      std::u16string text;
-      bool escaped = false;
-      std::size_t j = i + 1;
-      bool closed = false;
-      while (j < sql.size()) {
-        if (sql[j] == u'\'') {
-          if (j + 1 < sql.size() && sql[j + 1] == u'\'') {
-            if (!escaped) text.assign(sql.substr(i + 1, j - i - 1));
-            escaped = true;
-            text += u'\'';
-            j += 2;
-            continue;
-          }
-          closed = true;
-          ++j;
-          break;
-        }
-        if (escaped) text += sql[j];
-        ++j;
-      }
-      if (!closed) {
-        throw SyntaxError("Unterminated quoted text \"" + shown(sql.substr(i)) + "\"");
-      }
-      if (escaped) {
-        result.unescaped.push_front(std::move(text));
-        tokens.push_back({Token::Kind::Text, result.unescaped.front()});
-      } else {
-        tokens.push_back({Token::Kind::Text, sql.substr(i + 1, j - i - 2)});
-      }
-      i = j;
-    } else if (is_digit(c)) {
-      std::size_t j = i;
-      while (j < sql.size() && is_digit(sql[j])) ++j;
-      if (j + 1 < sql.size() && sql[j] == u'.' && is_digit(sql[j + 1])) {
-        ++j;
-        while (j < sql.size() && is_digit(sql[j])) ++j;
-      }
-      tokens.push_back({Token::Kind::Number, sql.substr(i, j - i)});
-      i = j;
-    } else if (is_name_start(c)) {
-      std::size_t j = i;
-      while (j < sql.size() && is_name_part(sql[j])) ++j;
-      tokens.push_back({Token::Kind::Word, sql.substr(i, j - i)});
-      i = j;
-    } else {
-      // Two-character comparisons are kept whole so that a message can name them.
-      std::u16string_view symbol = sql.substr(i, 1);
-      if (i + 1 < sql.size()) {
-        const std::u16string_view pair = sql.substr(i, 2);
-        if (pair == u"<>" || pair == u"<=" || pair == u">=" || pair == u"!=") symbol = pair;
-      }
-      tokens.push_back({Token::Kind::Symbol, symbol});
-      i += symbol.size();
+      continue;
     }
+    tokens.push_back(scan_token(sql, i, result.unescaped));
+    i = tokens.back().end;
   }
-  tokens.push_back({Token::Kind::End, {}});
+  tokens.push_back({Token::Kind::End, {}, sql.size(), sql.size()});
   return result;
 }
 
@@ -417,16 +438,19 @@ class Parser {
       }
       return {Literal::Kind::Placeholder, {}};
     }
-    if (token.kind == Token::Kind::Text) return {Literal::Kind::Text, std::u16string(next().text)};
+    if (token.kind == Token::Kind::Text) {
+      next();
+      return {Literal::Kind::Text, std::u16string(token.text), token.start, token.end - token.start};
+    }
     std::u16string digits;
     if (is_symbol(token, u"-") && peek(1).kind == Token::Kind::Number) {
       next();
       digits = u"-";
     }
     if (peek().kind == Token::Kind::Number) {
-      digits += next().text;
-      const bool fraction = digits.find(u'.') != std::u16string::npos;
-      return {fraction ? Literal::Kind::Fraction : Literal::Kind::WholeNumber, std::move(digits)};
+      const Token& number = next();
+      digits += number.text;
+      return {number_kind(number.text), std::move(digits), number.start, number.end - number.start};
     }
     if (peek().kind == Token::Kind::Bracketed || (peek().kind == Token::Kind::Word && !is_reserved(peek()))) {
       throw SyntaxError("Comparing a column with a column (" + describe(peek()) + ") is not supported");
@@ -465,6 +489,58 @@ SelectStatement parse(std::u16string_view text) {
   } catch (const SyntaxError& error) {
     throw Error(error.what() + " in the SQL statement \"" + shown(text, kShownStatementLength) + "\"");
   }
+}
+
+// The tokens of `text` are those of `parsed_text` but for the literals': outside
+// the literals the characters are the same, and the tokenizer starts afresh
+// after each literal's token, as it did in `parsed_text`. The token before a
+// literal ends where it did, since where a token ends depends only on the next
+// two characters, and a literal's first character is of the same class (a digit,
+// or a quote) as before, so that it would have continued that token there too.
+// The parser looks at the literals' kinds, never at their values, so it takes
+// the same path and gives the same statement, with these values.
+bool reuse_parse(std::u16string_view parsed_text, const SelectStatement& parsed, std::u16string_view text,
+                 LiteralValues& values) {
+  values.values.clear();
+  values.built.clear();
+  std::size_t from = 0;  // in parsed_text, past the last literal
+  std::size_t at = 0;    // in text
+  for (const Condition& condition : parsed.conditions) {
+    const Literal& literal = condition.value;
+    if (literal.kind == Literal::Kind::Placeholder) {
+      values.values.push_back({});
+      continue;
+    }
+    const std::u16string_view before = parsed_text.substr(from, literal.offset - from);
+    if (!same_characters(text.substr(at, before.size()), before)) return false;
+    at += before.size();
+    if (at >= text.size()) return false;
+    Token token;
+    try {
+      token = scan_token(text, at, values.built);
+    } catch (const SyntaxError&) {
+      return false;
+    }
+    const bool is_text = literal.kind == Literal::Kind::Text;
+    if (token.kind != (is_text ? Token::Kind::Text : Token::Kind::Number)) return false;
+    LiteralValue value{Literal::Kind::Text, token.text, at, token.end - at};
+    if (!is_text) {
+      value.kind = number_kind(token.text);
+      if (literal.text.front() == u'-') {
+        // The "-" is part of the text before, maybe with blanks after it.
+        if (text[at - 1] == u'-') {
+          value.text = text.substr(at - 1, token.text.size() + 1);
+        } else {
+          values.built.push_front(u"-" + std::u16string(token.text));
+          value.text = values.built.front();
+        }
+      }
+    }
+    values.values.push_back(value);
+    at = token.end;
+    from = literal.offset + literal.length;
+  }
+  return same_characters(text.substr(at), parsed_text.substr(from));
 }
 
 }  // namespace jet::sql

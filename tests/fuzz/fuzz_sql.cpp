@@ -2,10 +2,18 @@
 // become U+FFFD) and parsed. A refusal (jet::Error) is fine; a statement that is
 // accepted must survive a round trip: written back as SQL and parsed again, it
 // must give the same statement.
+//
+// A statement's parse is reused for a text that differs from its own only in
+// its literals (sql::reuse_parse), and that must be the text's own parse. The
+// input is split at its NUL bytes: the first piece is the statement, and the
+// pieces after it take the places of its literals, in order, to make the other
+// text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "jet/error.h"
 #include "jet/sql.h"
@@ -78,6 +86,10 @@ bool same(const jet::sql::ColumnRef& a, const jet::sql::ColumnRef& b) {
   return a.table == b.table && a.column == b.column;
 }
 
+bool same(const jet::sql::Literal& a, const jet::sql::LiteralValue& b) {
+  return a.kind == b.kind && a.text == b.text && a.offset == b.offset && a.length == b.length;
+}
+
 bool same(const jet::sql::SelectStatement& a, const jet::sql::SelectStatement& b) {
   if (a.all_columns != b.all_columns || a.table != b.table || a.placeholder_count != b.placeholder_count ||
       a.columns.size() != b.columns.size() || a.conditions.size() != b.conditions.size()) {
@@ -95,10 +107,57 @@ bool same(const jet::sql::SelectStatement& a, const jet::sql::SelectStatement& b
   return true;
 }
 
+// The statement's text with its literals' places taken by `pieces`, as far as
+// there are pieces.
+std::u16string with_pieces(std::u16string_view text, const jet::sql::SelectStatement& statement,
+                           const std::vector<std::u16string>& pieces) {
+  std::u16string out;
+  std::size_t from = 0;
+  std::size_t piece = 0;
+  for (const auto& condition : statement.conditions) {
+    const auto& literal = condition.value;
+    if (literal.kind == jet::sql::Literal::Kind::Placeholder || piece >= pieces.size()) continue;
+    out += text.substr(from, literal.offset - from);
+    out += pieces[piece++];
+    from = literal.offset + literal.length;
+  }
+  return out += text.substr(from);
+}
+
+// reuse_parse of `other` against `statement`, parsed from `text`: when it
+// reuses the parse, the reused parse must be the one `other` parses to.
+void check_reuse(std::u16string_view text, const jet::sql::SelectStatement& statement,
+                 std::u16string_view other, jet::sql::LiteralValues& values) {
+  if (!jet::sql::reuse_parse(text, statement, other, values)) return;
+  if (values.values.size() != statement.conditions.size()) std::abort();
+  jet::sql::SelectStatement fresh;
+  try {
+    fresh = jet::sql::parse(other);
+  } catch (const jet::Error&) {
+    std::abort();  // reused for a text that is refused
+  }
+  jet::sql::SelectStatement reused = statement;
+  for (std::size_t i = 0; i < reused.conditions.size(); ++i) {
+    const auto& value = values.values[i];
+    reused.conditions[i].value = {value.kind, std::u16string(value.text), value.offset, value.length};
+    if (!same(fresh.conditions[i].value, value)) std::abort();
+  }
+  if (!same(reused, fresh)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::u16string text = decode_utf8(data, size);
+  std::vector<std::u16string> pieces;
+  for (std::size_t start = 0;;) {
+    std::size_t end = start;
+    while (end < size && data[end] != 0) ++end;
+    pieces.push_back(decode_utf8(data + start, end - start));
+    if (end == size) break;
+    start = end + 1;
+  }
+  const std::u16string text = pieces.front();
+  pieces.erase(pieces.begin());
   jet::sql::SelectStatement statement;
   try {
     statement = jet::sql::parse(text);
@@ -115,5 +174,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const jet::Error&) {
     std::abort();  // an accepted statement, written back, must be accepted again
   }
+  // A text always reuses its own parse, with the values it was parsed with.
+  jet::sql::LiteralValues values;
+  if (!jet::sql::reuse_parse(text, statement, text, values)) std::abort();
+  for (std::size_t i = 0; i < statement.conditions.size(); ++i) {
+    if (!same(statement.conditions[i].value, values.values[i])) std::abort();
+  }
+  if (!pieces.empty()) check_reuse(text, statement, with_pieces(text, statement, pieces), values);
   return 0;
 }

@@ -106,6 +106,56 @@ TEST(KnownFile, EveryOpenChecksThePassword) {
   EXPECT_EQ(CallOf(file, 1, u"secret12"), "K1ABC");
 }
 
+// What a statement gives on a database: its rows' calls, or its error.
+std::string Answer(const fs::path& file, const std::u16string& sql) {
+  try {
+    std::string calls;
+    for (const auto& row : jet::Database::open(file, u"").execute(sql).rows) {
+      calls += (calls.empty() ? "" : ",") + jet::to_utf8(std::get<std::u16string>(row.front()));
+    }
+    return calls;
+  } catch (const jet::Error& error) {
+    return error.what();
+  }
+}
+
+TEST(KnownFile, AStatementWithOtherValuesGivesWhatItsOwnParseGives) {
+  test_support::TempDir folder;
+  const fs::path file = folder / "calls.mdb";
+  jw::write_database(Calls(ManyCalls("K")), file);
+  const std::u16string by_id = u"SELECT [Call] FROM [Calls] WHERE [ID] = ";
+  const std::u16string by_call = u"SELECT [Call] FROM [Calls] WHERE [Call] = ";
+  // Each after the one before it, which is kept parsed.
+  const std::u16string texts[] = {
+      by_id + u"17",
+      by_id + u"2999",
+      by_id + u"5000",
+      by_id + u"-1",
+      by_id + u"17.5",
+      by_id + u"'x'",
+      by_id + u"170",
+      by_id + u"'18'",
+      by_call + u"'K12'",
+      by_call + u"'k13'",
+      by_call + u"'K1''4'",
+      by_call + u"17",
+      by_id + u"17 AND [Call] = 'K17'",
+      by_id + u"17 AND [Call] = 'K18'",
+      by_id + u"1 AND [Nope] = 1",
+  };
+  std::vector<std::string> kept;
+  for (const auto& text : texts) kept.push_back(Answer(file, text));
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    SCOPED_TRACE(jet::to_utf8(texts[i]));
+    jet::forget_known_files();
+    EXPECT_EQ(kept[i], Answer(file, texts[i])) << "as a fresh parse gives it";
+  }
+  EXPECT_EQ(kept[0], "K17");
+  EXPECT_EQ(kept[1], "K2999");
+  EXPECT_EQ(kept[9], "K13");
+  EXPECT_EQ(kept[13], "");
+}
+
 TEST(KnownFile, IndexPagesAreKeptUpToTheBound) {
   jet::PageBuffer index_page{};
   index_page[0] = static_cast<std::uint8_t>(jet::PageType::IndexLeaf);

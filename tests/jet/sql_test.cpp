@@ -95,7 +95,10 @@ TEST(SqlParse, AcceptsTheStatementForms) {
   for (const auto& c : cases) {
     SCOPED_TRACE(utf8(c.sql));
     try {
-      EXPECT_EQ(render(jet::sql::parse(c.sql)), c.parse);
+      const auto parsed = jet::sql::parse(c.sql);
+      EXPECT_EQ(render(parsed), c.parse);
+      jet::sql::LiteralValues values;
+      EXPECT_TRUE(jet::sql::reuse_parse(c.sql, parsed, c.sql, values)) << "a text reuses its own parse";
     } catch (const jet::Error& e) {
       ADD_FAILURE() << "refused: " << e.what();
     }
@@ -111,6 +114,85 @@ TEST(SqlParse, KeepsNonAsciiNamesAndText) {
   EXPECT_EQ(s.table, u"STÄDTE");
   ASSERT_EQ(s.conditions.size(), 1u);
   EXPECT_EQ(s.conditions[0].value.text, u"Zürich");
+}
+
+// The parse of one text given the values of another.
+jet::sql::SelectStatement WithValues(jet::sql::SelectStatement statement,
+                                     const jet::sql::LiteralValues& values) {
+  for (std::size_t i = 0; i < statement.conditions.size(); ++i) {
+    const auto& value = values.values.at(i);
+    statement.conditions[i].value = {value.kind, std::u16string(value.text), value.offset, value.length};
+  }
+  return statement;
+}
+
+struct Reuse {
+  std::u16string parsed;  // parsed first
+  std::u16string text;    // then given
+  bool reused;
+};
+
+TEST(SqlParse, ATextThatDiffersOnlyInItsLiteralsReusesTheParse) {
+  const std::u16string award =
+      u"SELECT [Book - Varlo - Pemdu].[QSO ID - 1] , [Book - Varlo - Pemdu].[QSO ID - 2] FROM  "
+      u"[Book - Varlo - Pemdu] WHERE [Book - Varlo - Pemdu].[COUNTY ID] = ";
+  const std::u16string t = u"SELECT a FROM t WHERE a = ";
+  const std::vector<Reuse> cases = {
+      {award + u"17", award + u"2345", true},
+      {award + u"17", award + u"17", true},
+      {t + u"17", t + u"17.25", true},
+      {t + u"007 AND b = ?", t + u"8 AND b = ?", true},
+      {t + u"17;", t + u"18;", true},
+      {t + u"-17", t + u"-5.5", true},
+      {t + u"- 17", t + u"- 5", true},  // "-5", though not written so
+      {t + u"'x'", t + u"''", true},
+      {t + u"'it''s'", t + u"'ab''''c'", true},
+      {t + u"'x'", t + u"'[x'", true},
+      {u"SELECT a FROM t WHERE [a]=17AND[b]='x'", u"SELECT a FROM t WHERE [a]=1.5AND[b]=']'", true},
+      {t + u"1 AND b = 'y'", t + u"22 AND b = 'it''s AND b = ''z'", true},
+      // Another kind of literal, or no literal.
+      {t + u"17", t + u"'17'", false},
+      {t + u"'x'", t + u"5", false},
+      {t + u"17", t + u"-17", false},
+      {u"SELECT a FROM t WHERE [a]=17", u"SELECT a FROM t WHERE [a]=[17]", false},
+      {t + u"45000", t + u"#1/1/2024#", false},
+      {t + u"17", t + u"\u0661\u0667", false},  // digits, though not ASCII ones
+      {t + u"17", t + u"?", false},
+      // A literal that runs on, or text after it.
+      {t + u"17", t + u"17 ORDER BY a", false},
+      {t + u"17", t + u"17.5.3", false},
+      {t + u"1", t + u"1e5", false},
+      {t + u"1", t + u"1.", false},
+      {t + u"17 ", t + u"18", false},
+      {t + u"17", t + u"18 ", false},
+      {t + u"'abc'", t + u"'ab'c'", false},
+      {t + u"'abc'", t + u"'abc", false},
+      {t + u"'a' AND b = 'b'", t + u"'a'' AND b = 'b'", false},
+      // Other words of the same length.
+      {t + u"1", u"SELECT a FROM u WHERE a = 1", false},
+      {t + u"1 AND b = 2", t + u"1 XOR b = 2", false},
+      {t + u"1", u"select a FROM t WHERE a = 1", false},
+      {u"SELECT a FROM t WHERE a = ?", u"SELECT a FROM t WHERE b = ?", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(utf8(c.parsed) + " -> " + utf8(c.text));
+    const auto parsed = jet::sql::parse(c.parsed);
+    jet::sql::LiteralValues values;
+    const bool reused = jet::sql::reuse_parse(c.parsed, parsed, c.text, values);
+    EXPECT_EQ(reused, c.reused);
+    if (!reused) continue;
+    try {
+      const auto fresh = jet::sql::parse(c.text);
+      const auto reparsed = WithValues(parsed, values);
+      EXPECT_EQ(render(reparsed), render(fresh));
+      for (std::size_t i = 0; i < fresh.conditions.size(); ++i) {
+        EXPECT_EQ(reparsed.conditions[i].value.offset, fresh.conditions[i].value.offset);
+        EXPECT_EQ(reparsed.conditions[i].value.length, fresh.conditions[i].value.length);
+      }
+    } catch (const jet::Error& e) {
+      ADD_FAILURE() << "reused, but refused when parsed: " << e.what();
+    }
+  }
 }
 
 struct Refused {
