@@ -26,6 +26,15 @@ QString DatabasePassword() { return database_password; }
 namespace logbook {
 
 bool IsActionStatement(const QString& sql) {
+  // An ASCII first character other than I, D or U starts none of the three
+  // words: every query is a SELECT, told here by its first letter. Any other
+  // character may fold to one of them, so the words are compared.
+  if (sql.isEmpty()) return false;
+  const char16_t first = sql.front().unicode();
+  if (first < 0x80) {
+    const char16_t upper = first >= u'a' && first <= u'z' ? static_cast<char16_t>(first - 0x20) : first;
+    if (upper != u'I' && upper != u'D' && upper != u'U') return false;
+  }
   // A word's first occurrence is the first character exactly when the statement
   // starts with it, which is quicker to test than searching a long statement for
   // a word it lacks. All three tests are made, whatever the first one found.
@@ -59,24 +68,50 @@ Field RecordsetVariable::Fields(const QString& name) const {
   return recordset_->FieldNamed(name);
 }
 
-QString LogbookPath(const QString& folder, const QString& call_sign) {
-  // Built in one buffer: the path is made for every query.
+namespace {
+
+void AppendLogbookPath(QString& path, const QString& folder, const QString& call_sign) {
   constexpr QLatin1StringView kStart(kLogbookFileStart);
   constexpr QLatin1StringView kEnd(kLogbookFileEnd);
-  QString path;
-  path.reserve(folder.size() + kStart.size() + call_sign.size() + kEnd.size());
+  // Reserved only when the buffer is too small: Qt reallocates on reserving
+  // exactly the capacity a buffer has.
+  const qsizetype size = path.size() + folder.size() + kStart.size() + call_sign.size() + kEnd.size();
+  if (path.capacity() < size) path.reserve(size);
   path.append(folder).append(kStart).append(call_sign).append(kEnd);
+}
+
+// The texts that every query builds anew, each in a buffer of its own that is
+// used again: the same text then costs no allocation from one query to the next.
+struct QueryTexts {
+  QString path;
+  QString connection;
+};
+
+}  // namespace
+
+QString LogbookPath(const QString& folder, const QString& call_sign) {
+  QString path;
+  AppendLogbookPath(path, folder, call_sign);
   return path;
 }
 
 std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
                                const std::optional<QString>& parameter) {
-  const QString connection =
-      BuildConnectionString(LogbookPath(Common::DataFolder, Common::CallSign), Common::DatabasePassword());
+  // Built from the values of this moment, as every query builds them.
+  thread_local QueryTexts texts;
+  texts.path.resize(0);
+  AppendLogbookPath(texts.path, Common::DataFolder, Common::CallSign);
+  texts.connection.resize(0);
+  AppendConnectionString(texts.connection, texts.path, Common::DatabasePassword());
 
   // The new recordset takes the variable's place before the statement runs; the
-  // old one, and its connection, go now.
-  recordset.recordset_ = std::make_unique<Recordset>();
+  // old one, and its connection, go now. A recordset made new in the old one's
+  // storage is the same as one made anew, but keeps the buffers.
+  if (recordset.recordset_) {
+    recordset.recordset_->Renew();
+  } else {
+    recordset.recordset_ = std::make_unique<Recordset>();
+  }
   Recordset& opened = *recordset.recordset_;
 
   opened.SetCursorLocation(adUseClient);
@@ -84,9 +119,10 @@ std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
   opened.SetLockType(adLockOptimistic);
 
   if (parameter) {
-    opened.OpenWithParameter(sql, connection, *parameter, adOpenUnspecified, adLockUnspecified, adCmdText);
+    opened.OpenWithParameter(sql, texts.connection, *parameter, adOpenUnspecified, adLockUnspecified,
+                             adCmdText);
   } else {
-    opened.Open(sql, connection, adOpenUnspecified, adLockUnspecified, adCmdText);
+    opened.Open(sql, texts.connection, adOpenUnspecified, adLockUnspecified, adCmdText);
   }
 
   if (!IsActionStatement(sql)) return opened.RecordCount();

@@ -24,28 +24,50 @@ std::u16string_view View(const QString& text) {
                              static_cast<std::size_t>(text.size()));
 }
 
+bool NeedsQuotes(QStringView value) { return value.contains(u';') || value.startsWith(u'"'); }
+
+void AppendConnectionStringValue(QString& text, QStringView value) {
+  if (!NeedsQuotes(value)) {
+    text.append(value);
+    return;
+  }
+  text.append(u'"');
+  for (const QChar c : value) {
+    if (c == u'"') text.append(u'"');
+    text.append(c);
+  }
+  text.append(u'"');
+}
+
 }  // namespace
 
 QString ConnectionStringValue(const QString& value) {
-  if (!value.contains(u';') && !value.startsWith(u'"')) return value;
-  QString quoted = value;
-  quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-  return u'"' + quoted + u'"';
+  if (!NeedsQuotes(value)) return value;
+  QString quoted;
+  AppendConnectionStringValue(quoted, value);
+  return quoted;
 }
 
-QString BuildConnectionString(const QString& path, const QString& password) {
-  // Built in one buffer: the string is made for every query.
+void AppendConnectionString(QString& text, const QString& path, const QString& password) {
   constexpr QStringView kProviderPiece = u"PROVIDER=";
   constexpr QLatin1StringView kProvider(kJetProvider);
   constexpr QStringView kSourcePiece = u";Data Source=";
   constexpr QStringView kPasswordPiece = u";Jet OLEDB:Database Password=";
-  const QString source = ConnectionStringValue(path);
-  const QString secret = ConnectionStringValue(password);
+  // Room for the usual case, in which neither value is quoted; reserved only when
+  // the buffer is too small, as Qt reallocates on reserving the capacity it has.
+  const qsizetype size = text.size() + kProviderPiece.size() + kProvider.size() + kSourcePiece.size() +
+                         path.size() + kPasswordPiece.size() + password.size() + 1;
+  if (text.capacity() < size) text.reserve(size);
+  text.append(kProviderPiece).append(kProvider).append(kSourcePiece);
+  AppendConnectionStringValue(text, path);
+  text.append(kPasswordPiece);
+  AppendConnectionStringValue(text, password);
+  text.append(u';');
+}
+
+QString BuildConnectionString(const QString& path, const QString& password) {
   QString text;
-  text.reserve(kProviderPiece.size() + kProvider.size() + kSourcePiece.size() + source.size() +
-               kPasswordPiece.size() + secret.size() + 1);
-  text.append(kProviderPiece).append(kProvider).append(kSourcePiece).append(source);
-  text.append(kPasswordPiece).append(secret).append(u';');
+  AppendConnectionString(text, path, password);
   return text;
 }
 
@@ -139,11 +161,13 @@ jet::Database OpenFile(FileName&& file, const QString& password) {
   }
 }
 
-// A connection string read into its pieces, and the file's name as bytes.
+// A connection string read into its pieces, the file's name as bytes, and
+// whether the provider is ours.
 struct ReadConnectionString {
   QString text;
   ConnectionSettings settings;
   std::string file_name;
+  bool jet_provider = false;
 };
 
 // The pieces of the connection string, read once for its text: every query of
@@ -151,11 +175,12 @@ struct ReadConnectionString {
 // layer. A text that does not read is refused every time it comes.
 const ReadConnectionString& PiecesOf(const QString& connection_string) {
   thread_local std::optional<ReadConnectionString> last;
-  if (!last || last->text != connection_string) {
+  if (!last || QStringView(last->text) != QStringView(connection_string)) {
     last.reset();
     ConnectionSettings settings = ParseConnectionString(connection_string);
     std::string file_name = QFile::encodeName(settings.data_source).toStdString();
-    last = ReadConnectionString{connection_string, std::move(settings), std::move(file_name)};
+    const bool jet_provider = SameIgnoringCase(settings.provider, QLatin1StringView(kJetProvider).toString());
+    last = ReadConnectionString{connection_string, std::move(settings), std::move(file_name), jet_provider};
   }
   return *last;
 }
@@ -163,10 +188,9 @@ const ReadConnectionString& PiecesOf(const QString& connection_string) {
 jet::Database OpenDatabase(const QString& connection_string) {
   const ReadConnectionString& pieces = PiecesOf(connection_string);
   const ConnectionSettings& settings = pieces.settings;
-  static const QString provider = QString::fromLatin1(kJetProvider);
-  if (!SameIgnoringCase(settings.provider, provider)) {
+  if (!pieces.jet_provider) {
     Fail(QStringLiteral("The provider \"%1\" is not available; only \"%2\" is")
-             .arg(settings.provider, provider));
+             .arg(settings.provider, QString::fromLatin1(kJetProvider)));
   }
   // A file found before without regard to case is opened straight away; its open
   // is the check that it is still there (logbook_file.h).

@@ -26,6 +26,8 @@ struct ConnectionSettings {
 // "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";Jet OLEDB:Database
 // Password=" + password + ";", each value quoted only where it must be.
 QString BuildConnectionString(const QString& path, const QString& password);
+// The same, appended to `text`.
+void AppendConnectionString(QString& text, const QString& path, const QString& password);
 
 // A value as it stands in a connection string: unchanged, or quoted where needed.
 QString ConnectionStringValue(const QString& value);

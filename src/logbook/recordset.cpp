@@ -6,12 +6,27 @@
 
 #include "logbook/connection.h"
 #include "logbook/logbook_db.h"
+#include "logbook/text_buffer.h"
 #include "logbook/value_conversion.h"
 
 namespace logbook {
 
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
+
+void Recordset::Renew() {
+  cursor_.reset();  // reads through the connection, so goes first
+  connection_.reset();
+  cursor_location_ = adUseServer;
+  cursor_type_ = adOpenForwardOnly;
+  lock_type_ = adLockReadOnly;
+  open_ = false;
+  field_names_.reset();
+  current_.clear();
+  eof_ = true;
+  rows_seen_ = 0;
+  record_count_.reset();
+}
 
 std::optional<FileIdentity> Recordset::SourceFile() const {
   if (!open_ || !connection_) return std::nullopt;
@@ -40,23 +55,18 @@ void Recordset::OpenWith(const QString& source, const QString& active_connection
   if (cursor_type != adOpenUnspecified) cursor_type_ = cursor_type;
   if (lock_type != adLockUnspecified) lock_type_ = lock_type;
 
-  auto connection = std::make_unique<Connection>(active_connection);
-  jet::Cursor cursor = connection->Query(source, parameter);
-
-  QStringList names;
-  names.reserve(static_cast<qsizetype>(cursor.columns().size()));
-  for (const auto& column : cursor.columns()) names << QString::fromStdU16String(column.name);
-
-  source_ = source;
-  connection_ = std::move(connection);
-  cursor_.emplace(std::move(cursor));
-  field_names_ = std::move(names);
-  rows_seen_ = 0;
-  record_count_.reset();
+  // Whatever fails from here leaves the recordset unopened, with no connection.
   try {
+    connection_.emplace(active_connection);
+    cursor_.emplace(connection_->Query(source, parameter));
+    // The statement's text is copied, not shared: a caller that builds each
+    // statement in one buffer then keeps that buffer its own.
+    CopyText(source_, source);
+    field_names_.reset();
+    rows_seen_ = 0;
+    record_count_.reset();
     Fetch();
   } catch (...) {
-    // A recordset whose first row cannot be read stays unopened.
     cursor_.reset();
     connection_.reset();
     throw;
@@ -73,8 +83,20 @@ void Recordset::Fetch() {
     }
     ++rows_seen_;
     cursor_->values(engine_row_);
-    current_.resize(engine_row_.size());
-    for (std::size_t i = 0; i < engine_row_.size(); ++i) current_[i] = ToFieldValue(engine_row_[i]);
+    const std::size_t count = engine_row_.size();
+    current_.resize(count);
+    if (texts_.size() < count) texts_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (const auto* text = std::get_if<std::u16string>(&engine_row_[i])) {
+        // The row's own copy goes first, so that the buffer is not shared when
+        // it is written again.
+        current_[i] = Null{};
+        CopyText(texts_[i], QStringView(*text));
+        current_[i] = texts_[i];
+      } else {
+        current_[i] = ToFieldValue(engine_row_[i]);
+      }
+    }
   });
 }
 
@@ -108,7 +130,13 @@ std::int32_t Recordset::RecordCount() const {
 
 const QStringList& Recordset::FieldNames() const {
   RequireOpen(QStringLiteral("its field names"));
-  return field_names_;
+  if (!field_names_) {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(cursor_->columns().size()));
+    for (const auto& column : cursor_->columns()) names << QString::fromStdU16String(column.name);
+    field_names_ = std::move(names);
+  }
+  return *field_names_;
 }
 
 bool Recordset::Eof() const {
@@ -128,28 +156,37 @@ const std::vector<FieldValue>& Recordset::CurrentRow() const {
   return current_;
 }
 
+qsizetype Recordset::FieldIndex(const QString& name) const {
+  // The names are read where the cursor holds them: a list of QStrings made for
+  // every query cost more than the rest of the lookup. Callers nearly always
+  // spell the name as the result does, which is quick to test; the comparison
+  // without regard to case is the fallback.
+  const std::vector<jet::ResultColumn>& columns = cursor_->columns();
+  const QStringView wanted(name);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (QStringView(columns[i].name) == wanted) return static_cast<qsizetype>(i);
+  }
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (QStringView(columns[i].name).compare(wanted, Qt::CaseInsensitive) == 0)
+      return static_cast<qsizetype>(i);
+  }
+  return -1;
+}
+
 Field Recordset::FieldNamed(const QString& name) const {
   // The text of the error is built only when it is needed.
   if (!open_) RequireOpen(QStringLiteral("its field \"%1\"").arg(name));
-  qsizetype index = -1;
-  // Callers nearly always spell the name as the result does, which is quick to
-  // test; the comparison without regard to case is the fallback.
-  for (qsizetype i = 0; i < field_names_.size(); ++i) {
-    if (field_names_[i] == name) {
-      index = i;
-      break;
-    }
-  }
-  for (qsizetype i = 0; index < 0 && i < field_names_.size(); ++i) {
-    if (field_names_[i].compare(name, Qt::CaseInsensitive) == 0) index = i;
-  }
+  const qsizetype index = FieldIndex(name);
   if (index < 0) {
     Fail(QStringLiteral("The result of \"%1\" has no field \"%2\" (its fields: %3)")
-             .arg(source_, name, field_names_.join(QStringLiteral(", "))));
+             .arg(source_, name, FieldNames().join(QStringLiteral(", "))));
   }
   // The text of the error is built only when it is needed.
   if (eof_) RequireCurrentRow(QStringLiteral("The field \"%1\"").arg(name));
-  return Field(field_names_[index], current_[static_cast<std::size_t>(index)]);
+  const std::u16string& spelled = cursor_->columns()[static_cast<std::size_t>(index)].name;
+  // The caller's text is the name whenever it spells it exactly, as it nearly always does.
+  QString field_name = QStringView(spelled) == QStringView(name) ? name : QString::fromStdU16String(spelled);
+  return Field(std::move(field_name), current_[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace logbook

@@ -18,12 +18,11 @@
 #include <vector>
 
 #include "jet/cursor.h"
+#include "logbook/connection.h"
 #include "logbook/field_value.h"
 #include "logbook/logbook_db.h"
 
 namespace logbook {
-
-class Connection;
 
 // The platform's constants, with its values.
 inline constexpr int adUseServer = 2;
@@ -42,6 +41,11 @@ class Recordset {
   ~Recordset();
   Recordset(const Recordset&) = delete;
   Recordset& operator=(const Recordset&) = delete;
+
+  // Makes this a new recordset, as a freshly made one is: what was open, and its
+  // connection, go now, and the properties take their first values. Only the
+  // buffers stay, so that a recordset replaced at every query allocates nothing.
+  void Renew();
 
   void SetCursorLocation(int location) { cursor_location_ = location; }
   void SetCursorType(int type) { cursor_type_ = type; }
@@ -90,17 +94,22 @@ class Recordset {
   void RequireCurrentRow(const QString& what) const;
   // Reads the cursor's next row into current_, or marks the end.
   void Fetch();
+  // The index of the result's field of that name, or -1.
+  qsizetype FieldIndex(const QString& name) const;
 
   int cursor_location_ = adUseServer;
   int cursor_type_ = adOpenForwardOnly;
   int lock_type_ = adLockReadOnly;
   bool open_ = false;
   QString source_;
-  std::unique_ptr<Connection> connection_;
-  std::optional<jet::Cursor> cursor_;  // reads through connection_, so declared after it
-  QStringList field_names_;
-  std::vector<jet::Value> engine_row_;  // reused from row to row
+  std::optional<Connection> connection_;
+  std::optional<jet::Cursor> cursor_;               // reads through connection_, so declared after it
+  mutable std::optional<QStringList> field_names_;  // made when first asked for
+  std::vector<jet::Value> engine_row_;              // reused from row to row
   std::vector<FieldValue> current_;
+  // The buffers of the current row's texts, by column, reused from row to row
+  // and from query to query while no caller keeps a copy of the text.
+  std::vector<QString> texts_;
   bool eof_ = true;
   std::int64_t rows_seen_ = 0;  // the current row and those before it
   mutable std::optional<std::int32_t> record_count_;
