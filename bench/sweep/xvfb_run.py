@@ -8,6 +8,7 @@ The program runs without a D-Bus session, so it finds no keyring and asks for
 the password at every run (and stores nothing)."""
 
 import os
+import select
 import subprocess
 import tempfile
 import time
@@ -65,6 +66,20 @@ def _wait_window(display, title, process, seconds=30):
     raise XvfbError(f"the window '{title}' did not show")
 
 
+def _wait_exact(process, seconds):
+    """The process's exit status, as soon as it has ended. (Popen.wait with a timeout
+    polls at growing intervals of up to 50 ms, which would round the time up.)"""
+    descriptor = os.pidfd_open(process.pid)
+    try:
+        poller = select.poll()
+        poller.register(descriptor, select.POLLIN)
+        if not poller.poll(seconds * 1000):
+            raise XvfbError(f"the program did not end within {seconds} s")
+    finally:
+        os.close(descriptor)
+    return process.wait()
+
+
 def timed_run(display, program, logbook, password):
     """One run of the program on the logbook. Returns (seconds from the password's
     Return to the program's exit, peak resident memory in MB)."""
@@ -100,7 +115,7 @@ def timed_run(display, program, logbook, password):
             # starts when it has ended: at most a millisecond after the press.
             _xdotool(display, "key", "--delay", "0", "Return")
             start = time.perf_counter()
-            status = process.wait(timeout=120)
+            status = _wait_exact(process, 120)
             seconds = time.perf_counter() - start
         finally:
             if process.poll() is None:
