@@ -30,7 +30,8 @@ def logbook(data, qsos):
 
 
 def run_benchmarks(bench, data, password_file, repetitions):
-    """Medians by (kind, contacts)."""
+    """Medians by (kind, contacts). With one repetition Google Benchmark reports no
+    aggregates, and the one run is its own median."""
     result = subprocess.run(
         [str(bench), "--logbooks", str(data), "--password-file", str(password_file),
          f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true",
@@ -38,7 +39,8 @@ def run_benchmarks(bench, data, password_file, repetitions):
         check=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     medians = {}
     for entry in json.loads(result.stdout)["benchmarks"]:
-        if entry.get("aggregate_name") != "median":
+        wanted = entry.get("run_type") == "iteration" if repetitions == 1 else entry.get("aggregate_name") == "median"
+        if not wanted:
             continue
         kind, qsos = entry["run_name"].split("/")[:2]
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry["time_unit"]]
@@ -118,6 +120,8 @@ def main():
     parser.add_argument("--sizes", default="20000,100000,300000,1000000")
     parser.add_argument("--repetitions", type=int, default=5)
     args = parser.parse_args()
+    if args.repetitions < 1:
+        sys.exit("bench: the number of repetitions must be at least 1")
     if not Path("/usr/bin/time").exists():
         sys.exit("bench: /usr/bin/time is missing (Debian package 'time'; scripts/install-deps installs it)")
     xvfb = all(shutil.which(tool) for tool in ("Xvfb", "xdotool"))
@@ -151,7 +155,7 @@ def main():
         })
 
     print(f"County sweep benchmarks, {datetime.date.today().isoformat()}, {os.cpu_count()} cores, "
-          f"medians of {args.repetitions} runs")
+          + (f"medians of {args.repetitions} runs" if args.repetitions > 1 else "one run each"))
     print()
     print("| contacts | queries | program under Xvfb | window offscreen | no window "
           "| mdb-export of both tables | Xvfb / peer | offscreen / peer | no window / peer "

@@ -51,7 +51,7 @@ def main():
         rows.append({"qsos": qsos, "ours": ours[0], "rss": ours[1], "peer": peer[0], "peer_rss": peer[1]})
 
     print(f"SELECT * of [{MASTER}], {datetime.date.today().isoformat()}, {os.cpu_count()} cores, "
-          f"medians of {args.repetitions} runs")
+          + (f"medians of {args.repetitions} runs" if args.repetitions > 1 else "one run each"))
     print()
     print("| contacts | logbook-query | mdb-export | peer / ours | logbook-query peak RSS | mdb-export peak RSS |")
     print("|---:|---:|---:|---:|---:|---:|")
