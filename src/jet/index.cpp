@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "jet/index_page.h"
+#include "jet/page_store.h"
 #include "jet/text.h"
 
 namespace jet {
@@ -39,31 +40,13 @@ class VisitedPages {
   std::unordered_set<std::uint32_t> many_;
 };
 
-// An entry of a parent page that bounds a child's entries, copied: the pages
-// of the path need not be held, and a number key's entry is short.
-class Bound {
- public:
+// An entry of a parent page that bounds a child's entries. It points into the
+// parent's bytes: the pages of a lookup's path are held until it ends.
+struct Bound {
   Bound() = default;
-  Bound(const IndexPage& page, std::size_t entry) : present_(true), page_(page.number()) {
-    const EntryBytes bytes = page.ordering_bytes(entry);
-    size_ = bytes.size();
-    std::uint8_t* out = size_ <= kInline ? inline_.data() : (long_.resize(size_), long_.data());
-    std::copy(bytes.shared.begin(), bytes.shared.end(), out);
-    std::copy(bytes.own.begin(), bytes.own.end(), out + bytes.shared.size());
-  }
-  bool present() const { return present_; }
-  std::uint32_t page() const { return page_; }
-  EntryBytes bytes() const {
-    return EntryBytes{{}, {size_ <= kInline ? inline_.data() : long_.data(), size_}};
-  }
-
- private:
-  static constexpr std::size_t kInline = 48;
-  bool present_ = false;
-  std::uint32_t page_ = 0;
-  std::size_t size_ = 0;
-  std::array<std::uint8_t, kInline> inline_;
-  std::vector<std::uint8_t> long_;
+  Bound(const IndexPage& parent, std::size_t entry) : page(&parent), bytes(parent.ordering_bytes(entry)) {}
+  const IndexPage* page = nullptr;  // none: no bound
+  EntryBytes bytes;
 };
 
 // Where the tree places a page: its entries are above the entry before its
@@ -78,43 +61,42 @@ struct Place {
   bool any_next = false;
 };
 
-void check_place(const IndexPage& page, const Place& place) {
-  if (place.lower.present() && compare(page.ordering_bytes(page.first()), place.lower.bytes()) <= 0) {
-    page.fail("its first entry lies below the bound that its parent, page " +
-              std::to_string(place.lower.page()) + ", gives");
+void check_place(const IndexPage& page, const IndexOf& of, const Place& place) {
+  if (place.lower.page && compare(page.ordering_bytes(0), place.lower.bytes) <= 0) {
+    page.fail(of, "its first entry lies below the bound that its parent, page " +
+                      std::to_string(place.lower.page->number()) + ", gives");
   }
-  if (place.upper.present() && compare(page.ordering_bytes(page.last()), place.upper.bytes()) > 0) {
-    page.fail("its last entry lies above the bound that its parent, page " +
-              std::to_string(place.upper.page()) + ", gives");
+  if (place.upper.page && compare(page.ordering_bytes(page.last()), place.upper.bytes) > 0) {
+    page.fail(of, "its last entry lies above the bound that its parent, page " +
+                      std::to_string(place.upper.page->number()) + ", gives");
   }
   const auto check_link = [&](const char* which, std::uint32_t link, std::uint32_t wanted, bool any) {
     if (any ? link != 0 : link == wanted) return;
     const std::string there = any           ? "another page"
                               : wanted == 0 ? "no page"
                                             : "page " + std::to_string(wanted);
-    page.fail(std::string("its link to the ") + which + " page of its level is " + std::to_string(link) +
-              ", but the tree puts " + there + " there");
+    page.fail(of, std::string("its link to the ") + which + " page of its level is " + std::to_string(link) +
+                      ", but the tree puts " + there + " there");
   };
   check_link("previous", page.previous(), place.previous, place.any_previous);
   check_link("next", page.next(), place.next, place.any_next);
 }
 
-// The place of the child in the node's entry at `child`, or of the tail page
-// when `child` is the node's data end.
+// The place of the child in the node's entry `child`, or of the tail page when
+// `child` is the node's count().
 Place place_of_child(const IndexPage& node, const Place& node_place, std::size_t child) {
   Place place;
-  if (child == node.first()) {
+  if (child == 0) {
     place.lower = node_place.lower;
     place.any_previous = node.previous() != 0;
   } else {
-    const std::size_t before = node.start_before(child);
-    place.lower = Bound(node, before);
-    place.previous = node.trailing_pointer(before);
+    place.lower = Bound(node, child - 1);
+    place.previous = node.trailing_pointer(child - 1);
   }
-  const bool tail = child == node.data_end();
+  const bool tail = child == node.count();
   place.upper = tail ? node_place.upper : Bound(node, child);
-  const std::size_t after = tail ? child : node.end_of(child);
-  if (after < node.data_end()) {
+  const std::size_t after = tail ? child : child + 1;
+  if (after < node.count()) {
     place.next = node.trailing_pointer(after);
   } else if (!tail && node.tail() != 0) {
     place.next = node.tail();
@@ -124,18 +106,55 @@ Place place_of_child(const IndexPage& node, const Place& node_place, std::size_t
   return place;
 }
 
+// The checked pages of one lookup: those kept between opens, and those read
+// and checked for this lookup alone, held until it ends.
+class LookupPages {
+ public:
+  LookupPages(const PageFile& file, const IndexOf& of) : file_(file), of_(of), store_(file.store()) {}
+
+  struct Checked {
+    const IndexPage& page;
+    KeptIndexPage* kept;  // nullptr when it is not kept
+  };
+  Checked read(std::uint32_t number) {
+    if (store_ != nullptr) {
+      if (KeptIndexPage* kept = store_->checked(number, of_)) return {kept->page, kept};
+    }
+    IndexPage page(file_.read(number), of_);
+    if (store_ != nullptr) {
+      if (KeptIndexPage* kept = store_->keep_checked(std::move(page), of_)) return {kept->page, kept};
+    }
+    held_.push_back(std::make_unique<IndexPage>(std::move(page)));
+    return {*held_.back(), nullptr};
+  }
+  PageStore* store() const { return store_; }
+
+ private:
+  const PageFile& file_;
+  const IndexOf& of_;
+  PageStore* store_;
+  std::vector<std::unique_ptr<IndexPage>> held_;
+};
+
 }  // namespace
 
-std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& table, const RealIndex& index,
-                                  std::span<const std::uint8_t> key_prefix) {
+IndexedRows find_rows(const PageFile& file, const TableDefinition& table, const RealIndex& index,
+                      std::span<const std::uint8_t> key_prefix) {
   const IndexOf of(table, index);
+  LookupPages pages(file, of);
   // Descend: in each node take the first child whose last entry is not below the
   // key. Past the last entry the tail page follows, or, without one, the last
   // child: its entries must then agree that the key is above them all.
+  //
+  // A kept page remembers the place it was last checked at, named by its
+  // parent's place and the parent's entry for it; the root's place is the
+  // same in every lookup. A page found at that place again is not checked again.
   std::uint32_t page_number = index.root_page;
   Place place;
+  std::uint64_t parent_place = 0;  // 0: the place of the parent is not known
+  std::size_t parent_entry = 0;
   VisitedPages path;
-  std::optional<IndexPage> page;
+  const IndexPage* page = nullptr;
   for (std::size_t depth = 0;; ++depth) {
     if (!path.insert(page_number)) {
       file.fail("the tree of " + of.describe() + " loops back to page " + std::to_string(page_number));
@@ -144,28 +163,40 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
       file.fail("the tree of " + of.describe() + " is deeper than " + std::to_string(kMaxDepth) +
                 " levels at page " + std::to_string(page_number));
     }
-    page.emplace(file.read(page_number), of);
-    const IndexPage& node = *page;
+    const LookupPages::Checked checked = pages.read(page_number);
+    const IndexPage& node = checked.page;
+    page = &node;
     if (node.empty()) {
       if (depth == 0 && node.is_leaf()) return {};  // the one leaf of an empty table
-      node.fail(depth == 0 ? "the root holds no entries" : "its parent lists it, but it holds no entries");
+      node.fail(of,
+                depth == 0 ? "the root holds no entries" : "its parent lists it, but it holds no entries");
     }
-    check_place(node, place);
+    KeptIndexPage* kept = depth == 0 || parent_place != 0 ? checked.kept : nullptr;
+    if (kept == nullptr || kept->place == 0 || kept->parent_place != parent_place ||
+        kept->parent_entry != parent_entry) {
+      check_place(node, of, place);
+      if (kept != nullptr) {
+        kept->place = pages.store()->new_place();
+        kept->parent_place = parent_place;
+        kept->parent_entry = parent_entry;
+      }
+    }
     if (node.is_leaf()) break;
     std::size_t child = node.lower_bound(key_prefix);
-    if (child == node.data_end() && node.tail() == 0) child = node.last();
+    if (child == node.count() && node.tail() == 0) child = node.last();
     place = place_of_child(node, place, child);
-    page_number = child < node.data_end() ? node.trailing_pointer(child) : node.tail();
+    parent_place = kept != nullptr ? kept->place : 0;
+    parent_entry = child;
+    page_number = child < node.count() ? node.trailing_pointer(child) : node.tail();
   }
 
   // Walk the leaves from there while entries match.
-  std::vector<IndexedRow> rows;
+  IndexedRows rows;
   VisitedPages seen;
   seen.insert(page->number());
   for (;;) {
     const IndexPage& leaf = *page;
-    for (std::size_t entry = leaf.lower_bound(key_prefix); entry < leaf.data_end();
-         entry = leaf.end_of(entry)) {
+    for (std::size_t entry = leaf.lower_bound(key_prefix); entry < leaf.count(); ++entry) {
       if (leaf.compare(entry, key_prefix) > 0) return rows;
       const std::uint32_t pointer = leaf.trailing_pointer(entry);
       rows.push_back(IndexedRow{pointer >> 8, static_cast<std::uint8_t>(pointer & 0xFF), leaf.number()});
@@ -173,20 +204,20 @@ std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& t
     page_number = leaf.next();
     if (page_number == 0) return rows;
     if (!seen.insert(page_number)) {
-      leaf.fail("the leaves loop back to page " + std::to_string(page_number));
+      leaf.fail(of, "the leaves loop back to page " + std::to_string(page_number));
     }
-    IndexPage next(file.read(page_number), of);
-    if (!next.is_leaf()) leaf.fail("its next page, " + std::to_string(page_number) + ", is no leaf");
-    if (next.empty()) next.fail("it holds no entries, but the leaf before it links to it");
+    const IndexPage& next = pages.read(page_number).page;
+    if (!next.is_leaf()) leaf.fail(of, "its next page, " + std::to_string(page_number) + ", is no leaf");
+    if (next.empty()) next.fail(of, "it holds no entries, but the leaf before it links to it");
     if (next.previous() != leaf.number()) {
-      next.fail("its link to the previous page of its level is " + std::to_string(next.previous()) +
-                ", but page " + std::to_string(leaf.number()) + " links to it as its next");
+      next.fail(of, "its link to the previous page of its level is " + std::to_string(next.previous()) +
+                        ", but page " + std::to_string(leaf.number()) + " links to it as its next");
     }
-    if (compare(next.ordering_bytes(next.first()), leaf.ordering_bytes(leaf.last())) <= 0) {
-      next.fail("its first entry is not above the last entry of the leaf before it, page " +
-                std::to_string(leaf.number()));
+    if (compare(next.ordering_bytes(0), leaf.ordering_bytes(leaf.last())) <= 0) {
+      next.fail(of, "its first entry is not above the last entry of the leaf before it, page " +
+                        std::to_string(leaf.number()));
     }
-    page.emplace(std::move(next));
+    page = &next;
   }
 }
 

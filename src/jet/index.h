@@ -5,6 +5,7 @@
 // than every node entry live under the node's tail page.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,8 +21,32 @@ struct IndexedRow {
   std::uint32_t leaf = 0;  // the leaf page that holds the entry
 };
 
+// The rows of a lookup, in order. Most lookups find a few, which need no
+// allocation.
+class IndexedRows {
+ public:
+  void push_back(const IndexedRow& row) {
+    if (many_.empty() && count_ < few_.size()) {
+      few_[count_++] = row;
+      return;
+    }
+    if (many_.empty()) many_.assign(few_.begin(), few_.end());
+    many_.push_back(row);
+  }
+  std::size_t size() const { return many_.empty() ? count_ : many_.size(); }
+  bool empty() const { return size() == 0; }
+  const IndexedRow* begin() const { return many_.empty() ? few_.data() : many_.data(); }
+  const IndexedRow* end() const { return begin() + size(); }
+  const IndexedRow& operator[](std::size_t i) const { return begin()[i]; }
+
+ private:
+  std::array<IndexedRow, 16> few_{};
+  std::size_t count_ = 0;
+  std::vector<IndexedRow> many_;
+};
+
 // The rows whose entry starts with `key_prefix`, in index order.
-std::vector<IndexedRow> find_rows(const PageFile& file, const TableDefinition& table, const RealIndex& index,
-                                  std::span<const std::uint8_t> key_prefix);
+IndexedRows find_rows(const PageFile& file, const TableDefinition& table, const RealIndex& index,
+                      std::span<const std::uint8_t> key_prefix);
 
 }  // namespace jet

@@ -69,37 +69,22 @@ Fingerprint fingerprint(std::span<const std::uint8_t> bytes) {
 }
 
 // Index pages that passed the checks, by page number, table and index: the
-// fingerprint of their bytes, and the buffer they were last seen in. A page
-// kept between opens (known_file.h) comes back in the same buffer, which needs
-// no fingerprint; the buffer is watched, not held, so a freed buffer whose
-// memory holds another page is never taken for it.
+// fingerprint of their bytes. Pages kept between opens are kept checked
+// (page_store.h) and do not come here.
 class CheckedPages {
  public:
   // Whether the page is one that passed; `bytes` are those its checks read.
-  bool contains(const Page& page, const IndexOf& of, std::span<const std::uint8_t> bytes) {
+  bool contains(const Page& page, const IndexOf& of, std::span<const std::uint8_t> bytes) const {
     const auto found = pages_.find(key(page, of));
-    if (found == pages_.end()) return false;
-    Checked& checked = found->second;
-    if (!checked.buffer.expired() && !checked.buffer.owner_before(page.buffer()) &&
-        !page.buffer().owner_before(checked.buffer)) {
-      return true;
-    }
-    if (!(checked.print == fingerprint(bytes))) return false;
-    checked.buffer = page.buffer();
-    return true;
+    return found != pages_.end() && found->second == fingerprint(bytes);
   }
   void add(const Page& page, const IndexOf& of, std::span<const std::uint8_t> bytes) {
     if (pages_.size() >= kMostPages) pages_.clear();
-    pages_[key(page, of)] = Checked{fingerprint(bytes), page.buffer()};
+    pages_[key(page, of)] = fingerprint(bytes);
   }
 
  private:
-  struct Checked {
-    Fingerprint print;
-    std::weak_ptr<const PageBuffer> buffer;
-  };
-  // The index pages of a logbook of a million contacts, several times over. A
-  // watched buffer stays allocated until it is watched no more: at most 16 MB.
+  // The index pages of a logbook of a million contacts, several times over.
   static constexpr std::size_t kMostPages = 4096;
   struct Key {
     std::uint64_t signature;
@@ -116,7 +101,7 @@ class CheckedPages {
   static Key key(const Page& page, const IndexOf& of) {
     return Key{of.signature(), of.table().page, page.number()};
   }
-  std::unordered_map<Key, Checked, Hash> pages_;
+  std::unordered_map<Key, Fingerprint, Hash> pages_;
 };
 
 }  // namespace
@@ -174,71 +159,86 @@ int compare(const EntryBytes& a, const EntryBytes& b) {
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-IndexPage::IndexPage(Page page, const IndexOf& of) : page_(std::move(page)), of_(&of) {
+IndexPage::IndexPage(Page page, const IndexOf& of) : page_(std::move(page)) {
   const CheckedBytes bytes = page_.bytes();
-  raw_ = bytes.raw();
+  raw_ = bytes.raw().data();
   if (page_.type() != PageType::IndexNode && page_.type() != PageType::IndexLeaf) {
-    fail("it is not an index page (its page type is " + std::to_string(static_cast<int>(page_.type())) + ")");
+    fail(of,
+         "it is not an index page (its page type is " + std::to_string(static_cast<int>(page_.type())) + ")");
   }
   if (const std::uint32_t owner = bytes.u32(layout::kOwner); owner != of.table().page) {
-    fail("the page belongs to another table (the one defined on page " + std::to_string(owner) + ")");
+    fail(of, "the page belongs to another table (the one defined on page " + std::to_string(owner) + ")");
   }
+  leaf_ = page_.type() == PageType::IndexLeaf;
+  previous_ = bytes.u32(layout::kPreviousPage);
+  next_ = bytes.u32(layout::kNextPage);
+  tail_ = bytes.u32(layout::kTailPage);
   prefix_length_ = bytes.u16(layout::kPrefixLength);
-  read_bitmap();
-  last_start_ = empty() ? kEntries : start_before(data_end_);
+  read_bitmap(of);
+  const std::span<const std::uint8_t> checked_bytes = bytes.raw().first(ends_.back());
   thread_local CheckedPages checked;
-  if (checked.contains(page_, of, raw_.first(data_end_))) return;
-  check_entries();
-  checked.add(page_, of, raw_.first(data_end_));
+  if (checked.contains(page_, of, checked_bytes)) return;
+  check_entries(of);
+  checked.add(page_, of, checked_bytes);
 }
 
-std::uint32_t IndexPage::previous() const { return page_.bytes().u32(layout::kPreviousPage); }
-std::uint32_t IndexPage::next() const { return page_.bytes().u32(layout::kNextPage); }
-std::uint32_t IndexPage::tail() const { return page_.bytes().u32(layout::kTailPage); }
+void IndexPage::fail(const IndexOf& of, const std::string& what) const {
+  page_.bytes().fail(of.describe() + ": " + what);
+}
 
-void IndexPage::fail(const std::string& what) const { page_.bytes().fail(of_->describe() + ": " + what); }
-
-void IndexPage::read_bitmap() {
+void IndexPage::read_bitmap(const IndexOf& of) {
   // Bit k of the bitmap is bit k % 64 of word k / 64 on a little-endian machine.
   static_assert(std::endian::native == std::endian::little);
-  std::memcpy(words_.data(), raw_.data() + layout::kEntryBitmap, kBitmapBytes);
-  words_[0] &= ~std::uint64_t{1};  // bit 0 marks nothing
-  for (std::size_t w = kWords; w-- > 0;) {
-    if (words_[w] == 0) continue;
-    data_end_ = kEntries + 64 * w + 63 - static_cast<std::size_t>(std::countl_zero(words_[w]));
-    break;
+  constexpr std::size_t kBitmapBytes = layout::kEntryBitmapSize;
+  std::array<std::uint64_t, (kBitmapBytes + 7) / 8> words{};
+  std::memcpy(words.data(), raw_ + layout::kEntryBitmap, kBitmapBytes);
+  words[0] &= ~std::uint64_t{1};  // bit 0 marks nothing
+  std::size_t data_end = kEntries;
+  std::size_t marks = 0;
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    if (words[w] == 0) continue;
+    data_end = kEntries + 64 * w + 63 - static_cast<std::size_t>(std::countl_zero(words[w]));
+    marks += static_cast<std::size_t>(std::popcount(words[w]));
   }
-  if (data_end_ > kPageSize) {
-    fail("an entry ends at " + std::to_string(data_end_) + ", past the end of the page");
+  if (data_end > kPageSize) {
+    fail(of, "an entry ends at " + std::to_string(data_end) + ", past the end of the page");
   }
   // The free space is counted separately from the bitmap; a bit lost or added
   // at the end shows as a disagreement.
   const std::size_t free_space = page_.bytes().u16(format::any_page::kFreeSpace);
-  if (free_space != kPageSize - data_end_) {
-    fail("the entry-end bitmap ends the entries at offset " + std::to_string(data_end_) +
-         ", but the page's free space of " + std::to_string(free_space) + " bytes ends them at " +
-         std::to_string(kPageSize - std::min(free_space, kPageSize)));
+  if (free_space != kPageSize - data_end) {
+    fail(of, "the entry-end bitmap ends the entries at offset " + std::to_string(data_end) +
+                 ", but the page's free space of " + std::to_string(free_space) + " bytes ends them at " +
+                 std::to_string(kPageSize - std::min(free_space, kPageSize)));
+  }
+  ends_.reserve(marks + 1);
+  ends_.push_back(static_cast<std::uint16_t>(kEntries));
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
+      ends_.push_back(
+          static_cast<std::uint16_t>(kEntries + 64 * w + static_cast<std::size_t>(std::countr_zero(bits))));
+    }
   }
 }
 
 // Checks the key of the entry [start, end) column by column against the index's
 // layout and returns its length; the pointers must fill the rest.
-std::size_t IndexPage::check_key_layout(std::size_t start, std::size_t end) const {
+std::size_t IndexPage::check_key_layout(const IndexOf& of, std::size_t start, std::size_t end) const {
   const bool first_entry = start == kEntries;
   const std::size_t shared = first_entry ? 0 : prefix_length_;
   const std::size_t length = shared + (end - start);
   std::size_t at = 0;
-  for (std::size_t column = 0; column < of_->column_count(); ++column) {
+  for (std::size_t column = 0; column < of.column_count(); ++column) {
     if (at >= length) break;
     const std::uint8_t flag = at < shared ? raw_[kEntries + at] : raw_[start + at - shared];
-    const bool ascending = of_->ascending(column);
+    const bool ascending = of.ascending(column);
     if (flag == (ascending ? format::index_key::kAscending : format::index_key::kDescending)) {
-      at += 1 + of_->value_size(column);
+      at += 1 + of.value_size(column);
     } else if (flag == (ascending ? format::index_key::kNullAscending : format::index_key::kNullDescending)) {
       at += 1;
     } else {
-      fail("the entry at offset " + std::to_string(start) + " has the flag byte " + hex(flag) +
-           " where a key column starts");
+      fail(of, "the entry at offset " + std::to_string(start) + " has the flag byte " + hex(flag) +
+                   " where a key column starts");
     }
   }
   // A leaf entry ends with the row pointer; a node entry with a row pointer and
@@ -248,106 +248,93 @@ std::size_t IndexPage::check_key_layout(std::size_t start, std::size_t end) cons
                               : pointers >= layout::kRowPointerSize + layout::kChildPointerSize &&
                                     pointers % layout::kChildPointerSize == 0;
   if (at > length || !fits) {
-    fail("the entry at offset " + std::to_string(start) + " is " + std::to_string(length) +
-         " bytes long, which its key and pointers cannot fill (two entries run together?)");
+    fail(of, "the entry at offset " + std::to_string(start) + " is " + std::to_string(length) +
+                 " bytes long, which its key and pointers cannot fill (two entries run together?)");
   }
   return at;
 }
 
-void IndexPage::check_entries() {
+void IndexPage::check_entries(const IndexOf& of) const {
   if (empty()) return;
-  const std::size_t first_end = end_of(kEntries);
+  const std::size_t first_end = end_of(0);
   const std::size_t pointers =
       is_leaf() ? layout::kRowPointerSize : layout::kRowPointerSize + layout::kChildPointerSize;
   const std::size_t after_ordering = is_leaf() ? 0 : layout::kChildPointerSize;
   if (first_end - kEntries <= pointers) {
-    fail("the first entry is " + std::to_string(first_end - kEntries) + " bytes long, too short for a key");
+    fail(of,
+         "the first entry is " + std::to_string(first_end - kEntries) + " bytes long, too short for a key");
   }
   if (prefix_length_ > first_end - kEntries - after_ordering) {
-    fail("the shared key prefix is longer than the first entry");
+    fail(of, "the shared key prefix is longer than the first entry");
   }
-  const bool layout_known = of_->layout_known();
-  const bool unique_key = of_->unique_key();
-  const std::size_t first_key = layout_known ? check_key_layout(kEntries, first_end) : 0;
+  const bool layout_known = of.layout_known();
+  const bool unique_key = of.unique_key();
+  const std::size_t first_key = layout_known ? check_key_layout(of, kEntries, first_end) : 0;
   // A one-column key of fixed size whose flag byte all entries share: every
   // entry has the first one's length and key length.
-  const bool uniform = layout_known && of_->column_count() == 1 && prefix_length_ > 0;
+  const bool uniform = layout_known && of.column_count() == 1 && prefix_length_ > 0;
   const std::size_t uniform_stored = first_end - kEntries - prefix_length_;
   const bool null_key = raw_[kEntries] == format::index_key::kNullAscending ||
                         raw_[kEntries] == format::index_key::kNullDescending;
 
   // Every entry holds the shared prefix, so entries compare by the bytes after
   // it: for the first entry those after its prefix, for the others all they store.
-  const std::uint8_t* previous = raw_.data() + kEntries + prefix_length_;
+  const std::uint8_t* previous = raw_ + kEntries + prefix_length_;
   std::size_t previous_length = first_end - after_ordering - (kEntries + prefix_length_);
   std::size_t previous_key = first_key;
-  std::size_t start = first_end;
-  const std::size_t first_word = (first_end - kEntries) / 64;
-  for (std::size_t w = first_word; w < kWords; ++w) {
-    std::uint64_t bits = words_[w];
-    if (w == first_word) bits &= ~std::uint64_t{0} << ((first_end - kEntries) % 64) << 1;
-    for (; bits != 0; bits &= bits - 1) {
-      const std::size_t end = kEntries + 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
-      std::size_t key = first_key;
-      if (!uniform || end - start != uniform_stored) {
-        if (prefix_length_ + (end - start) <= pointers) {
-          fail("the entry at offset " + std::to_string(start) + " is " +
-               std::to_string(prefix_length_ + (end - start)) + " bytes long, too short for a key");
-        }
-        key = layout_known ? check_key_layout(start, end) : 0;
-        if (uniform) {
-          fail("the entry at offset " + std::to_string(start) + " is " +
-               std::to_string(prefix_length_ + (end - start)) + " bytes long, unlike the first entry's " +
-               std::to_string(uniform_stored + prefix_length_) + " (two entries run together?)");
-        }
+  for (std::size_t entry = 1; entry < count(); ++entry) {
+    const std::size_t start = start_of(entry);
+    const std::size_t end = end_of(entry);
+    std::size_t key = first_key;
+    if (!uniform || end - start != uniform_stored) {
+      if (prefix_length_ + (end - start) <= pointers) {
+        fail(of, "the entry at offset " + std::to_string(start) + " is " +
+                     std::to_string(prefix_length_ + (end - start)) + " bytes long, too short for a key");
       }
-      const std::uint8_t* current = raw_.data() + start;
-      const std::size_t length = end - after_ordering - start;
-      const std::size_t common = std::min(previous_length, length);
-      const std::size_t differ = mismatch(previous, current, common);
-      if (differ < common ? previous[differ] > current[differ] : previous_length >= length) {
-        fail("its entries are out of order: the entry at offset " + std::to_string(start) +
-             " is not above the one before it");
+      key = layout_known ? check_key_layout(of, start, end) : 0;
+      if (uniform) {
+        fail(of, "the entry at offset " + std::to_string(start) + " is " +
+                     std::to_string(prefix_length_ + (end - start)) +
+                     " bytes long, unlike the first entry's " +
+                     std::to_string(uniform_stored + prefix_length_) + " (two entries run together?)");
       }
-      // Equal keys differ only in their row pointers, after the key.
-      if (unique_key && key == previous_key && prefix_length_ + differ >= key) {
-        if (!(prefix_length_ > 0 ? null_key
-                                 : current[0] == format::index_key::kNullAscending ||
-                                       current[0] == format::index_key::kNullDescending)) {
-          fail("the entry at offset " + std::to_string(start) +
-               " holds the same key as the one before it, in a unique index");
-        }
-      }
-      previous = current;
-      previous_length = length;
-      previous_key = key;
-      start = end;
     }
+    const std::uint8_t* current = raw_ + start;
+    const std::size_t length = end - after_ordering - start;
+    const std::size_t common = std::min(previous_length, length);
+    const std::size_t differ = mismatch(previous, current, common);
+    if (differ < common ? previous[differ] > current[differ] : previous_length >= length) {
+      fail(of, "its entries are out of order: the entry at offset " + std::to_string(start) +
+                   " is not above the one before it");
+    }
+    // Equal keys differ only in their row pointers, after the key.
+    if (unique_key && key == previous_key && prefix_length_ + differ >= key) {
+      if (!(prefix_length_ > 0 ? null_key
+                               : current[0] == format::index_key::kNullAscending ||
+                                     current[0] == format::index_key::kNullDescending)) {
+        fail(of, "the entry at offset " + std::to_string(start) +
+                     " holds the same key as the one before it, in a unique index");
+      }
+    }
+    previous = current;
+    previous_length = length;
+    previous_key = key;
   }
 }
 
-std::size_t IndexPage::start_before(std::size_t start) const {
-  // The entry before ends where this one starts; it starts at the mark before that.
-  const std::size_t k = start - kEntries;
-  std::size_t w = k / 64;
-  std::uint64_t bits = words_[w] & ((std::uint64_t{1} << (k % 64)) - 1);
-  while (bits == 0) {
-    if (w == 0) return kEntries;
-    bits = words_[--w];
-  }
-  return kEntries + 64 * w + 63 - static_cast<std::size_t>(std::countl_zero(bits));
-}
-
-std::uint32_t IndexPage::trailing_pointer(std::size_t start) const {
+std::uint32_t IndexPage::trailing_pointer(std::size_t entry) const {
   static_assert(layout::kRowPointerSize == layout::kChildPointerSize);
   constexpr std::size_t kSize = layout::kChildPointerSize;
-  return page_.bytes().u32_be(end_of(start) - kSize);  // the checks left room for it
+  const std::uint8_t* at = raw_ + end_of(entry) - kSize;  // the checks left room for it
+  return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
 }
 
-EntryBytes IndexPage::ordering_bytes(std::size_t start) const {
-  const std::size_t end = end_of(start) - (is_leaf() ? 0 : layout::kChildPointerSize);
-  if (start == kEntries) return EntryBytes{{}, raw_.subspan(start, end - start)};
-  return EntryBytes{raw_.subspan(kEntries, prefix_length_), raw_.subspan(start, end - start)};
+EntryBytes IndexPage::ordering_bytes(std::size_t entry) const {
+  const std::size_t start = start_of(entry);
+  const std::size_t end = end_of(entry) - (is_leaf() ? 0 : layout::kChildPointerSize);
+  const std::span<const std::uint8_t> raw(raw_, kPageSize);
+  if (entry == 0) return EntryBytes{{}, raw.subspan(start, end - start)};
+  return EntryBytes{raw.subspan(kEntries, prefix_length_), raw.subspan(start, end - start)};
 }
 
 }  // namespace jet

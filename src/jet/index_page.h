@@ -4,9 +4,10 @@
 //
 // An entry is the page's shared prefix (the first entry's leading bytes)
 // followed by its stored bytes; the first entry is stored whole. Entries are
-// sorted and packed back to back, so a search is a binary search over byte
-// positions: from any position, the next set bit of the entry-end bitmap marks
-// where the next entry starts.
+// sorted and packed back to back; the entry-end bitmap is read once into the
+// offsets of the entries, over which a search is a binary search. Since every
+// entry starts with the shared prefix, a search compares the key with the
+// prefix once and each entry by what it stores.
 #pragma once
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "jet/page_file.h"
 #include "jet/table_definition.h"
@@ -71,105 +73,110 @@ class IndexPage {
   // when the page is no index page of that table, or its entries are not whole,
   // not of the key's layout, or not in ascending order.
   //
-  // The checks depend only on the page's bytes and the index, and the sweep
-  // reads the same few hundred index pages thousands of times, each query
-  // opening the file anew: a fingerprint of each page that passed is kept (in
-  // each thread), and a page read again with the same bytes, up to the end of
-  // its entries, is not checked again.
+  // The checks depend only on the page's bytes and the index. A page kept
+  // between opens is kept checked (page_store.h); for the others a fingerprint
+  // of each page that passed is kept (in each thread), and a page read again
+  // with the same bytes, up to the end of its entries, is not checked again.
   IndexPage(Page page, const IndexOf& of);
 
   const Page& page() const { return page_; }
   std::uint32_t number() const { return page_.number(); }
-  bool is_leaf() const { return page_.type() == PageType::IndexLeaf; }
-  std::uint32_t previous() const;
-  std::uint32_t next() const;
-  std::uint32_t tail() const;
+  bool is_leaf() const { return leaf_; }
+  std::uint32_t previous() const { return previous_; }
+  std::uint32_t next() const { return next_; }
+  std::uint32_t tail() const { return tail_; }
 
-  // Entries are named by where they start; data_end() is past the last one.
-  bool empty() const { return data_end_ == format::index_page::kEntries; }
-  std::size_t first() const { return format::index_page::kEntries; }
-  std::size_t last() const { return last_start_; }
-  std::size_t data_end() const { return data_end_; }
-  std::size_t end_of(std::size_t start) const { return next_mark(start + 1); }
-  // The start of the entry before the one at `start` (not the first).
-  std::size_t start_before(std::size_t start) const;
+  // Entries are numbered in their order, from 0 to count() - 1.
+  std::size_t count() const { return ends_.size() - 1; }
+  bool empty() const { return count() == 0; }
+  std::size_t last() const { return count() - 1; }
 
-  // Compares the leading bytes of the entry at `start` with the key prefix.
-  int compare(std::size_t start, std::span<const std::uint8_t> key) const;
-  // The start of the first entry not below the key, or data_end().
+  // Compares the leading bytes of entry `entry` with the key prefix.
+  int compare(std::size_t entry, std::span<const std::uint8_t> key) const;
+  // The first entry not below the key, or count().
   std::size_t lower_bound(std::span<const std::uint8_t> key) const;
   // The pointer in the entry's last four bytes, big-endian: a node entry's
   // child, a leaf entry's row pointer.
-  std::uint32_t trailing_pointer(std::size_t start) const;
+  std::uint32_t trailing_pointer(std::size_t entry) const;
   // What orders the entry among its level's and bounds its child's entries:
   // the entry without the child pointer that ends a node entry.
-  EntryBytes ordering_bytes(std::size_t start) const;
+  EntryBytes ordering_bytes(std::size_t entry) const;
+
+  // The memory the page's decoding holds besides the page object.
+  std::size_t decoded_size() const { return ends_.capacity() * sizeof(std::uint16_t); }
 
   // Throws a "Damaged database" error naming this page, the index and its table.
-  [[noreturn]] void fail(const std::string& what) const;
+  [[noreturn]] void fail(const IndexOf& of, const std::string& what) const;
 
  private:
-  static constexpr std::size_t kBitmapBytes = format::index_page::kEntryBitmapSize;
-  static constexpr std::size_t kWords = (kBitmapBytes + 7) / 8;
-
-  void read_bitmap();
-  void check_entries();
-  std::size_t check_key_layout(std::size_t start, std::size_t end) const;
-  std::size_t next_mark(std::size_t position) const;
+  void read_bitmap(const IndexOf& of);
+  void check_entries(const IndexOf& of) const;
+  std::size_t check_key_layout(const IndexOf& of, std::size_t start, std::size_t end) const;
+  // Where the entry's bytes begin, and where those after the shared prefix do.
+  std::size_t start_of(std::size_t entry) const { return ends_[entry]; }
+  std::size_t own_start(std::size_t entry) const {
+    return entry == 0 ? format::index_page::kEntries + prefix_length_ : ends_[entry];
+  }
+  std::size_t end_of(std::size_t entry) const { return ends_[entry + 1]; }
+  int compare_own(std::size_t entry, std::span<const std::uint8_t> rest) const;
 
   Page page_;
-  const IndexOf* of_;
-  std::span<const std::uint8_t> raw_;
+  const std::uint8_t* raw_ = nullptr;
   std::size_t prefix_length_ = 0;
-  std::array<std::uint64_t, kWords> words_{};
-  std::size_t data_end_ = format::index_page::kEntries;
-  std::size_t last_start_ = format::index_page::kEntries;
+  bool leaf_ = false;
+  std::uint32_t previous_ = 0;
+  std::uint32_t next_ = 0;
+  std::uint32_t tail_ = 0;
+  // The start of the entries, then the end of each entry, where the next starts.
+  std::vector<std::uint16_t> ends_;
 };
 
 // The search runs at every lookup: defined here to be inlined.
 
-// The first entry end at or after `position` (data_end() when there is none).
-inline std::size_t IndexPage::next_mark(std::size_t position) const {
-  const std::size_t k = position - format::index_page::kEntries;
-  std::size_t w = k / 64;
-  if (w >= kWords) return data_end_;
-  std::uint64_t bits = words_[w] & (~std::uint64_t{0} << (k % 64));
-  while (bits == 0) {
-    if (++w == kWords) return data_end_;
-    bits = words_[w];
+namespace index_search {
+// memcmp's order, without a call for the few bytes of a number key.
+inline int compare_bytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+  if (n > 16) return std::memcmp(a, b, n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
   }
-  return format::index_page::kEntries + 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+  return 0;
+}
+}  // namespace index_search
+
+// Compares what the entry stores after the shared prefix with the rest of a key
+// whose leading bytes equal the prefix.
+inline int IndexPage::compare_own(std::size_t entry, std::span<const std::uint8_t> rest) const {
+  const std::size_t start = own_start(entry);
+  const std::size_t n = std::min(end_of(entry) - start, rest.size());
+  if (const int c = index_search::compare_bytes(raw_ + start, rest.data(), n); c != 0) return c;
+  return n < rest.size() ? -1 : 0;
 }
 
-inline int IndexPage::compare(std::size_t start, std::span<const std::uint8_t> key) const {
-  const std::size_t stored = end_of(start) - start;
-  std::size_t done = 0;
-  if (start != format::index_page::kEntries && prefix_length_ > 0) {
-    const std::size_t n = std::min(prefix_length_, key.size());
-    if (const int c = std::memcmp(raw_.data() + format::index_page::kEntries, key.data(), n); c != 0)
-      return c;
-    done = n;
-    if (done == key.size()) return 0;
-  }
-  const std::size_t n = std::min(stored, key.size() - done);
-  if (const int c = std::memcmp(raw_.data() + start, key.data() + done, n); c != 0) return c;
-  return done + n < key.size() ? -1 : 0;
+inline int IndexPage::compare(std::size_t entry, std::span<const std::uint8_t> key) const {
+  const std::size_t n = std::min(prefix_length_, key.size());
+  const std::uint8_t* prefix = raw_ + format::index_page::kEntries;
+  if (const int c = index_search::compare_bytes(prefix, key.data(), n); c != 0) return c;
+  if (n == key.size()) return 0;
+  return compare_own(entry, key.subspan(n));
 }
 
 inline std::size_t IndexPage::lower_bound(std::span<const std::uint8_t> key) const {
-  // Entries starting before `low` are below the key; those from `high` on are not.
-  std::size_t low = format::index_page::kEntries;
-  std::size_t high = data_end_;
+  // Every entry is above a key below the prefix, below a key above it.
+  const std::size_t n = std::min(prefix_length_, key.size());
+  const std::uint8_t* prefix = raw_ + format::index_page::kEntries;
+  if (const int c = index_search::compare_bytes(prefix, key.data(), n); c != 0) return c > 0 ? 0 : count();
+  if (n == key.size()) return 0;
+  const std::span<const std::uint8_t> rest = key.subspan(n);
+  // Entries before `low` are below the key; those from `high` on are not.
+  std::size_t low = 0;
+  std::size_t high = count();
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
-    const std::size_t start =
-        middle == format::index_page::kEntries ? format::index_page::kEntries : next_mark(middle);
-    if (start >= high) {
-      high = middle;
-    } else if (compare(start, key) < 0) {
-      low = end_of(start);
+    if (compare_own(middle, rest) < 0) {
+      low = middle + 1;
     } else {
-      high = start;
+      high = middle;
     }
   }
   return low;

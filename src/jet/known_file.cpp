@@ -16,15 +16,6 @@ thread_local std::shared_ptr<KnownFile> known_on_this_thread;
 
 }  // namespace
 
-std::shared_ptr<const PageBuffer> PageStore::offer(std::uint32_t number, const PageBuffer& bytes) {
-  const auto type = static_cast<PageType>(bytes[0]);
-  if (type != PageType::IndexNode && type != PageType::IndexLeaf) return nullptr;
-  if (pages_.size() >= max_pages_) return nullptr;
-  auto kept = std::make_shared<const PageBuffer>(bytes);
-  pages_.emplace(number, kept);
-  return kept;
-}
-
 KnownFile::KnownFile(const FileIdentity& identity, std::vector<std::uint8_t> header_bytes, HeaderPage header)
     : identity_(identity), header_bytes_(std::move(header_bytes)), header_(std::move(header)) {
   // Held in place: user_table hands out pointers into it.

@@ -35,8 +35,8 @@ namespace jet {
 
 class KnownFile {
  public:
-  // 16 MB of index pages.
-  static constexpr std::size_t kMaxIndexPages = 16 * 1024 * 1024 / kPageSize;
+  // Index pages and what is decoded of them.
+  static constexpr std::size_t kMaxIndexPageBytes = 16 * 1024 * 1024;
 
   // `header_bytes` are the file's first bytes as read, before unmasking.
   KnownFile(const FileIdentity& identity, std::vector<std::uint8_t> header_bytes, HeaderPage header);
@@ -78,7 +78,7 @@ class KnownFile {
   // though maybe with other values each time.
   std::vector<std::unique_ptr<KnownStatement>> statements_;
   sql::LiteralValues literal_values_;  // of the last text given, reused
-  PageStore index_pages_{kMaxIndexPages};
+  PageStore index_pages_{kMaxIndexPageBytes};
 };
 
 // The file known from the last open on this thread when it has this identity

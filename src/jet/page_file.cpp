@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "jet/page_store.h"
 #include "jet/rc4.h"
 
 namespace jet {

@@ -19,9 +19,11 @@
 #include "jet/database.h"
 #include "jet/file_identity.h"
 #include "jet/format.h"
-#include "jet/page_store.h"
 
 namespace jet {
+
+using PageBuffer = std::array<std::uint8_t, kPageSize>;
+class PageStore;
 
 // One page: its bytes and its number. Cheap to copy (the bytes are shared).
 class Page {
@@ -73,6 +75,8 @@ class PageFile {
   // Index pages are looked up in `store` before they are read, and kept there
   // once read. The store must outlive the file object.
   void keep_index_pages_in(PageStore* store) { store_ = store; }
+  // The store given to keep_index_pages_in, or nullptr.
+  PageStore* store() const { return store_; }
 
   // Reads page `number`; throws a jet::Error naming the file when it does not exist.
   Page read(std::uint32_t number) const;

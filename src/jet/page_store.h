@@ -1,39 +1,80 @@
-// Index pages kept between opens of one file (see known_file.h), as read and
-// decrypted, up to a bound.
+// Pages kept between opens of one file (see known_file.h), as read and
+// decrypted, up to a bound; and the index pages among them as checked.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 
-#include "jet/format.h"
+#include "jet/index_page.h"
+#include "jet/page_file.h"
 
 namespace jet {
 
-using PageBuffer = std::array<std::uint8_t, kPageSize>;
+// An index page kept between opens, checked for one index, and where a lookup
+// last found it in place in that index's tree (index.cpp). A place is named by
+// a number the store hands out, so that a page's children can tell the place of
+// their parent they were checked under.
+struct KeptIndexPage {
+  KeptIndexPage(IndexPage checked, const IndexOf& of)
+      : page(std::move(checked)), signature(of.signature()), table(of.table().page) {}
+  bool checked_for(const IndexOf& of) const {
+    return signature == of.signature() && table == of.table().page;
+  }
+
+  IndexPage page;
+  std::uint64_t signature;
+  std::uint32_t table;
+  std::uint64_t place = 0;  // 0 until it is found in place
+  std::uint64_t parent_place = 0;
+  std::size_t parent_entry = 0;
+};
 
 // Once the bound is reached, pages not yet kept are read from the file every
-// time. The first pages a lookup reads are the upper levels of its tree, so
-// those are always among the kept.
+// time, and index pages checked every time they are read. The first pages a
+// lookup reads are the upper levels of its tree, so those are always among the
+// kept.
 class PageStore {
  public:
-  explicit PageStore(std::size_t max_pages) : max_pages_(max_pages) {}
+  // `max_bytes` bounds the pages' bytes and what is decoded of them together.
+  explicit PageStore(std::size_t max_bytes) : max_bytes_(max_bytes) {}
 
   // The kept page, or nullptr.
   std::shared_ptr<const PageBuffer> find(std::uint32_t number) const {
     const auto found = pages_.find(number);
-    return found == pages_.end() ? nullptr : found->second;
+    return found == pages_.end() ? nullptr : found->second.bytes;
   }
   // Keeps a copy of an index page while there is room and returns it; returns
   // nullptr for any other page and when there is no room.
   std::shared_ptr<const PageBuffer> offer(std::uint32_t number, const PageBuffer& bytes);
 
+  // The index page `number` as checked for `of`, or nullptr.
+  KeptIndexPage* checked(std::uint32_t number, const IndexOf& of) {
+    const auto found = pages_.find(number);
+    if (found == pages_.end() || !found->second.index || !found->second.index->checked_for(of))
+      return nullptr;
+    return found->second.index.get();
+  }
+  // Keeps `page`, checked for `of`, when it shows the bytes kept here and there
+  // is room, and returns it kept; otherwise returns nullptr, leaving `page` as
+  // it was.
+  KeptIndexPage* keep_checked(IndexPage&& page, const IndexOf& of);
+
+  // A number for a place of an index page, never handed out before.
+  std::uint64_t new_place() { return ++places_; }
+
+  // The pages kept.
   std::size_t size() const { return pages_.size(); }
 
  private:
-  std::unordered_map<std::uint32_t, std::shared_ptr<const PageBuffer>> pages_;
-  std::size_t max_pages_;
+  struct Kept {
+    std::shared_ptr<const PageBuffer> bytes;
+    std::unique_ptr<KeptIndexPage> index;
+  };
+  std::unordered_map<std::uint32_t, Kept> pages_;
+  std::size_t max_bytes_;
+  std::size_t bytes_ = 0;
+  std::uint64_t places_ = 0;
 };
 
 }  // namespace jet

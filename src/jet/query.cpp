@@ -30,7 +30,7 @@ struct Cursor::Plan {
   bool lookup = false;
   bool matches_nothing = false;
   std::vector<std::uint32_t> pages;  // a scan's data pages, in order
-  std::vector<IndexedRow> found;     // a lookup's rows, in index order
+  IndexedRows found;                 // a lookup's rows, in index order
   // The condition whose key the lookup found them by, and its text as written.
   std::size_t lookup_target = 0;
   std::u16string lookup_text;

@@ -207,6 +207,9 @@ TEST_F(DamagedIndex, ALookupThroughADamagedPageIsRefusedNamingIndexTableAndPage)
     const std::string message = refusal(file, kLookup, jet::from_utf8(std::to_string(id)));
     expect_says(message, {"Damaged database", file.filename().string(), "index 'PrimaryKey'",
                           "table 'QSO - Master'", "page " + std::to_string(c.page(layout_)), c.says});
+    // The next open finds the file's index pages kept: what failed its checks
+    // must fail them again, not pass as checked.
+    EXPECT_EQ(refusal(file, kLookup, jet::from_utf8(std::to_string(id))), message);
   }
 }
 

@@ -162,7 +162,7 @@ TEST(KnownFile, IndexPagesAreKeptUpToTheBound) {
   jet::PageBuffer data_page{};
   data_page[0] = static_cast<std::uint8_t>(jet::PageType::Data);
 
-  jet::PageStore store(2);
+  jet::PageStore store(2 * sizeof(jet::PageBuffer));
   EXPECT_EQ(store.offer(7, data_page), nullptr) << "data pages are read from the file every time";
   index_page[100] = 7;
   const auto kept = store.offer(8, index_page);
