@@ -33,14 +33,37 @@ const std::array<QString, 5> kQsoFields = {QStringLiteral("QSO ID - 1"), QString
                                            QStringLiteral("QSO ID - 3"), QStringLiteral("QSO ID - 4"),
                                            QStringLiteral("QSO ID - 5")};
 
+// The digits of a county ID.
+void AppendNumber(QString& text, qint16 number) {
+  std::array<char16_t, 8> digits{};
+  std::size_t start = digits.size();
+  int rest = number;
+  do {
+    digits[--start] = static_cast<char16_t>(u'0' + rest % 10);
+    rest /= 10;
+  } while (rest > 0);
+  text.append(QStringView(digits.data() + start, static_cast<qsizetype>(digits.size() - start)));
+}
+
 // A failure while one county was swept, with the county in front.
 QString InCounty(qint16 county, const std::exception& error) {
   return QStringLiteral("County %1: %2").arg(county).arg(QString::fromUtf8(error.what()));
 }
 
+// The award query of `county`, written over the text of `sql`.
+void WriteAwardQuery(QString& sql, qint16 county) {
+  sql.resize(0);
+  sql.append(kAwardQuery);
+  AppendNumber(sql, county);
+}
+
 }  // namespace
 
-QString AwardQuery(qint16 county) { return kAwardQuery + QString::number(county); }
+QString AwardQuery(qint16 county) {
+  QString sql;
+  WriteAwardQuery(sql, county);
+  return sql;
+}
 const QString& MasterLookup() { return kMasterLookup; }
 
 CountySweep::CountySweep(SweepDisplay& display) : CountySweep(display, FormatsFromEnvironment()) {}
@@ -57,8 +80,10 @@ void CountySweep::ExtractCounties() {
   OpenExtractFile();
   while (cntyid < kLastCounty) {
     ++cntyid;
-    display_.SetCountCaption(QStringLiteral("Pemdu Count = ") + QString::number(cntyid),
-                             cntyid == kLastCounty);
+    caption_.resize(0);
+    caption_.append(u"Pemdu Count = ");
+    AppendNumber(caption_, cntyid);
+    display_.SetCountCaption(caption_, cntyid == kLastCounty);
     display_.ShowCount();
     display_.ProcessPendingEvents();
     if (display_.StopRequested()) {
@@ -75,7 +100,8 @@ void CountySweep::ExtractCounties() {
 void CountySweep::SweepCounty() {
   try {
     ClearSlots();
-    if (Query(AwardQuery(cntyid)) != 1) {
+    WriteAwardQuery(award_sql_, cntyid);
+    if (Query(award_sql_) != 1) {
       return;  // no award row, or more than one: the county's slots stay empty
     }
     ReadSlots();
@@ -110,7 +136,7 @@ void CountySweep::ClearSlots() {
   for (QString* slot :
        {&pemduqso1, &pemduqso2, &pemduqso3, &pemduqso4, &pemduqso5, &pemducall1, &pemdudate1, &pemducall2,
         &pemdudate2, &pemducall3, &pemdudate3, &pemducall4, &pemdudate4, &pemducall5, &pemdudate5}) {
-    slot->clear();
+    slot->resize(0);  // kept as a buffer for the next county's text
   }
 }
 
@@ -120,8 +146,9 @@ void CountySweep::ReadSlots() {
   for (std::size_t i = 0; i < qso_slots.size(); ++i) {
     const logbook::FieldValue value = Common::QueryRecordset.Fields(kQsoFields[i]).Value();
     if (logbook::IsNull(value)) continue;
-    const QString text = texts_.Text(value);
-    if (text != QStringLiteral(" ")) *qso_slots[i] = text;
+    QString& slot = *qso_slots[i];
+    texts_.AppendText(value, slot);
+    if (QStringView(slot) == u" ") slot.resize(0);
   }
 }
 
@@ -130,11 +157,11 @@ void CountySweep::ResolveSlot(const QString& qso, QString& call, QString& date) 
   if (Query(kMasterLookup, qso) == 0) {
     return;  // a QSO ID the master table does not hold: call and date stay empty
   }
-  call = ContactFieldText(kCallField, qso);
-  date = ContactFieldText(kDateField, qso);
+  ReadContactField(kCallField, qso, call);
+  ReadContactField(kDateField, qso, date);
 }
 
-QString CountySweep::ContactFieldText(const QString& field, const QString& qso) const {
+void CountySweep::ReadContactField(const QString& field, const QString& qso, QString& slot) const {
   const logbook::FieldValue value = Common::QueryRecordset.Fields(field).Value();
   if (logbook::IsNull(value)) {
     logbook::Fail<SweepError>(
@@ -143,22 +170,16 @@ QString CountySweep::ContactFieldText(const QString& field, const QString& qso) 
             .arg(cntyid)
             .arg(qso, field));
   }
-  return texts_.Text(value);
+  texts_.AppendText(value, slot);
 }
 
 // The county ID and the five slots' calls and dates, joined by "," (the
 // method's own, not CM), made into the file's bytes as they are joined.
 void CountySweep::WriteCountyLine() {
-  std::array<char16_t, 8> digits{};
-  std::size_t start = digits.size();
-  int rest = cntyid;
-  do {
-    digits[--start] = static_cast<char16_t>(u'0' + rest % 10);
-    rest /= 10;
-  } while (rest > 0);
-  const QStringView county(digits.data() + start, static_cast<qsizetype>(digits.size() - start));
-  extract_file_->PrintJoined({county, pemducall1, pemdudate1, pemducall2, pemdudate2, pemducall3, pemdudate3,
-                              pemducall4, pemdudate4, pemducall5, pemdudate5});
+  county_text_.resize(0);
+  AppendNumber(county_text_, cntyid);
+  extract_file_->PrintJoined({county_text_, pemducall1, pemdudate1, pemducall2, pemdudate2, pemducall3,
+                              pemdudate3, pemducall4, pemdudate4, pemducall5, pemdudate5});
 }
 
 void CountySweep::OpenExtractFile() {

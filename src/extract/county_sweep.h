@@ -74,7 +74,8 @@ class CountySweep {
   void ClearSlots();
   void ReadSlots();
   void ResolveSlot(const QString& qso, QString& call, QString& date);
-  QString ContactFieldText(const QString& field, const QString& qso) const;
+  // Appends the text of the contact's field to the (empty) slot.
+  void ReadContactField(const QString& field, const QString& qso, QString& slot) const;
   std::int32_t Query(const QString& sql, const std::optional<QString>& parameter = std::nullopt);
 
   SweepDisplay& display_;
@@ -90,6 +91,11 @@ class CountySweep {
       pemducall5, pemdudate5;
   qint16 cntyid = 0;
   QString CM;
+
+  // Texts written for every county, each in a buffer used again.
+  QString award_sql_;
+  QString caption_;
+  QString county_text_;
 };
 
 }  // namespace extract

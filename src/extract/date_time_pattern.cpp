@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 #include <array>
 
 #include "extract/locale_formats.h"
@@ -12,16 +13,23 @@ namespace {
 
 bool IsAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-void AppendNumber(QString& out, int value, int digits) {
-  std::array<char16_t, 8> reversed{};
+// The most digits that WriteNumber writes.
+constexpr qsizetype kMaxDigits = 8;
+
+// Writes `value` with at least `digits` digits at `at`; returns the end.
+QChar* WriteNumber(QChar* at, int value, int digits) {
+  std::array<char16_t, kMaxDigits> reversed{};
   int count = 0;
   do {
     reversed[static_cast<std::size_t>(count++)] = static_cast<char16_t>(u'0' + value % 10);
     value /= 10;
-  } while (value > 0 && count < 8);
-  for (int pad = count; pad < digits; ++pad) out.append(u'0');
-  while (count > 0) out.append(QChar(reversed[static_cast<std::size_t>(--count)]));
+  } while (value > 0 && count < kMaxDigits);
+  for (int pad = count; pad < digits; ++pad) *at++ = u'0';
+  while (count > 0) *at++ = QChar(reversed[static_cast<std::size_t>(--count)]);
+  return at;
 }
+
+QChar* WriteText(QChar* at, const QString& text) { return std::copy(text.begin(), text.end(), at); }
 
 }  // namespace
 
@@ -104,6 +112,11 @@ std::optional<DateTimePattern> DateTimePattern::Compile(const QLocale& locale, c
       field = field == Field::Hour ? Field::Hour12 : Field::Hour12_2;
     }
   }
+  for (const Piece& piece : pattern.pieces_) {
+    pattern.max_size_ += piece.field == Field::Text        ? piece.text.size()
+                         : piece.field == Field::DayPeriod ? std::max(piece.text.size(), piece.pm.size())
+                                                           : kMaxDigits;
+  }
   return pattern;
 }
 
@@ -142,58 +155,65 @@ std::optional<DateTimePattern> DateTimePattern::ForTimes(const QLocale& locale, 
 
 void DateTimePattern::Append(QString& out, int year, int month, int day, int hour, int minute,
                              int second) const {
+  // Written where the text goes, room for the longest made once: a date is
+  // written for every contact.
+  const qsizetype start = out.size();
+  out.resize(start + max_size_);
+  QChar* const begin = out.data() + start;
+  QChar* at = begin;
   for (const Piece& piece : pieces_) {
     switch (piece.field) {
       case Field::Text:
-        out += piece.text;
+        at = WriteText(at, piece.text);
         break;
       case Field::Day:
-        AppendNumber(out, day, 1);
+        at = WriteNumber(at, day, 1);
         break;
       case Field::Day2:
-        AppendNumber(out, day, 2);
+        at = WriteNumber(at, day, 2);
         break;
       case Field::Month:
-        AppendNumber(out, month, 1);
+        at = WriteNumber(at, month, 1);
         break;
       case Field::Month2:
-        AppendNumber(out, month, 2);
+        at = WriteNumber(at, month, 2);
         break;
       case Field::Year2:
-        AppendNumber(out, year % 100, 2);
+        at = WriteNumber(at, year % 100, 2);
         break;
       case Field::Year4:
-        AppendNumber(out, year, 4);
+        at = WriteNumber(at, year, 4);
         break;
       case Field::Hour:
-        AppendNumber(out, hour, 1);
+        at = WriteNumber(at, hour, 1);
         break;
       case Field::Hour2:
-        AppendNumber(out, hour, 2);
+        at = WriteNumber(at, hour, 2);
         break;
       case Field::Hour12:
-        AppendNumber(out, hour % 12 == 0 ? 12 : hour % 12, 1);
+        at = WriteNumber(at, hour % 12 == 0 ? 12 : hour % 12, 1);
         break;
       case Field::Hour12_2:
-        AppendNumber(out, hour % 12 == 0 ? 12 : hour % 12, 2);
+        at = WriteNumber(at, hour % 12 == 0 ? 12 : hour % 12, 2);
         break;
       case Field::Minute:
-        AppendNumber(out, minute, 1);
+        at = WriteNumber(at, minute, 1);
         break;
       case Field::Minute2:
-        AppendNumber(out, minute, 2);
+        at = WriteNumber(at, minute, 2);
         break;
       case Field::Second:
-        AppendNumber(out, second, 1);
+        at = WriteNumber(at, second, 1);
         break;
       case Field::Second2:
-        AppendNumber(out, second, 2);
+        at = WriteNumber(at, second, 2);
         break;
       case Field::DayPeriod:
-        out += hour < 12 ? piece.text : piece.pm;
+        at = WriteText(at, hour < 12 ? piece.text : piece.pm);
         break;
     }
   }
+  out.resize(start + (at - begin));
 }
 
 }  // namespace extract

@@ -24,6 +24,8 @@ class DateTimePattern {
 
   // Appends the date, the time of day, or both (as the format's fields ask).
   void Append(QString& out, int year, int month, int day, int hour, int minute, int second) const;
+  // The most characters that Append writes.
+  qsizetype MaxSize() const { return max_size_; }
 
  private:
   enum class Field {
@@ -52,6 +54,7 @@ class DateTimePattern {
   static std::optional<DateTimePattern> Compile(const QLocale& locale, const QString& format);
 
   std::vector<Piece> pieces_;
+  qsizetype max_size_ = 0;
 };
 
 }  // namespace extract

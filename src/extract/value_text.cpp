@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <type_traits>
@@ -73,9 +74,33 @@ QString DecimalValueText(const logbook::Decimal& value, const QLocale& locale) {
   return text;
 }
 
-// DateTimeText, with the compiled formats where there are (nullptr: Qt's).
-QString DateTimeTextWith(double days, const DateTimeFormats& formats, const DateTimePattern* date_pattern,
-                         const DateTimePattern* time_pattern) {
+// The civil date `day_number` days after 1899-12-30, in the proleptic Gregorian
+// calendar as QDate counts it; worked out directly, as a QDate would work out
+// its year, month and day one at a time.
+struct CivilDate {
+  int year, month, day;
+};
+CivilDate CivilDateOf(qint64 day_number) {
+  // Days counted from 0000-03-01, so that a leap day ends each year.
+  constexpr qint64 kDaysFrom0000March1To1899December30 = 693899;
+  constexpr qint64 kDaysPer400Years = 146097;
+  const qint64 z = day_number + kDaysFrom0000March1To1899December30;
+  const qint64 era = (z >= 0 ? z : z - (kDaysPer400Years - 1)) / kDaysPer400Years;
+  const qint64 day_of_era = z - era * kDaysPer400Years;
+  const qint64 year_of_era =
+      (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / (kDaysPer400Years - 1)) / 365;
+  const qint64 day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const qint64 march_based_month = (5 * day_of_year + 2) / 153;
+  const int day = static_cast<int>(day_of_year - (153 * march_based_month + 2) / 5 + 1);
+  const int month = static_cast<int>(march_based_month < 10 ? march_based_month + 3 : march_based_month - 9);
+  const int year = static_cast<int>(year_of_era + era * 400 + (month <= 2 ? 1 : 0));
+  return {year, month, day};
+}
+
+// DateTimeText appended to `out`, with the compiled formats where there are
+// (nullptr: Qt's).
+void AppendDateTimeWith(QString& out, double days, const DateTimeFormats& formats,
+                        const DateTimePattern* date_pattern, const DateTimePattern* time_pattern) {
   if (!std::isfinite(days) || days < kFirstDay || days >= kLastDay) {
     logbook::Fail<ValueTextError>(
         QStringLiteral("The Date/Time value %1 lies outside the years 100 to 9999 and has no text")
@@ -92,29 +117,51 @@ QString DateTimeTextWith(double days, const DateTimeFormats& formats, const Date
   const int hour = static_cast<int>(seconds / 3600);
   const int minute = static_cast<int>(seconds / 60 % 60);
   const int second = static_cast<int>(seconds % 60);
-  const auto append_time = [&](QString& out) {
+  const auto append_time = [&] {
     if (time_pattern != nullptr) {
       time_pattern->Append(out, 0, 0, 0, hour, minute, second);
     } else {
       out += WithAsciiDigits(formats.locale.toString(QTime(hour, minute, second), formats.time));
     }
   };
-  QString text;
   if (day_number == 0) {  // the zero date: the time of day alone
-    append_time(text);
-    return text;
+    append_time();
+    return;
   }
-  const QDate date = QDate(1899, 12, 30).addDays(day_number);
   if (date_pattern != nullptr) {
-    date_pattern->Append(text, date.year(), date.month(), date.day(), 0, 0, 0);
+    const CivilDate date = CivilDateOf(day_number);
+    date_pattern->Append(out, date.year, date.month, date.day, 0, 0, 0);
   } else {
-    text = WithAsciiDigits(formats.locale.toString(date, formats.short_date));
+    out +=
+        WithAsciiDigits(formats.locale.toString(QDate(1899, 12, 30).addDays(day_number), formats.short_date));
   }
   if (seconds != 0) {
-    text += u' ';
-    append_time(text);
+    out += u' ';
+    append_time();
   }
+}
+
+QString DateTimeTextWith(double days, const DateTimeFormats& formats, const DateTimePattern* date_pattern,
+                         const DateTimePattern* time_pattern) {
+  QString text;
+  AppendDateTimeWith(text, days, formats, date_pattern, time_pattern);
   return text;
+}
+
+// A whole number's digits, as QString::number writes them.
+template <typename Whole>
+void AppendWhole(QString& out, Whole value) {
+  std::array<char16_t, 12> digits{};
+  std::size_t start = digits.size();
+  const bool negative = value < 0;
+  qint64 rest = value;
+  if (negative) rest = -rest;
+  do {
+    digits[--start] = static_cast<char16_t>(u'0' + rest % 10);
+    rest /= 10;
+  } while (rest > 0);
+  if (negative) digits[--start] = u'-';
+  out.append(QStringView(digits.data() + start, static_cast<qsizetype>(digits.size() - start)));
 }
 
 QString ValueTextWith(const logbook::FieldValue& value, const DateTimeFormats& formats,
@@ -196,6 +243,24 @@ ValueTexts::ValueTexts(DateTimeFormats formats)
 
 QString ValueTexts::Text(const logbook::FieldValue& value) const {
   return ValueTextWith(value, formats_, date_ ? &*date_ : nullptr, time_ ? &*time_ : nullptr);
+}
+
+void ValueTexts::AppendText(const logbook::FieldValue& value, QString& out) const {
+  // Texts, whole numbers and dates, what a sweep reads, are written straight
+  // into `out`; the rest go through Text.
+  if (const auto* text = std::get_if<QString>(&value)) {
+    out.append(QStringView(*text));
+  } else if (const auto* date = std::get_if<logbook::DateTime>(&value)) {
+    AppendDateTimeWith(out, date->days, formats_, date_ ? &*date_ : nullptr, time_ ? &*time_ : nullptr);
+  } else if (const auto* long_integer = std::get_if<qint32>(&value)) {
+    AppendWhole(out, *long_integer);
+  } else if (const auto* integer = std::get_if<qint16>(&value)) {
+    AppendWhole(out, *integer);
+  } else if (const auto* byte = std::get_if<quint8>(&value)) {
+    AppendWhole(out, *byte);
+  } else {
+    out.append(Text(value));
+  }
 }
 
 QString ValueTexts::DateTime(double days) const {

@@ -50,6 +50,9 @@ class ValueTexts {
   explicit ValueTexts(DateTimeFormats formats);
 
   QString Text(const logbook::FieldValue& value) const;
+  // The same text appended to `out`, which keeps its buffer: no allocation for a
+  // text, a whole number or a date once `out` has grown to hold it.
+  void AppendText(const logbook::FieldValue& value, QString& out) const;
   QString DateTime(double days) const;
   const DateTimeFormats& Formats() const { return formats_; }
   // Whether both formats compiled; otherwise Qt writes what did not.

@@ -39,16 +39,25 @@ QByteArray ToWindows1252(QStringView text) {
 }
 
 void AppendWindows1252(QByteArray& bytes, QStringView text) {
-  bytes.reserve(bytes.size() + text.size());
+  // Each character gives at most one byte: room for them all is made at once
+  // (growing the array as appending grows it), the bytes written in place, and
+  // the array cut to what was written.
+  const qsizetype start = bytes.size();
+  bytes.resize(start + text.size());
+  char* const begin = bytes.data() + start;
+  char* out = begin;
   for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      bytes += '?';
+    const char16_t c = text[i].unicode();
+    if (c < 0x80) {
+      *out++ = static_cast<char>(c);
+    } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      *out++ = '?';  // the pair is one character
       ++i;
-      continue;
+    } else {
+      *out++ = QChar::isSurrogate(c) ? '?' : ByteOf(c);
     }
-    bytes += c.isSurrogate() ? '?' : ByteOf(c.unicode());
   }
+  bytes.resize(start + (out - begin));
 }
 
 }  // namespace extract
