@@ -68,41 +68,21 @@ Field RecordsetVariable::Fields(const QString& name) const {
   return recordset_->FieldNamed(name);
 }
 
-namespace {
-
-void AppendLogbookPath(QString& path, const QString& folder, const QString& call_sign) {
+QString LogbookPath(const QString& folder, const QString& call_sign) {
   constexpr QLatin1StringView kStart(kLogbookFileStart);
   constexpr QLatin1StringView kEnd(kLogbookFileEnd);
-  // Reserved only when the buffer is too small: Qt reallocates on reserving
-  // exactly the capacity a buffer has.
-  const qsizetype size = path.size() + folder.size() + kStart.size() + call_sign.size() + kEnd.size();
-  if (path.capacity() < size) path.reserve(size);
+  QString path;
+  path.reserve(folder.size() + kStart.size() + call_sign.size() + kEnd.size());
   path.append(folder).append(kStart).append(call_sign).append(kEnd);
-}
-
-// The texts that every query builds anew, each in a buffer of its own that is
-// used again: the same text then costs no allocation from one query to the next.
-struct QueryTexts {
-  QString path;
-  QString connection;
-};
-
-}  // namespace
-
-QString LogbookPath(const QString& folder, const QString& call_sign) {
-  QString path;
-  AppendLogbookPath(path, folder, call_sign);
   return path;
 }
 
 std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
                                const std::optional<QString>& parameter) {
-  // Built from the values of this moment, as every query builds them.
-  thread_local QueryTexts texts;
-  texts.path.resize(0);
-  AppendLogbookPath(texts.path, Common::DataFolder, Common::CallSign);
-  texts.connection.resize(0);
-  AppendConnectionString(texts.connection, texts.path, Common::DatabasePassword());
+  // Built from the values of this moment, as every query builds them, in a
+  // buffer used again: the same text then costs no allocation.
+  thread_local QString connection;
+  WriteLogbookConnectionString(connection, Common::DataFolder, Common::CallSign, Common::DatabasePassword());
 
   // The new recordset takes the variable's place before the statement runs; the
   // old one, and its connection, go now. A recordset made new in the old one's
@@ -119,10 +99,9 @@ std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
   opened.SetLockType(adLockOptimistic);
 
   if (parameter) {
-    opened.OpenWithParameter(sql, texts.connection, *parameter, adOpenUnspecified, adLockUnspecified,
-                             adCmdText);
+    opened.OpenWithParameter(sql, connection, *parameter, adOpenUnspecified, adLockUnspecified, adCmdText);
   } else {
-    opened.Open(sql, texts.connection, adOpenUnspecified, adLockUnspecified, adCmdText);
+    opened.Open(sql, connection, adOpenUnspecified, adLockUnspecified, adCmdText);
   }
 
   if (!IsActionStatement(sql)) return opened.RecordCount();

@@ -2,6 +2,8 @@
 #include "logbook/connection.h"
 
 #include <QFile>
+#include <array>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <string>
@@ -48,27 +50,74 @@ QString ConnectionStringValue(const QString& value) {
   return quoted;
 }
 
-void AppendConnectionString(QString& text, const QString& path, const QString& password) {
-  constexpr QStringView kProviderPiece = u"PROVIDER=";
-  constexpr QLatin1StringView kProvider(kJetProvider);
-  constexpr QStringView kSourcePiece = u";Data Source=";
-  constexpr QStringView kPasswordPiece = u";Jet OLEDB:Database Password=";
-  // Room for the usual case, in which neither value is quoted; reserved only when
-  // the buffer is too small, as Qt reallocates on reserving the capacity it has.
-  const qsizetype size = text.size() + kProviderPiece.size() + kProvider.size() + kSourcePiece.size() +
-                         path.size() + kPasswordPiece.size() + password.size() + 1;
-  if (text.capacity() < size) text.reserve(size);
-  text.append(kProviderPiece).append(kProvider).append(kSourcePiece);
+namespace {
+
+// ASCII text as UTF-16, joined at compile time: the fixed pieces of a
+// connection string are copied, not converted, at every query.
+template <std::size_t... Sizes>
+constexpr auto Utf16Joined(const char (&... parts)[Sizes]) {
+  std::array<char16_t, (0 + ... + (Sizes - 1))> joined{};
+  std::size_t at = 0;
+  const auto put = [&](const char* part, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) joined[at++] = static_cast<char16_t>(part[i]);
+  };
+  (put(parts, Sizes - 1), ...);
+  return joined;
+}
+
+constexpr auto kSourcePrefix = Utf16Joined("PROVIDER=", kJetProvider, ";Data Source=");
+constexpr auto kPasswordPrefix = Utf16Joined(";Jet OLEDB:Database Password=");
+constexpr auto kFileStart = Utf16Joined(kLogbookFileStart);
+constexpr auto kFileEnd = Utf16Joined(kLogbookFileEnd);
+
+template <std::size_t Size>
+QStringView ViewOf(const std::array<char16_t, Size>& text) {
+  return QStringView(text.data(), static_cast<qsizetype>(Size));
+}
+
+void AppendConnectionString(QString& text, QStringView path, QStringView password) {
+  text.append(ViewOf(kSourcePrefix));
   AppendConnectionStringValue(text, path);
-  text.append(kPasswordPiece);
+  text.append(ViewOf(kPasswordPrefix));
   AppendConnectionStringValue(text, password);
   text.append(u';');
 }
+
+}  // namespace
 
 QString BuildConnectionString(const QString& path, const QString& password) {
   QString text;
   AppendConnectionString(text, path, password);
   return text;
+}
+
+void WriteLogbookConnectionString(QString& text, const QString& folder, const QString& call_sign,
+                                  const QString& password) {
+  // The path is quoted when it holds a ";" or begins with a double quote; it
+  // begins with the folder, or with the file name's start when the folder is empty.
+  const bool quoted_path = folder.contains(u';') || folder.startsWith(u'"') || call_sign.contains(u';');
+  if (quoted_path || NeedsQuotes(password)) {
+    text.resize(0);
+    AppendConnectionString(text, LogbookPath(folder, call_sign), password);
+    return;
+  }
+  // Nothing to quote, as nearly always: the pieces are copied where they go.
+  const QStringView pieces[] = {ViewOf(kSourcePrefix),
+                                folder,
+                                ViewOf(kFileStart),
+                                call_sign,
+                                ViewOf(kFileEnd),
+                                ViewOf(kPasswordPrefix),
+                                password,
+                                u";"};
+  qsizetype size = 0;
+  for (const QStringView piece : pieces) size += piece.size();
+  text.resize(size);
+  QChar* at = text.data();
+  for (const QStringView piece : pieces) {
+    std::memcpy(static_cast<void*>(at), piece.data(), static_cast<std::size_t>(piece.size()) * sizeof(QChar));
+    at += piece.size();
+  }
 }
 
 ConnectionSettings ParseConnectionString(const QString& string) {

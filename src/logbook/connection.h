@@ -26,8 +26,10 @@ struct ConnectionSettings {
 // "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";Jet OLEDB:Database
 // Password=" + password + ";", each value quoted only where it must be.
 QString BuildConnectionString(const QString& path, const QString& password);
-// The same, appended to `text`.
-void AppendConnectionString(QString& text, const QString& path, const QString& password);
+// BuildConnectionString(LogbookPath(folder, call_sign), password), written over
+// `text`, whose buffer it keeps: the path is written where it stands in the string.
+void WriteLogbookConnectionString(QString& text, const QString& folder, const QString& call_sign,
+                                  const QString& password);
 
 // A value as it stands in a connection string: unchanged, or quoted where needed.
 QString ConnectionStringValue(const QString& value);

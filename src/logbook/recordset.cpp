@@ -156,7 +156,7 @@ const std::vector<FieldValue>& Recordset::CurrentRow() const {
   return current_;
 }
 
-qsizetype Recordset::FieldIndex(const QString& name) const {
+qsizetype Recordset::FieldIndex(const QString& name, bool& exact) const {
   // The names are read where the cursor holds them: a list of QStrings made for
   // every query cost more than the rest of the lookup. Callers nearly always
   // spell the name as the result does, which is quick to test; the comparison
@@ -164,8 +164,12 @@ qsizetype Recordset::FieldIndex(const QString& name) const {
   const std::vector<jet::ResultColumn>& columns = cursor_->columns();
   const QStringView wanted(name);
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (QStringView(columns[i].name) == wanted) return static_cast<qsizetype>(i);
+    if (QStringView(columns[i].name) == wanted) {
+      exact = true;
+      return static_cast<qsizetype>(i);
+    }
   }
+  exact = false;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (QStringView(columns[i].name).compare(wanted, Qt::CaseInsensitive) == 0)
       return static_cast<qsizetype>(i);
@@ -176,16 +180,17 @@ qsizetype Recordset::FieldIndex(const QString& name) const {
 Field Recordset::FieldNamed(const QString& name) const {
   // The text of the error is built only when it is needed.
   if (!open_) RequireOpen(QStringLiteral("its field \"%1\"").arg(name));
-  const qsizetype index = FieldIndex(name);
+  bool exact = false;
+  const qsizetype index = FieldIndex(name, exact);
   if (index < 0) {
     Fail(QStringLiteral("The result of \"%1\" has no field \"%2\" (its fields: %3)")
              .arg(source_, name, FieldNames().join(QStringLiteral(", "))));
   }
   // The text of the error is built only when it is needed.
   if (eof_) RequireCurrentRow(QStringLiteral("The field \"%1\"").arg(name));
-  const std::u16string& spelled = cursor_->columns()[static_cast<std::size_t>(index)].name;
   // The caller's text is the name whenever it spells it exactly, as it nearly always does.
-  QString field_name = QStringView(spelled) == QStringView(name) ? name : QString::fromStdU16String(spelled);
+  QString field_name =
+      exact ? name : QString::fromStdU16String(cursor_->columns()[static_cast<std::size_t>(index)].name);
   return Field(std::move(field_name), current_[static_cast<std::size_t>(index)]);
 }
 

@@ -94,8 +94,9 @@ class Recordset {
   void RequireCurrentRow(const QString& what) const;
   // Reads the cursor's next row into current_, or marks the end.
   void Fetch();
-  // The index of the result's field of that name, or -1.
-  qsizetype FieldIndex(const QString& name) const;
+  // The index of the result's field of that name, or -1; `exact` tells whether
+  // the result spells the name so.
+  qsizetype FieldIndex(const QString& name, bool& exact) const;
 
   int cursor_location_ = adUseServer;
   int cursor_type_ = adOpenForwardOnly;
