@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -177,6 +178,14 @@ TEST(ValueText, CompiledFormatsWriteWhatQtWrites) {
   }
   values.push_back(0.5);  // the zero date: a time of day alone
   values.push_back(Days(2023, 12, 31, 0, 0, 0));
+  // The ends of the range, and the days around leap days and the zero date,
+  // where working the date out from the day number could slip by a day.
+  for (const auto& [year, month, day] :
+       {std::array{100, 1, 1}, std::array{9999, 12, 31}, std::array{1600, 2, 29}, std::array{1700, 3, 1},
+        std::array{1900, 2, 28}, std::array{1900, 3, 1}, std::array{2000, 2, 29}, std::array{2000, 3, 1},
+        std::array{1899, 12, 29}, std::array{1899, 12, 31}}) {
+    values.push_back(Days(year, month, day, 0, 0, 0));
+  }
   const auto check = [&](const DateTimeFormats& formats, const std::string& where) {
     const extract::ValueTexts texts(formats);
     for (const double days : values) {
