@@ -50,9 +50,23 @@ QString InCounty(qint16 county, const std::exception& error) {
   return QStringLiteral("County %1: %2").arg(county).arg(QString::fromUtf8(error.what()));
 }
 
+// Empties `text` for a new text of up to `size` characters, keeping its buffer
+// unless that is too small or shared (a label keeps the caption it was given).
+void StartText(QString& text, qsizetype size) {
+  if (text.isDetached() && text.capacity() >= size) {
+    text.resize(0);
+  } else {
+    text = QString();
+    text.reserve(size);
+  }
+}
+
+// The most digits of a county ID.
+constexpr qsizetype kCountyDigits = 5;
+
 // The award query of `county`, written over the text of `sql`.
 void WriteAwardQuery(QString& sql, qint16 county) {
-  sql.resize(0);
+  StartText(sql, kAwardQuery.size() + kCountyDigits);
   sql.append(kAwardQuery);
   AppendNumber(sql, county);
 }
@@ -80,8 +94,9 @@ void CountySweep::ExtractCounties() {
   OpenExtractFile();
   while (cntyid < kLastCounty) {
     ++cntyid;
-    caption_.resize(0);
-    caption_.append(u"Pemdu Count = ");
+    constexpr QStringView kCountCaption = u"Pemdu Count = ";
+    StartText(caption_, kCountCaption.size() + kCountyDigits);
+    caption_.append(kCountCaption);
     AppendNumber(caption_, cntyid);
     display_.SetCountCaption(caption_, cntyid == kLastCounty);
     display_.ShowCount();
@@ -136,7 +151,7 @@ void CountySweep::ClearSlots() {
   for (QString* slot :
        {&pemduqso1, &pemduqso2, &pemduqso3, &pemduqso4, &pemduqso5, &pemducall1, &pemdudate1, &pemducall2,
         &pemdudate2, &pemducall3, &pemdudate3, &pemducall4, &pemdudate4, &pemducall5, &pemdudate5}) {
-    slot->resize(0);  // kept as a buffer for the next county's text
+    if (!slot->isEmpty()) slot->resize(0);  // kept as a buffer for the next county's text
   }
 }
 
@@ -176,7 +191,7 @@ void CountySweep::ReadContactField(const QString& field, const QString& qso, QSt
 // The county ID and the five slots' calls and dates, joined by "," (the
 // method's own, not CM), made into the file's bytes as they are joined.
 void CountySweep::WriteCountyLine() {
-  county_text_.resize(0);
+  StartText(county_text_, kCountyDigits);
   AppendNumber(county_text_, cntyid);
   extract_file_->PrintJoined({county_text_, pemducall1, pemdudate1, pemducall2, pemdudate2, pemducall3,
                               pemdudate3, pemducall4, pemdudate4, pemducall5, pemdudate5});

@@ -18,6 +18,11 @@ constexpr qsizetype kMaxDigits = 8;
 
 // Writes `value` with at least `digits` digits at `at`; returns the end.
 QChar* WriteNumber(QChar* at, int value, int digits) {
+  if (value >= 0 && value < 100 && digits <= 2) {  // all but the year
+    if (value >= 10 || digits == 2) *at++ = QChar(static_cast<char16_t>(u'0' + value / 10));
+    *at++ = QChar(static_cast<char16_t>(u'0' + value % 10));
+    return at;
+  }
   std::array<char16_t, kMaxDigits> reversed{};
   int count = 0;
   do {

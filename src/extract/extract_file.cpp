@@ -168,12 +168,7 @@ void ExtractFile::PrintLine(const QString& line) { PrintJoined({line}); }
 
 void ExtractFile::PrintJoined(std::initializer_list<QStringView> fields) {
   if (closed_) throw ExtractFileError("The extract file \"" + path_.toStdString() + "\" is already closed");
-  bool first = true;
-  for (const QStringView field : fields) {
-    if (!first) pending_ += ',';
-    first = false;
-    AppendWindows1252(pending_, field);
-  }
+  AppendWindows1252Joined(pending_, fields, ',');
   pending_ += "\r\n";
   if (pending_.size() >= kFlushSize) Flush();
 }

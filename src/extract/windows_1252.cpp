@@ -25,6 +25,22 @@ char ByteOf(char16_t c) {
   return '?';
 }
 
+// Writes the bytes of `text` at `out`, at most one a character; returns the end.
+char* WriteWindows1252(char* out, QStringView text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < 0x80) {
+      *out++ = static_cast<char>(c);
+    } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      *out++ = '?';  // the pair is one character
+      ++i;
+    } else {
+      *out++ = QChar::isSurrogate(c) ? '?' : ByteOf(c);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 bool FitsWindows1252(QStringView text) {
@@ -38,24 +54,23 @@ QByteArray ToWindows1252(QStringView text) {
   return bytes;
 }
 
-void AppendWindows1252(QByteArray& bytes, QStringView text) {
+void AppendWindows1252(QByteArray& bytes, QStringView text) { AppendWindows1252Joined(bytes, {text}, ','); }
+
+void AppendWindows1252Joined(QByteArray& bytes, std::initializer_list<QStringView> texts, char separator) {
   // Each character gives at most one byte: room for them all is made at once
   // (growing the array as appending grows it), the bytes written in place, and
   // the array cut to what was written.
+  qsizetype most = texts.size() > 0 ? static_cast<qsizetype>(texts.size()) - 1 : 0;
+  for (const QStringView text : texts) most += text.size();
   const qsizetype start = bytes.size();
-  bytes.resize(start + text.size());
+  bytes.resize(start + most);
   char* const begin = bytes.data() + start;
   char* out = begin;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < 0x80) {
-      *out++ = static_cast<char>(c);
-    } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      *out++ = '?';  // the pair is one character
-      ++i;
-    } else {
-      *out++ = QChar::isSurrogate(c) ? '?' : ByteOf(c);
-    }
+  bool first = true;
+  for (const QStringView text : texts) {
+    if (!first) *out++ = separator;
+    first = false;
+    out = WriteWindows1252(out, text);
   }
   bytes.resize(start + (out - begin));
 }

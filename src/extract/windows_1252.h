@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QStringView>
+#include <initializer_list>
 
 namespace extract {
 
@@ -11,6 +12,8 @@ namespace extract {
 QByteArray ToWindows1252(QStringView text);
 // The same, appended to `bytes`.
 void AppendWindows1252(QByteArray& bytes, QStringView text);
+// The texts' bytes appended to `bytes`, `separator` between each two.
+void AppendWindows1252Joined(QByteArray& bytes, std::initializer_list<QStringView> texts, char separator);
 
 // True when every character of `text` has a Windows-1252 byte.
 bool FitsWindows1252(QStringView text);

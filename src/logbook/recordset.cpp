@@ -163,8 +163,14 @@ qsizetype Recordset::FieldIndex(const QString& name, bool& exact) const {
   // without regard to case is the fallback.
   const std::vector<jet::ResultColumn>& columns = cursor_->columns();
   const QStringView wanted(name);
+  // Names of a result often differ in their last character alone ("QSO ID - 1"
+  // to "- 5"), which is tested before the whole.
+  const auto same = [&](const std::u16string& spelled) {
+    return static_cast<qsizetype>(spelled.size()) == wanted.size() &&
+           (spelled.empty() || spelled.back() == wanted.back().unicode()) && QStringView(spelled) == wanted;
+  };
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (QStringView(columns[i].name) == wanted) {
+    if (same(columns[i].name)) {
       exact = true;
       return static_cast<qsizetype>(i);
     }
