@@ -33,18 +33,6 @@ const std::array<QString, 5> kQsoFields = {QStringLiteral("QSO ID - 1"), QString
                                            QStringLiteral("QSO ID - 3"), QStringLiteral("QSO ID - 4"),
                                            QStringLiteral("QSO ID - 5")};
 
-// The digits of a county ID.
-void AppendNumber(QString& text, qint16 number) {
-  std::array<char16_t, 8> digits{};
-  std::size_t start = digits.size();
-  int rest = number;
-  do {
-    digits[--start] = static_cast<char16_t>(u'0' + rest % 10);
-    rest /= 10;
-  } while (rest > 0);
-  text.append(QStringView(digits.data() + start, static_cast<qsizetype>(digits.size() - start)));
-}
-
 // A failure while one county was swept, with the county in front.
 QString InCounty(qint16 county, const std::exception& error) {
   return QStringLiteral("County %1: %2").arg(county).arg(QString::fromUtf8(error.what()));
@@ -68,7 +56,7 @@ constexpr qsizetype kCountyDigits = 5;
 void WriteAwardQuery(QString& sql, qint16 county) {
   StartText(sql, kAwardQuery.size() + kCountyDigits);
   sql.append(kAwardQuery);
-  AppendNumber(sql, county);
+  AppendWholeNumber(sql, county);
 }
 
 }  // namespace
@@ -97,7 +85,7 @@ void CountySweep::ExtractCounties() {
     constexpr QStringView kCountCaption = u"Pemdu Count = ";
     StartText(caption_, kCountCaption.size() + kCountyDigits);
     caption_.append(kCountCaption);
-    AppendNumber(caption_, cntyid);
+    AppendWholeNumber(caption_, cntyid);
     display_.SetCountCaption(caption_, cntyid == kLastCounty);
     display_.ShowCount();
     display_.ProcessPendingEvents();
@@ -192,7 +180,7 @@ void CountySweep::ReadContactField(const QString& field, const QString& qso, QSt
 // method's own, not CM), made into the file's bytes as they are joined.
 void CountySweep::WriteCountyLine() {
   StartText(county_text_, kCountyDigits);
-  AppendNumber(county_text_, cntyid);
+  AppendWholeNumber(county_text_, cntyid);
   extract_file_->PrintJoined({county_text_, pemducall1, pemdudate1, pemducall2, pemdudate2, pemducall3,
                               pemdudate3, pemducall4, pemdudate4, pemducall5, pemdudate5});
 }

@@ -148,22 +148,6 @@ QString DateTimeTextWith(double days, const DateTimeFormats& formats, const Date
   return text;
 }
 
-// A whole number's digits, as QString::number writes them.
-template <typename Whole>
-void AppendWhole(QString& out, Whole value) {
-  std::array<char16_t, 12> digits{};
-  std::size_t start = digits.size();
-  const bool negative = value < 0;
-  qint64 rest = value;
-  if (negative) rest = -rest;
-  do {
-    digits[--start] = static_cast<char16_t>(u'0' + rest % 10);
-    rest /= 10;
-  } while (rest > 0);
-  if (negative) digits[--start] = u'-';
-  out.append(QStringView(digits.data() + start, static_cast<qsizetype>(digits.size() - start)));
-}
-
 QString ValueTextWith(const logbook::FieldValue& value, const DateTimeFormats& formats,
                       const DateTimePattern* date_pattern, const DateTimePattern* time_pattern) {
   return std::visit(
@@ -241,6 +225,19 @@ ValueTexts::ValueTexts(DateTimeFormats formats)
       date_(DateTimePattern::ForDates(formats_.locale, formats_.short_date)),
       time_(DateTimePattern::ForTimes(formats_.locale, formats_.time)) {}
 
+void AppendWholeNumber(QString& out, qint64 value) {
+  std::array<char16_t, 20> digits{};
+  std::size_t start = digits.size();
+  // The magnitude as unsigned, so that the smallest value does not overflow.
+  quint64 rest = value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+  do {
+    digits[--start] = static_cast<char16_t>(u'0' + rest % 10);
+    rest /= 10;
+  } while (rest > 0);
+  if (value < 0) digits[--start] = u'-';
+  out.append(QStringView(digits.data() + start, static_cast<qsizetype>(digits.size() - start)));
+}
+
 QString ValueTexts::Text(const logbook::FieldValue& value) const {
   return ValueTextWith(value, formats_, date_ ? &*date_ : nullptr, time_ ? &*time_ : nullptr);
 }
@@ -253,11 +250,11 @@ void ValueTexts::AppendText(const logbook::FieldValue& value, QString& out) cons
   } else if (const auto* date = std::get_if<logbook::DateTime>(&value)) {
     AppendDateTimeWith(out, date->days, formats_, date_ ? &*date_ : nullptr, time_ ? &*time_ : nullptr);
   } else if (const auto* long_integer = std::get_if<qint32>(&value)) {
-    AppendWhole(out, *long_integer);
+    AppendWholeNumber(out, *long_integer);
   } else if (const auto* integer = std::get_if<qint16>(&value)) {
-    AppendWhole(out, *integer);
+    AppendWholeNumber(out, *integer);
   } else if (const auto* byte = std::get_if<quint8>(&value)) {
-    AppendWhole(out, *byte);
+    AppendWholeNumber(out, *byte);
   } else {
     out.append(Text(value));
   }

@@ -39,6 +39,9 @@ DateTimeFormats FormatsFromEnvironment();
 // Days since 1899-12-30, the fraction being the time of day.
 QString DateTimeText(double days, const DateTimeFormats& formats);
 
+// The digits of a whole number, as QString::number writes them, appended to `out`.
+void AppendWholeNumber(QString& out, qint64 value);
+
 // Throws ValueTextError for Null, binary values and dates out of range.
 QString ValueText(const logbook::FieldValue& value, const DateTimeFormats& formats);
 

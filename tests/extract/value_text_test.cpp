@@ -252,11 +252,18 @@ TEST(ValueText, OtherValues) {
       {logbook::Currency{20000}, "2"},
       {logbook::DateTime{Days(2021, 3, 4)}, "3/4/2021"},
   };
+  // The sweep appends each text to what a slot holds, which must stay in front.
+  const extract::ValueTexts texts(c);
   for (const Case& c2 : cases) {
     EXPECT_EQ(ValueText(c2.value, c).toStdString(), c2.text) << "variant index " << c2.value.index();
+    QString appended = QStringLiteral("[");
+    texts.AppendText(c2.value, appended);
+    EXPECT_EQ(appended.toStdString(), std::string("[") + c2.text) << "variant index " << c2.value.index();
   }
   EXPECT_THROW(ValueText(logbook::Null{}, c), ValueTextError);
   EXPECT_THROW(ValueText(QByteArray("\x01\x02"), c), ValueTextError);
+  QString slot;
+  EXPECT_THROW(texts.AppendText(logbook::Null{}, slot), ValueTextError);
 }
 
 TEST(ValueText, LocaleComesFromLcAllThenLcTimeThenLang) {
