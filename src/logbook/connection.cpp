@@ -115,6 +115,7 @@ void WriteLogbookConnectionString(QString& text, const QString& folder, const QS
   text.resize(size);
   QChar* at = text.data();
   for (const QStringView piece : pieces) {
+    if (piece.isEmpty()) continue;  // an empty password may have no data at all
     std::memcpy(static_cast<void*>(at), piece.data(), static_cast<std::size_t>(piece.size()) * sizeof(QChar));
     at += piece.size();
   }
