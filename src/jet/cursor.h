@@ -28,10 +28,10 @@ struct ResultColumn {
 
 class Cursor {
  public:
-  struct Plan;
+  struct Run;
   struct Position;
 
-  explicit Cursor(std::shared_ptr<Plan> plan);
+  explicit Cursor(std::shared_ptr<Run> run);
   Cursor(const Cursor&);
   Cursor& operator=(const Cursor&);
   Cursor(Cursor&&) noexcept;
@@ -52,7 +52,7 @@ class Cursor {
   std::uint64_t count_ahead() const;
 
  private:
-  std::shared_ptr<Plan> plan_;
+  std::shared_ptr<Run> run_;
   std::unique_ptr<Position> at_;
 };
 

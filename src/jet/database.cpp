@@ -62,22 +62,36 @@ std::vector<std::u16string> Database::user_tables() const {
   return names;
 }
 
-Cursor Database::query(std::u16string_view sql, const std::optional<std::u16string>& parameter,
-                       Access access) {
-  KnownFile& known = *impl_->known;
-  const KnownFile::GivenStatement given = known.statement(sql);
-  const sql::SelectStatement& statement = given.known.parsed;
-  const CatalogTable* table = known.user_table(impl_->file, statement.table);
+namespace {
+
+// The definition of the table a statement reads. Throws jet::Error.
+const TableDefinition& table_of(KnownFile& known, const PageFile& file,
+                                const sql::SelectStatement& statement) {
+  const CatalogTable* table = known.user_table(file, statement.table);
   if (!table) {
-    throw Error("The database '" + impl_->file.name() + "' has no table '" + to_utf8(statement.table) + "'");
+    throw Error("The database '" + file.name() + "' has no table '" + to_utf8(statement.table) + "'");
   }
   if (table->linked) {
     throw Error("[" + to_utf8(table->name) + "] is a linked table (its data is in " +
                 (table->linked_to.empty() ? std::string("another database") : to_utf8(table->linked_to)) +
                 "); linked tables are not supported");
   }
-  return open_cursor(impl_->file, known.table_definition(impl_->file, *table), statement, given.values.values,
-                     parameter, access);
+  return known.table_definition(file, *table);
+}
+
+}  // namespace
+
+Cursor Database::query(std::u16string_view sql, const std::optional<std::u16string>& parameter,
+                       Access access) {
+  KnownFile& known = *impl_->known;
+  const KnownFile::GivenStatement given = known.statement(sql);
+  KnownFile::KnownStatement& statement = given.known;
+  // A statement is planned once its table is found; the table is looked up
+  // before the parameter is checked, and the columns after it.
+  const TableDefinition* table = statement.plan ? nullptr : &table_of(known, impl_->file, statement.parsed);
+  check_parameter(statement.parsed, parameter);
+  if (table) statement.plan = plan_statement(*table, statement.parsed);
+  return open_cursor(impl_->file, statement.plan, given.values.values, parameter, access);
 }
 
 Result Database::execute(std::u16string_view sql, const std::optional<std::u16string>& parameter,

@@ -8,14 +8,14 @@ namespace jet {
 namespace {
 
 template <typename T>
-void put_big_endian(std::vector<std::uint8_t>& out, T bits) {
+void put_big_endian(ColumnKey& out, T bits) {
   for (int shift = static_cast<int>(sizeof(T) * 8) - 8; shift >= 0; shift -= 8) {
     out.push_back(static_cast<std::uint8_t>(bits >> shift));
   }
 }
 
 template <typename Unsigned, typename Signed>
-void put_signed(std::vector<std::uint8_t>& out, Signed value) {
+void put_signed(ColumnKey& out, Signed value) {
   const auto bits =
       static_cast<Unsigned>(static_cast<Unsigned>(value) ^ (Unsigned{1} << (sizeof(Unsigned) * 8 - 1)));
   put_big_endian(out, bits);
@@ -24,7 +24,7 @@ void put_signed(std::vector<std::uint8_t>& out, Signed value) {
 // IEEE numbers sort as unsigned bytes once positive values get their sign bit
 // flipped and negative values get every bit inverted.
 template <typename Unsigned, typename Float>
-void put_float(std::vector<std::uint8_t>& out, Float value) {
+void put_float(ColumnKey& out, Float value) {
   Unsigned bits;
   std::memcpy(&bits, &value, sizeof bits);
   const Unsigned sign = Unsigned{1} << (sizeof(Unsigned) * 8 - 1);
@@ -67,9 +67,12 @@ std::size_t key_value_size(ColumnType type) {
   }
 }
 
-std::optional<std::vector<std::uint8_t>> encode_key(const Value& value, bool ascending) {
-  std::vector<std::uint8_t> key;
-  key.reserve(format::index_key::kMaxFixedSize);  // one allocation
+void ColumnKey::invert_value() {
+  for (std::size_t i = 1; i < size_; ++i) bytes_[i] = static_cast<std::uint8_t>(~bytes_[i]);
+}
+
+std::optional<ColumnKey> encode_column_key(const Value& value, bool ascending) {
+  ColumnKey key;
   key.push_back(ascending ? format::index_key::kAscending : format::index_key::kDescending);
   if (const auto* byte = std::get_if<std::uint8_t>(&value)) {
     key.push_back(*byte);
@@ -88,10 +91,14 @@ std::optional<std::vector<std::uint8_t>> encode_key(const Value& value, bool asc
   } else {
     return std::nullopt;
   }
-  if (!ascending) {
-    for (std::size_t i = 1; i < key.size(); ++i) key[i] = static_cast<std::uint8_t>(~key[i]);
-  }
+  if (!ascending) key.invert_value();
   return key;
+}
+
+std::optional<std::vector<std::uint8_t>> encode_key(const Value& value, bool ascending) {
+  const std::optional<ColumnKey> key = encode_column_key(value, ascending);
+  if (!key) return std::nullopt;
+  return std::vector<std::uint8_t>(key->bytes().begin(), key->bytes().end());
 }
 
 }  // namespace jet

@@ -68,7 +68,8 @@ KnownFile::GivenStatement KnownFile::statement(std::u16string_view text) {
                 statements_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     return {*statements_.front(), literal_values_};
   }
-  auto parsed = std::make_unique<KnownStatement>(KnownStatement{std::u16string(text), sql::parse(text)});
+  auto parsed =
+      std::make_unique<KnownStatement>(KnownStatement{std::u16string(text), sql::parse(text), nullptr});
   if (statements_.size() >= kMaxStatements) statements_.pop_back();
   statements_.insert(statements_.begin(), std::move(parsed));
   literal_values_.values.clear();

@@ -3,8 +3,8 @@
 //
 // The logbook layer opens the file anew for every query, and most of what a
 // query decodes is the same every time: the header and its password, the
-// catalog's entries, the table definitions, the statement's parse and the index
-// pages. Each open still opens the file, makes its fstat and reads the header
+// catalog's entries, the table definitions, the statement's parse and plan and the
+// index pages. Each open still opens the file, makes its fstat and reads the header
 // page; what was decoded before is used only when the file's identity (device,
 // inode, size, modification and change times) and the header page's bytes are
 // those it was decoded from. Any difference drops all of it. Results and data
@@ -33,6 +33,8 @@
 
 namespace jet {
 
+struct StatementPlan;  // jet/query.h
+
 class KnownFile {
  public:
   // Index pages and what is decoded of them.
@@ -52,10 +54,12 @@ class KnownFile {
   const CatalogTable* user_table(const PageFile& file, std::u16string_view name);
   const TableDefinition& table_definition(const PageFile& file, const CatalogTable& table);
 
-  // A statement as a text gave it, parsed once.
+  // A statement as a text gave it, parsed once, and planned against its table
+  // once a query has found the table.
   struct KnownStatement {
     std::u16string text;
     sql::SelectStatement parsed;
+    std::shared_ptr<const StatementPlan> plan;
   };
   // The statement of that text, parsed now or for a text that differs from it
   // only in its literals' values, and the values this text gives its conditions.

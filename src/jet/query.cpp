@@ -18,15 +18,36 @@
 
 namespace jet {
 
-// What a query does, fixed when it opens and shared by every copy of its cursor.
-struct Cursor::Plan {
-  explicit Plan(const TableDefinition& definition) : table(definition) {}
-  const PageFile* file = nullptr;
+// What a statement asks of its table, whatever its values.
+struct StatementPlan {
+  explicit StatementPlan(const TableDefinition& definition) : table(definition) {}
   const TableDefinition& table;                   // kept with the file, by the database
   std::vector<const ColumnDefinition*> selected;  // into table.columns
-  std::vector<Target> targets;
   std::vector<ResultColumn> columns;
-  std::u16string index_used;
+  // The column of each condition, or nullptr with the name the table lacks.
+  struct Condition {
+    const ColumnDefinition* column = nullptr;
+    std::u16string missing;
+  };
+  std::vector<Condition> conditions;
+  // The index a lookup goes through: the best one for one of the conditions.
+  struct IndexLookup {
+    const RealIndex* index = nullptr;
+    std::u16string name;
+    std::size_t condition = 0;
+  };
+  std::optional<IndexLookup> lookup;  // none when no condition fits an index
+};
+
+// One run of a plan, fixed when the query opens and shared by every copy of its
+// cursor: the conditions' values and the rows found.
+struct Cursor::Run {
+  Run(std::shared_ptr<const StatementPlan> statement_plan, const PageFile& page_file)
+      : plan(std::move(statement_plan)), table(plan->table), file(&page_file) {}
+  std::shared_ptr<const StatementPlan> plan;
+  const TableDefinition& table;
+  const PageFile* file;
+  std::vector<Target> targets;
   bool lookup = false;
   bool matches_nothing = false;
   std::vector<std::uint32_t> pages;  // a scan's data pages, in order
@@ -40,7 +61,7 @@ struct Cursor::Plan {
 // next row of the lookup; and the current row.
 struct Cursor::Position {
   explicit Position(std::uint64_t file_size) : budget(file_size) {}
-  std::size_t next_page = 0;  // into plan.pages, or plan.found for a lookup
+  std::size_t next_page = 0;  // into run.pages, or run.found for a lookup
   std::optional<Page> page;   // the data page being scanned
   std::uint16_t rows_on_page = 0;
   std::uint16_t next_slot = 0;
@@ -51,46 +72,37 @@ struct Cursor::Position {
 
 namespace {
 
+[[noreturn]] void fail_unknown_column(const TableDefinition& table, std::u16string_view name) {
+  throw Error("The table '" + to_utf8(table.name) + "' has no column '" + to_utf8(name) + "'");
+}
+
 // The parser has checked that a qualified column names the FROM table, the one
 // the catalog found for it.
 const ColumnDefinition& resolve_column(const TableDefinition& table, const sql::ColumnRef& ref) {
   const ColumnDefinition* column = table.find_column(ref.column);
-  if (!column)
-    throw Error("The table '" + to_utf8(table.name) + "' has no column '" + to_utf8(ref.column) + "'");
+  if (!column) fail_unknown_column(table, ref.column);
   return *column;
 }
 
-struct Lookup {
-  const RealIndex* index = nullptr;
-  std::u16string_view name;
-  std::vector<std::uint8_t> key;
-  std::size_t target = 0;  // the condition the key comes from
-  bool matches_nothing = false;
-};
-
 // The best index for one of the conditions: the primary key first, then any index
-// whose first column is the condition's column and has a searchable key.
-std::optional<Lookup> choose_index(const TableDefinition& table, const std::vector<Target>& targets) {
-  std::optional<Lookup> best;
+// whose first column is the condition's column and has a searchable key. Such a
+// condition's value always has a key, unless it matches nothing.
+std::optional<StatementPlan::IndexLookup> choose_index(
+    const TableDefinition& table, const std::vector<StatementPlan::Condition>& conditions) {
+  std::optional<StatementPlan::IndexLookup> best;
   int best_rank = -1;
   for (const auto& logical : table.logical_indexes) {
     if (logical.real_index >= table.real_indexes.size()) continue;
     const RealIndex& real = table.real_indexes[logical.real_index];
     if (real.columns.empty()) continue;
-    for (std::size_t t = 0; t < targets.size(); ++t) {
-      const Target& target = targets[t];
-      if (target.column->number != real.columns.front().column_number) continue;
-      if (!has_searchable_key(target.column->type)) continue;
+    for (std::size_t c = 0; c < conditions.size(); ++c) {
+      const ColumnDefinition* column = conditions[c].column;
+      if (!column || column->number != real.columns.front().column_number) continue;
+      if (!has_searchable_key(column->type)) continue;
       const int rank = (logical.kind == format::logical_index_entry::kPrimaryKey ? 4 : 0) +
                        (real.columns.size() == 1 ? 2 : 0);
       if (rank <= best_rank) continue;
-      Lookup lookup{&real, logical.name, {}, t, target.matches_nothing};
-      if (!target.matches_nothing) {
-        auto key = encode_key(target.value, real.columns.front().ascending);
-        if (!key) continue;
-        lookup.key = std::move(*key);
-      }
-      best = std::move(lookup);
+      best = StatementPlan::IndexLookup{&real, std::u16string(logical.name), c};
       best_rank = rank;
     }
   }
@@ -98,18 +110,18 @@ std::optional<Lookup> choose_index(const TableDefinition& table, const std::vect
 }
 
 // The next row of the table in storage order, or nullopt past the last.
-std::optional<LocatedRow> next_scanned_row(const Cursor::Plan& plan, Cursor::Position& at) {
-  const PageFile& file = *plan.file;
+std::optional<LocatedRow> next_scanned_row(const Cursor::Run& run, Cursor::Position& at) {
+  const PageFile& file = *run.file;
   for (;;) {
     while (at.page && at.next_slot < at.rows_on_page) {
       const RowSlot slot = row_slot(*at.page, at.next_slot++);
       if (auto located = resolve_row(file, *at.page, slot)) return located;
     }
     at.page.reset();
-    if (at.next_page >= plan.pages.size()) return std::nullopt;
-    Page page = file.read(plan.pages[at.next_page++], PageType::Data, "a data page");
-    if (page.bytes().u32(format::data_page::kOwner) != plan.table.page) {
-      fail_page_of_another_table(page, plan.table);
+    if (at.next_page >= run.pages.size()) return std::nullopt;
+    Page page = file.read(run.pages[at.next_page++], PageType::Data, "a data page");
+    if (page.bytes().u32(format::data_page::kOwner) != run.table.page) {
+      fail_page_of_another_table(page, run.table);
     }
     at.rows_on_page = row_count(page);
     at.next_slot = 0;
@@ -120,23 +132,23 @@ std::optional<LocatedRow> next_scanned_row(const Cursor::Plan& plan, Cursor::Pos
 // The next row the lookup found, or nullopt past the last. The row must hold
 // the key it was found by: an entry whose row pointer or key was damaged would
 // otherwise only lose the row, silently.
-std::optional<LocatedRow> next_found_row(const Cursor::Plan& plan, Cursor::Position& at) {
-  while (at.next_page < plan.found.size()) {
-    const IndexedRow& found = plan.found[at.next_page++];
-    auto located = locate_row(*plan.file, found.page, found.row);
+std::optional<LocatedRow> next_found_row(const Cursor::Run& run, Cursor::Position& at) {
+  while (at.next_page < run.found.size()) {
+    const IndexedRow& found = run.found[at.next_page++];
+    auto located = locate_row(*run.file, found.page, found.row);
     if (!located) continue;  // an entry left behind by a deleted row
-    if (located->page.bytes().u32(format::data_page::kOwner) != plan.table.page) {
-      plan.file->fail("an index of table '" + to_utf8(plan.table.name) + "' points at page " +
-                      std::to_string(located->page.number()) + ", which belongs to another table");
+    if (located->page.bytes().u32(format::data_page::kOwner) != run.table.page) {
+      run.file->fail("an index of table '" + to_utf8(run.table.name) + "' points at page " +
+                     std::to_string(located->page.number()) + ", which belongs to another table");
     }
-    const Target& key = plan.targets[plan.lookup_target];
-    if (!matches(key, read_value(*plan.file, plan.table, *key.column, RowView(plan.table, located->bytes),
+    const Target& key = run.targets[run.lookup_target];
+    if (!matches(key, read_value(*run.file, run.table, *key.column, RowView(run.table, located->bytes),
                                  at.budget))) {
       const std::string column = "[" + to_utf8(key.column->name) + "]";
-      plan.file->read(found.leaf)
+      run.file->read(found.leaf)
           .bytes()
-          .fail("index '" + to_utf8(plan.index_used) + "' of table '" + to_utf8(plan.table.name) +
-                "' leads from its entry for " + column + " = " + to_utf8(plan.lookup_text) + " to row " +
+          .fail("index '" + to_utf8(run.plan->lookup->name) + "' of table '" + to_utf8(run.table.name) +
+                "' leads from its entry for " + column + " = " + to_utf8(run.lookup_text) + " to row " +
                 std::to_string(found.row) + " of page " + std::to_string(found.page) +
                 ", which holds another " + column);
     }
@@ -146,27 +158,27 @@ std::optional<LocatedRow> next_found_row(const Cursor::Plan& plan, Cursor::Posit
 }
 
 // `checked` is a condition the row is known to meet (or none: targets.size()).
-bool meets_conditions(const Cursor::Plan& plan, const RowView& row, LongValueBudget& budget,
+bool meets_conditions(const Cursor::Run& run, const RowView& row, LongValueBudget& budget,
                       std::size_t checked) {
-  for (std::size_t t = 0; t < plan.targets.size(); ++t) {
-    const Target& target = plan.targets[t];
+  for (std::size_t t = 0; t < run.targets.size(); ++t) {
+    const Target& target = run.targets[t];
     if (t == checked) continue;
-    if (!matches(target, read_value(*plan.file, plan.table, *target.column, row, budget))) return false;
+    if (!matches(target, read_value(*run.file, run.table, *target.column, row, budget))) return false;
   }
   return true;
 }
 
 }  // namespace
 
-Cursor::Cursor(std::shared_ptr<Plan> plan)
-    : plan_(std::move(plan)), at_(std::make_unique<Position>(plan_->file->size())) {
-  at_->done = plan_->matches_nothing;
+Cursor::Cursor(std::shared_ptr<Run> run)
+    : run_(std::move(run)), at_(std::make_unique<Position>(run_->file->size())) {
+  at_->done = run_->matches_nothing;
 }
 
-Cursor::Cursor(const Cursor& other) : plan_(other.plan_), at_(std::make_unique<Position>(*other.at_)) {}
+Cursor::Cursor(const Cursor& other) : run_(other.run_), at_(std::make_unique<Position>(*other.at_)) {}
 Cursor& Cursor::operator=(const Cursor& other) {
   if (this != &other) {
-    plan_ = other.plan_;
+    run_ = other.run_;
     at_ = std::make_unique<Position>(*other.at_);
   }
   return *this;
@@ -175,22 +187,25 @@ Cursor::Cursor(Cursor&&) noexcept = default;
 Cursor& Cursor::operator=(Cursor&&) noexcept = default;
 Cursor::~Cursor() = default;
 
-const std::vector<ResultColumn>& Cursor::columns() const { return plan_->columns; }
-const std::u16string& Cursor::index_used() const { return plan_->index_used; }
+const std::vector<ResultColumn>& Cursor::columns() const { return run_->plan->columns; }
+const std::u16string& Cursor::index_used() const {
+  static const std::u16string none;
+  return run_->lookup ? run_->plan->lookup->name : none;
+}
 
 namespace {
 
 // Moves `at` to the plan's next row that meets the conditions.
-bool advance(const Cursor::Plan& plan, Cursor::Position& at) {
+bool advance(const Cursor::Run& run, Cursor::Position& at) {
   at.row.reset();
   while (!at.done) {
-    auto located = plan.lookup ? next_found_row(plan, at) : next_scanned_row(plan, at);
+    auto located = run.lookup ? next_found_row(run, at) : next_scanned_row(run, at);
     if (!located) {
       at.done = true;
       break;
     }
-    const std::size_t checked = plan.lookup ? plan.lookup_target : plan.targets.size();
-    if (meets_conditions(plan, RowView(plan.table, located->bytes), at.budget, checked)) {
+    const std::size_t checked = run.lookup ? run.lookup_target : run.targets.size();
+    if (meets_conditions(run, RowView(run.table, located->bytes), at.budget, checked)) {
       at.row = std::move(located);
       return true;
     }
@@ -200,36 +215,37 @@ bool advance(const Cursor::Plan& plan, Cursor::Position& at) {
 
 }  // namespace
 
-bool Cursor::next() { return advance(*plan_, *at_); }
+bool Cursor::next() { return advance(*run_, *at_); }
 
 void Cursor::values(std::vector<Value>& values) const {
   values.clear();
   if (!at_->row) throw Error("The cursor stands on no row");
-  const RowView row(plan_->table, at_->row->bytes);
-  for (const auto* column : plan_->selected) {
-    values.push_back(read_value(*plan_->file, plan_->table, *column, row, at_->budget));
+  const Run& run = *run_;
+  const RowView row(run.table, at_->row->bytes);
+  for (const auto* column : run.plan->selected) {
+    values.push_back(read_value(*run.file, run.table, *column, row, at_->budget));
   }
 }
 
 std::uint64_t Cursor::count_ahead() const {
   Position ahead = *at_;  // on the stack: counting leaves this cursor where it is
   std::uint64_t count = 0;
-  while (advance(*plan_, ahead)) ++count;
+  while (advance(*run_, ahead)) ++count;
   return count;
 }
 
-Cursor open_cursor(const PageFile& file, const TableDefinition& table, const sql::SelectStatement& statement,
-                   std::span<const sql::LiteralValue> values, const std::optional<std::u16string>& parameter,
-                   Access access) {
+void check_parameter(const sql::SelectStatement& statement, const std::optional<std::u16string>& parameter) {
   if (statement.placeholder_count > 0 && !parameter) {
     throw Error("The statement has a placeholder \"?\" but no parameter value was given");
   }
   if (statement.placeholder_count == 0 && parameter) {
     throw Error("A parameter value was given, but the statement has no placeholder \"?\"");
   }
-  auto plan = std::make_shared<Cursor::Plan>(table);
-  plan->file = &file;
+}
 
+std::shared_ptr<const StatementPlan> plan_statement(const TableDefinition& table,
+                                                    const sql::SelectStatement& statement) {
+  auto plan = std::make_shared<StatementPlan>(table);
   auto& selected = plan->selected;
   selected.reserve(statement.all_columns ? table.columns.size() : statement.columns.size());
   if (statement.all_columns) {
@@ -241,31 +257,52 @@ Cursor open_cursor(const PageFile& file, const TableDefinition& table, const sql
   for (const auto* column : selected)
     plan->columns.push_back(ResultColumn{std::u16string(column->name), column->type, column->scale});
 
-  plan->targets.reserve(statement.conditions.size());
+  plan->conditions.reserve(statement.conditions.size());
+  for (const auto& condition : statement.conditions) {
+    const ColumnDefinition* column = table.find_column(condition.column.column);
+    plan->conditions.push_back({column, column ? std::u16string() : condition.column.column});
+  }
+  plan->lookup = choose_index(table, plan->conditions);
+  return plan;
+}
+
+Cursor open_cursor(const PageFile& file, std::shared_ptr<const StatementPlan> plan,
+                   std::span<const sql::LiteralValue> values, const std::optional<std::u16string>& parameter,
+                   Access access) {
+  auto run = std::make_shared<Cursor::Run>(std::move(plan), file);
+  const StatementPlan& shape = *run->plan;
+  const TableDefinition& table = shape.table;
+
   // The condition's value as this statement's text wrote it, or the parameter.
   const auto value_of = [&](std::size_t condition) -> std::u16string_view {
     return values[condition].kind == sql::Literal::Kind::Placeholder ? std::u16string_view(*parameter)
                                                                      : values[condition].text;
   };
-  for (std::size_t c = 0; c < statement.conditions.size(); ++c) {
-    const ColumnDefinition& column = resolve_column(table, statement.conditions[c].column);
-    plan->targets.push_back(make_target(table, column, value_of(c)));
+  run->targets.reserve(shape.conditions.size());
+  for (std::size_t c = 0; c < shape.conditions.size(); ++c) {
+    const StatementPlan::Condition& condition = shape.conditions[c];
+    if (!condition.column) fail_unknown_column(table, condition.missing);
+    run->targets.push_back(make_target(table, *condition.column, value_of(c)));
   }
 
-  const std::optional<Lookup> lookup =
-      access == Access::Best ? choose_index(table, plan->targets) : std::nullopt;
-  if (!lookup) {
-    plan->pages = scanned_pages(file, table);
-  } else {
-    plan->lookup = true;
-    plan->index_used = lookup->name;
-    plan->lookup_target = lookup->target;
-    plan->lookup_text = value_of(lookup->target);
-    plan->matches_nothing = lookup->matches_nothing;
-    if (!lookup->matches_nothing) plan->found = find_rows(file, table, *lookup->index, lookup->key);
+  const StatementPlan::IndexLookup* lookup =
+      access == Access::Best && shape.lookup ? &*shape.lookup : nullptr;
+  std::optional<ColumnKey> key;
+  if (lookup && !run->targets[lookup->condition].matches_nothing) {
+    key = encode_column_key(run->targets[lookup->condition].value, lookup->index->columns.front().ascending);
+    // No value of a searchable column lacks a key; were one to, it would be scanned for.
+    if (!key) lookup = nullptr;
   }
-  for (const auto& target : plan->targets) plan->matches_nothing |= target.matches_nothing;
-  return Cursor(std::move(plan));
+  if (!lookup) {
+    run->pages = scanned_pages(file, table);
+  } else {
+    run->lookup = true;
+    run->lookup_target = lookup->condition;
+    run->lookup_text = value_of(lookup->condition);
+    if (key) run->found = find_rows(file, table, *lookup->index, key->bytes());
+  }
+  for (const auto& target : run->targets) run->matches_nothing |= target.matches_nothing;
+  return Cursor(std::move(run));
 }
 
 }  // namespace jet

@@ -1,13 +1,15 @@
-// Planning a parsed SELECT against one table: the columns it selects, the values
-// its conditions compare with, and the way its rows are found (an index lookup
-// when a condition fits an index, a scan otherwise). The plan runs as a Cursor.
+// Planning a parsed SELECT against one table: the columns it selects, the column
+// each condition compares and the way its rows are found (an index lookup when a
+// condition fits an index, a scan otherwise). That plan does not depend on the
+// conditions' values, so it is made once for a statement; each query converts
+// its values and runs the plan as a Cursor.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
-#include "jet/catalog.h"
 #include "jet/cursor.h"
 #include "jet/database.h"
 #include "jet/page_file.h"
@@ -16,12 +18,23 @@
 
 namespace jet {
 
-// `table` is the definition of the statement's table; like `file`, it must
-// outlive the cursor. `values` are its conditions' values (see
-// sql::reuse_parse), in their order. Throws jet::Error for a statement that does
-// not fit the table (an unknown column, a parameter missing or too many, a value
-// of the wrong type).
-Cursor open_cursor(const PageFile& file, const TableDefinition& table, const sql::SelectStatement& statement,
+struct StatementPlan;
+
+// Throws jet::Error when the parameter is missing or given to a statement that
+// has no placeholder.
+void check_parameter(const sql::SelectStatement& statement, const std::optional<std::u16string>& parameter);
+
+// `table` is the definition of the statement's table; it must outlive the plan.
+// Throws jet::Error for a selected column the table does not have; a condition
+// on a column it does not have is refused by open_cursor, in its turn.
+std::shared_ptr<const StatementPlan> plan_statement(const TableDefinition& table,
+                                                    const sql::SelectStatement& statement);
+
+// `values` are the statement's conditions' values (see sql::reuse_parse), in
+// their order; `file`, like the plan's table, must outlive the cursor. Throws
+// jet::Error for a statement that does not fit the table (an unknown column, a
+// parameter missing or too many, a value of the wrong type).
+Cursor open_cursor(const PageFile& file, std::shared_ptr<const StatementPlan> plan,
                    std::span<const sql::LiteralValue> values, const std::optional<std::u16string>& parameter,
                    Access access);
 

@@ -161,6 +161,29 @@ TEST_F(Query, AParameterIsComparedAsAValueOfItsColumn) {
   EXPECT_EQ(ids(u"SELECT ID FROM Contacts WHERE Name = ?", u"x' OR '1'='1"), (std::vector<std::int32_t>{}));
   EXPECT_EQ(ids(u"SELECT ID FROM Contacts WHERE Small = ?", u"-3"), (std::vector<std::int32_t>{1, 4}));
   EXPECT_EQ(ids(u"SELECT ID FROM Contacts WHERE Paid = ?", u"12.3456"), (std::vector<std::int32_t>{1}));
+  // Whole numbers as a program may write them.
+  const struct {
+    std::u16string value;
+    std::vector<std::int32_t> ids;
+  } whole[] = {
+      {u" -3\t", {1, 4}},
+      {u"-0003", {1, 4}},
+      {u"-3e0", {1, 4}},
+      {u"+32767", {5}},
+      {u"0000000000000000000032767", {5}},
+      {u"-30e-1", {1, 4}},
+      {u"99999999999999999999", {}},
+      {u"-32769", {}},
+  };
+  for (const auto& c : whole) {
+    SCOPED_TRACE(jet::to_utf8(c.value));
+    EXPECT_EQ(ids(u"SELECT ID FROM Contacts WHERE Small = ?", c.value), c.ids);
+  }
+  for (const std::u16string bad : {u"-", u"+-3", u"3 3", u"", u"\u0663"}) {
+    SCOPED_TRACE(jet::to_utf8(bad));
+    EXPECT_NE(error_of(u"SELECT ID FROM Contacts WHERE Small = ?", bad).find("is not a number"),
+              std::string::npos);
+  }
   const std::string mismatch = error_of(u"SELECT ID FROM Contacts WHERE Score = ?", u"1.5x");
   EXPECT_NE(mismatch.find("Type mismatch"), std::string::npos) << mismatch;
   EXPECT_NE(mismatch.find("Score"), std::string::npos) << mismatch;
@@ -203,6 +226,12 @@ TEST_F(Query, ErrorsNameWhatFailed) {
       {u"SELECT ID FROM Contacts WHERE ID = ?", {}, {"placeholder", "no parameter"}},
       {u"SELECT ID FROM Contacts WHERE ID = 1", u"1", {"no placeholder"}},
       {u"SELECT ID FROM Contacts WHERE ID = 'one'", {}, {"Type mismatch", "ID", "one"}},
+      // Whichever comes first: the table, the parameter, the columns, each condition in turn.
+      {u"SELECT Missing FROM Nowhere WHERE ID = ?", {}, {"no table", "Nowhere"}},
+      {u"SELECT Missing FROM Contacts WHERE ID = ?", {}, {"no parameter"}},
+      {u"SELECT Missing FROM Contacts WHERE Missing = 1", {}, {"no column 'Missing'"}},
+      {u"SELECT ID FROM Contacts WHERE ID = 'one' AND Missing = 1", {}, {"Type mismatch"}},
+      {u"SELECT ID FROM Contacts WHERE Missing = 1 AND ID = 'one'", {}, {"no column 'Missing'"}},
       {u"DELETE FROM Contacts", {}, {"DELETE"}},
       {u"UPDATE Contacts SET ID = 1", {}, {"UPDATE"}},
       {u"INSERT INTO Contacts VALUES (1)", {}, {"INSERT"}},
@@ -211,6 +240,7 @@ TEST_F(Query, ErrorsNameWhatFailed) {
     SCOPED_TRACE(jet::to_utf8(c.sql));
     const std::string message = error_of(c.sql, c.parameter);
     for (const auto& fragment : c.fragments) EXPECT_NE(message.find(fragment), std::string::npos) << message;
+    EXPECT_EQ(error_of(c.sql, c.parameter), message) << "the same once the statement is known";
   }
 }
 
