@@ -27,7 +27,11 @@ class XServer:
         display_file = Path(self._folder.name) / "display"
         with open(display_file, "w") as out:
             self._process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(out.fileno()), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                # -noreset: by default the server resets when its last client leaves,
+                # and a client that connects during the reset is dropped. Between
+                # xdotool's searches the program would then fail to start.
+                ["Xvfb", "-displayfd", str(out.fileno()), "-noreset", "-screen", "0", "1280x1024x24",
+                 "-nolisten", "tcp"],
                 pass_fds=(out.fileno(),), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(100):
             text = display_file.read_text().strip() if display_file.exists() else ""

@@ -30,7 +30,7 @@ printf 'home1234\n' | "$BUILD/make-logbook" --out "$FOLDER" --call QZ7AB --qsos 
   --password-stdin >/dev/null
 
 exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do [[ -s "$WORK/display" ]] && break; sleep 0.1; done

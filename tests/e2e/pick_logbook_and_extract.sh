@@ -121,7 +121,7 @@ expected_extract 07.03.2024 '31.12.2023 13:05:09' 02.01.2001 30.06.1999 >"$WORK/
 
 # A fresh X server on a free display.
 exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do [[ -s "$WORK/display" ]] && break; sleep 0.1; done

@@ -54,7 +54,7 @@ printf 'wl-pass9\n' | "$BUILD/make-logbook" --from "$WORK/logbook.json" \
 } >"$WORK/expected.txt"
 
 exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x960x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do [[ -s "$WORK/display" ]] && break; sleep 0.1; done
