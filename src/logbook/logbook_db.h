@@ -3,7 +3,8 @@
 //
 // Every call builds the logbook's path and the connection string anew from the
 // values of that moment, opens a connection of its own and replaces the caller's
-// recordset. Nothing is pooled, cached or kept open between calls.
+// recordset. Nothing is pooled, cached or kept open between calls; only the
+// buffers that the texts of a query are written into are used again.
 #pragma once
 
 #include <QString>
