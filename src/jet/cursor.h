@@ -53,7 +53,10 @@ class Cursor {
 
  private:
   std::shared_ptr<Run> run_;
-  std::unique_ptr<Position> at_;
+  // Where this cursor stands: in its run for the cursor that opened it, in a
+  // place of its own for a copy.
+  std::unique_ptr<Position> own_place_;
+  Position* at_ = nullptr;
 };
 
 }  // namespace jet

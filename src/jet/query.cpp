@@ -6,6 +6,10 @@
 // the same rows for the same statement.
 #include "jet/query.h"
 
+#include <array>
+#include <span>
+#include <utility>
+
 #include "jet/comparison.h"
 #include "jet/field_decoding.h"
 #include "jet/index.h"
@@ -39,24 +43,6 @@ struct StatementPlan {
   std::optional<IndexLookup> lookup;  // none when no condition fits an index
 };
 
-// One run of a plan, fixed when the query opens and shared by every copy of its
-// cursor: the conditions' values and the rows found.
-struct Cursor::Run {
-  Run(std::shared_ptr<const StatementPlan> statement_plan, const PageFile& page_file)
-      : plan(std::move(statement_plan)), table(plan->table), file(&page_file) {}
-  std::shared_ptr<const StatementPlan> plan;
-  const TableDefinition& table;
-  const PageFile* file;
-  std::vector<Target> targets;
-  bool lookup = false;
-  bool matches_nothing = false;
-  std::vector<std::uint32_t> pages;  // a scan's data pages, in order
-  IndexedRows found;                 // a lookup's rows, in index order
-  // The condition whose key the lookup found them by, and its text as written.
-  std::size_t lookup_target = 0;
-  std::u16string lookup_text;
-};
-
 // Where a cursor stands: the page being scanned and the next slot on it, or the
 // next row of the lookup; and the current row.
 struct Cursor::Position {
@@ -68,6 +54,31 @@ struct Cursor::Position {
   std::optional<LocatedRow> row;  // the current row
   bool done = false;
   LongValueBudget budget;
+};
+
+// One run of a plan, fixed when the query opens and shared by every copy of its
+// cursor: the conditions' values and the rows found. It holds the place of the
+// cursor that opened it too, so that a query allocates once.
+struct Cursor::Run {
+  Run(std::shared_ptr<const StatementPlan> statement_plan, const PageFile& page_file)
+      : plan(std::move(statement_plan)),
+        table(plan->table),
+        file(&page_file),
+        first_place(page_file.size()) {}
+  std::shared_ptr<const StatementPlan> plan;
+  const TableDefinition& table;
+  const PageFile* file;
+  std::span<Target> targets;  // into few_targets or many_targets
+  std::array<Target, 2> few_targets;
+  std::vector<Target> many_targets;
+  bool lookup = false;
+  bool matches_nothing = false;
+  std::vector<std::uint32_t> pages;  // a scan's data pages, in order
+  IndexedRows found;                 // a lookup's rows, in index order
+  // The condition whose key the lookup found them by, and its text as written.
+  std::size_t lookup_target = 0;
+  std::u16string lookup_text;
+  Position first_place;  // the opening cursor's
 };
 
 namespace {
@@ -170,21 +181,32 @@ bool meets_conditions(const Cursor::Run& run, const RowView& row, LongValueBudge
 
 }  // namespace
 
-Cursor::Cursor(std::shared_ptr<Run> run)
-    : run_(std::move(run)), at_(std::make_unique<Position>(run_->file->size())) {
+Cursor::Cursor(std::shared_ptr<Run> run) : run_(std::move(run)), at_(&run_->first_place) {
   at_->done = run_->matches_nothing;
 }
 
-Cursor::Cursor(const Cursor& other) : run_(other.run_), at_(std::make_unique<Position>(*other.at_)) {}
+Cursor::Cursor(const Cursor& other)
+    : run_(other.run_), own_place_(std::make_unique<Position>(*other.at_)), at_(own_place_.get()) {}
 Cursor& Cursor::operator=(const Cursor& other) {
   if (this != &other) {
+    own_place_ = std::make_unique<Position>(*other.at_);
+    at_ = own_place_.get();
     run_ = other.run_;
-    at_ = std::make_unique<Position>(*other.at_);
   }
   return *this;
 }
-Cursor::Cursor(Cursor&&) noexcept = default;
-Cursor& Cursor::operator=(Cursor&&) noexcept = default;
+Cursor::Cursor(Cursor&& other) noexcept
+    : run_(std::move(other.run_)),
+      own_place_(std::move(other.own_place_)),
+      at_(std::exchange(other.at_, nullptr)) {}
+Cursor& Cursor::operator=(Cursor&& other) noexcept {
+  if (this != &other) {
+    run_ = std::move(other.run_);
+    own_place_ = std::move(other.own_place_);
+    at_ = std::exchange(other.at_, nullptr);
+  }
+  return *this;
+}
 Cursor::~Cursor() = default;
 
 const std::vector<ResultColumn>& Cursor::columns() const { return run_->plan->columns; }
@@ -270,6 +292,13 @@ Cursor open_cursor(const PageFile& file, std::shared_ptr<const StatementPlan> pl
                    std::span<const sql::LiteralValue> values, const std::optional<std::u16string>& parameter,
                    Access access) {
   auto run = std::make_shared<Cursor::Run>(std::move(plan), file);
+  const std::size_t conditions = run->plan->conditions.size();
+  if (conditions <= run->few_targets.size()) {
+    run->targets = std::span(run->few_targets).first(conditions);
+  } else {
+    run->many_targets.resize(conditions);
+    run->targets = run->many_targets;
+  }
   const StatementPlan& shape = *run->plan;
   const TableDefinition& table = shape.table;
 
@@ -278,11 +307,10 @@ Cursor open_cursor(const PageFile& file, std::shared_ptr<const StatementPlan> pl
     return values[condition].kind == sql::Literal::Kind::Placeholder ? std::u16string_view(*parameter)
                                                                      : values[condition].text;
   };
-  run->targets.reserve(shape.conditions.size());
-  for (std::size_t c = 0; c < shape.conditions.size(); ++c) {
+  for (std::size_t c = 0; c < conditions; ++c) {
     const StatementPlan::Condition& condition = shape.conditions[c];
     if (!condition.column) fail_unknown_column(table, condition.missing);
-    run->targets.push_back(make_target(table, *condition.column, value_of(c)));
+    run->targets[c] = make_target(table, *condition.column, value_of(c));
   }
 
   const StatementPlan::IndexLookup* lookup =

@@ -3,6 +3,7 @@
 // exact currency, and text that differs only in case.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "jet/database.h"
@@ -212,6 +213,45 @@ TEST_F(Query, LookupsOnADescendingIndexComeInIndexOrder) {
   EXPECT_EQ(result.index_used, u"BySmall");
   EXPECT_EQ(result.rows.size(), 2u);
   EXPECT_TRUE(run(u"SELECT ID FROM Contacts WHERE Small = 1.5").rows.empty());
+}
+
+// A copy of a cursor stands where the cursor stood and goes on alone, whichever
+// of the two is kept, copied or moved.
+TEST_F(Query, ACursorsCopyGoesOnFromWhereTheCursorStood) {
+  jet::Database database = jet::Database::open(path_, u"");
+  const auto rest = [](jet::Cursor& cursor) {
+    std::vector<std::int32_t> found;
+    std::vector<Value> values;
+    while (cursor.next()) {
+      cursor.values(values);
+      found.push_back(std::get<std::int32_t>(values.at(0)));
+    }
+    return found;
+  };
+  const std::u16string all = u"SELECT ID FROM Contacts";
+  std::vector<std::int32_t> expected;
+  {
+    jet::Cursor whole = database.query(all);
+    expected = rest(whole);
+  }
+  ASSERT_EQ(expected.size(), 5u);
+  const std::vector<std::int32_t> after_two(expected.begin() + 2, expected.end());
+
+  std::optional<jet::Cursor> opened(database.query(all));
+  ASSERT_TRUE(opened->next());
+  ASSERT_TRUE(opened->next());
+  jet::Cursor copy = *opened;
+  EXPECT_EQ(rest(*opened), after_two);
+  opened.reset();  // the copy outlives the cursor that opened the query
+  jet::Cursor moved = std::move(copy);
+  EXPECT_EQ(moved.count_ahead(), 3u);
+
+  jet::Cursor assigned = database.query(u"SELECT ID FROM Contacts WHERE ID = 1");
+  assigned = moved;
+  EXPECT_EQ(rest(assigned), after_two);
+  EXPECT_EQ(rest(moved), after_two);
+  assigned = database.query(all);
+  EXPECT_EQ(rest(assigned), expected);
 }
 
 TEST_F(Query, ErrorsNameWhatFailed) {
