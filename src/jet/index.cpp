@@ -5,7 +5,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "jet/index_page.h"
@@ -31,22 +30,24 @@ class VisitedPages {
       few_[few_count_++] = page;
       return true;
     }
-    return many_.insert(page).second;
+    const auto at = std::lower_bound(many_.begin(), many_.end(), page);
+    if (at != many_.end() && *at == page) return false;
+    many_.insert(at, page);
+    return true;
   }
 
  private:
-  std::array<std::uint32_t, 16> few_{};
+  std::array<std::uint32_t, 16> few_;
   std::size_t few_count_ = 0;
-  std::unordered_set<std::uint32_t> many_;
+  std::vector<std::uint32_t> many_;  // sorted
 };
 
-// An entry of a parent page that bounds a child's entries. It points into the
-// parent's bytes: the pages of a lookup's path are held until it ends.
+// An entry of a parent page that bounds a child's entries. The pages of a
+// lookup's path are held until it ends.
 struct Bound {
-  Bound() = default;
-  Bound(const IndexPage& parent, std::size_t entry) : page(&parent), bytes(parent.ordering_bytes(entry)) {}
   const IndexPage* page = nullptr;  // none: no bound
-  EntryBytes bytes;
+  std::size_t entry = 0;
+  EntryBytes bytes() const { return page->ordering_bytes(entry); }
 };
 
 // Where the tree places a page: its entries are above the entry before its
@@ -62,11 +63,11 @@ struct Place {
 };
 
 void check_place(const IndexPage& page, const IndexOf& of, const Place& place) {
-  if (place.lower.page && compare(page.ordering_bytes(0), place.lower.bytes) <= 0) {
+  if (place.lower.page && compare(page.ordering_bytes(0), place.lower.bytes()) <= 0) {
     page.fail(of, "its first entry lies below the bound that its parent, page " +
                       std::to_string(place.lower.page->number()) + ", gives");
   }
-  if (place.upper.page && compare(page.ordering_bytes(page.last()), place.upper.bytes) > 0) {
+  if (place.upper.page && compare(page.ordering_bytes(page.last()), place.upper.bytes()) > 0) {
     page.fail(of, "its last entry lies above the bound that its parent, page " +
                       std::to_string(place.upper.page->number()) + ", gives");
   }
@@ -90,11 +91,11 @@ Place place_of_child(const IndexPage& node, const Place& node_place, std::size_t
     place.lower = node_place.lower;
     place.any_previous = node.previous() != 0;
   } else {
-    place.lower = Bound(node, child - 1);
+    place.lower = Bound{&node, child - 1};
     place.previous = node.trailing_pointer(child - 1);
   }
   const bool tail = child == node.count();
-  place.upper = tail ? node_place.upper : Bound(node, child);
+  place.upper = tail ? node_place.upper : Bound{&node, child};
   const std::size_t after = tail ? child : child + 1;
   if (after < node.count()) {
     place.next = node.trailing_pointer(after);
@@ -120,8 +121,11 @@ class LookupPages {
     if (store_ != nullptr) {
       if (KeptIndexPage* kept = store_->checked(number, of_)) return {kept->page, kept};
     }
-    IndexPage page(file_.read(number), of_);
-    if (store_ != nullptr) {
+    Page read = file_.read(number);
+    // A page kept checked is not fingerprinted: it is not checked again.
+    const bool keep = store_ != nullptr && store_->holds(read);
+    IndexPage page(std::move(read), of_, keep ? IndexPage::Fingerprint::None : IndexPage::Fingerprint::Kept);
+    if (keep) {
       if (KeptIndexPage* kept = store_->keep_checked(std::move(page), of_)) return {kept->page, kept};
     }
     held_.push_back(std::make_unique<IndexPage>(std::move(page)));
@@ -141,6 +145,7 @@ class LookupPages {
 IndexedRows find_rows(const PageFile& file, const TableDefinition& table, const RealIndex& index,
                       std::span<const std::uint8_t> key_prefix) {
   const IndexOf of(table, index);
+  const SearchKey key(key_prefix);
   LookupPages pages(file, of);
   // Descend: in each node take the first child whose last entry is not below the
   // key. Past the last entry the tail page follows, or, without one, the last
@@ -182,7 +187,7 @@ IndexedRows find_rows(const PageFile& file, const TableDefinition& table, const 
       }
     }
     if (node.is_leaf()) break;
-    std::size_t child = node.lower_bound(key_prefix);
+    std::size_t child = node.lower_bound(key);
     if (child == node.count() && node.tail() == 0) child = node.last();
     place = place_of_child(node, place, child);
     parent_place = kept != nullptr ? kept->place : 0;
@@ -196,7 +201,7 @@ IndexedRows find_rows(const PageFile& file, const TableDefinition& table, const 
   seen.insert(page->number());
   for (;;) {
     const IndexPage& leaf = *page;
-    for (std::size_t entry = leaf.lower_bound(key_prefix); entry < leaf.count(); ++entry) {
+    for (std::size_t entry = leaf.lower_bound(key); entry < leaf.count(); ++entry) {
       if (leaf.compare(entry, key_prefix) > 0) return rows;
       const std::uint32_t pointer = leaf.trailing_pointer(entry);
       rows.push_back(IndexedRow{pointer >> 8, static_cast<std::uint8_t>(pointer & 0xFF), leaf.number()});

@@ -33,6 +33,20 @@ std::size_t mismatch(const std::uint8_t* a, const std::uint8_t* b, std::size_t l
   return i;
 }
 
+// The same for runs of which eight bytes can be read, `b` after `a`: most
+// entries of a number key are shorter, and compare as one word.
+std::size_t short_mismatch(const std::uint8_t* a, const std::uint8_t* b, std::size_t length) {
+  if (length > 8) return mismatch(a, b, length);
+  std::uint64_t x;
+  std::uint64_t y;
+  std::memcpy(&x, a, 8);
+  std::memcpy(&y, b, 8);
+  std::uint64_t differ = x ^ y;  // byte i of the runs in byte i of the words
+  static_assert(std::endian::native == std::endian::little);
+  if (length < 8) differ &= (std::uint64_t{1} << (8 * length)) - 1;
+  return differ == 0 ? length : static_cast<std::size_t>(std::countr_zero(differ)) / 8;
+}
+
 std::string hex(std::uint8_t byte) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
@@ -159,7 +173,12 @@ int compare(const EntryBytes& a, const EntryBytes& b) {
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-IndexPage::IndexPage(Page page, const IndexOf& of) : page_(std::move(page)) {
+SearchKey::SearchKey(std::span<const std::uint8_t> key_bytes) : bytes(key_bytes) {
+  const std::size_t size = std::min<std::size_t>(bytes.size(), 8);
+  for (std::size_t i = 0; i < size; ++i) word |= std::uint64_t{bytes[i]} << (56 - 8 * i);
+}
+
+IndexPage::IndexPage(Page page, const IndexOf& of, Fingerprint fingerprint) : page_(std::move(page)) {
   const CheckedBytes bytes = page_.bytes();
   raw_ = bytes.raw().data();
   if (page_.type() != PageType::IndexNode && page_.type() != PageType::IndexLeaf) {
@@ -176,6 +195,10 @@ IndexPage::IndexPage(Page page, const IndexOf& of) : page_(std::move(page)) {
   prefix_length_ = bytes.u16(layout::kPrefixLength);
   read_bitmap(of);
   const std::span<const std::uint8_t> checked_bytes = bytes.raw().first(ends_.back());
+  if (fingerprint == Fingerprint::None) {
+    check_entries(of);
+    return;
+  }
   thread_local CheckedPages checked;
   if (checked.contains(page_, of, checked_bytes)) return;
   check_entries(of);
@@ -211,14 +234,20 @@ void IndexPage::read_bitmap(const IndexOf& of) {
                  ", but the page's free space of " + std::to_string(free_space) + " bytes ends them at " +
                  std::to_string(kPageSize - std::min(free_space, kPageSize)));
   }
-  ends_.reserve(marks + 1);
-  ends_.push_back(static_cast<std::uint16_t>(kEntries));
+  ends_.resize(marks + 1);
+  std::uint16_t* end = ends_.data();
+  // The checks refuse a prefix longer than the first entry.
+  *end = static_cast<std::uint16_t>(kEntries + std::min(prefix_length_, kPageSize - kEntries));
+  shortest_own_ = kPageSize;
   for (std::size_t w = 0; w < words.size(); ++w) {
     for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
-      ends_.push_back(
-          static_cast<std::uint16_t>(kEntries + 64 * w + static_cast<std::size_t>(std::countr_zero(bits))));
+      const auto mark =
+          static_cast<std::uint16_t>(kEntries + 64 * w + static_cast<std::size_t>(std::countr_zero(bits)));
+      shortest_own_ = std::min<std::size_t>(shortest_own_, mark - std::min(*end, mark));
+      *++end = mark;
     }
   }
+  words_readable_ = !empty() && own_start(last()) + 8 <= kPageSize;
 }
 
 // Checks the key of the entry [start, end) column by column against the index's
@@ -279,10 +308,15 @@ void IndexPage::check_entries(const IndexOf& of) const {
 
   // Every entry holds the shared prefix, so entries compare by the bytes after
   // it: for the first entry those after its prefix, for the others all they store.
-  const std::uint8_t* previous = raw_ + kEntries + prefix_length_;
+  // The entries the uniform run passed are those of the first entry's length.
+  const std::size_t after_run =
+      uniform ? uniform_run(uniform_stored, uniform_stored - after_ordering,
+                            first_key - std::min(first_key, prefix_length_), unique_key && !null_key)
+              : 1;
+  const std::uint8_t* previous = raw_ + own_start(after_run - 1);
   std::size_t previous_length = first_end - after_ordering - (kEntries + prefix_length_);
   std::size_t previous_key = first_key;
-  for (std::size_t entry = 1; entry < count(); ++entry) {
+  for (std::size_t entry = after_run; entry < count(); ++entry) {
     const std::size_t start = start_of(entry);
     const std::size_t end = end_of(entry);
     std::size_t key = first_key;
@@ -302,7 +336,8 @@ void IndexPage::check_entries(const IndexOf& of) const {
     const std::uint8_t* current = raw_ + start;
     const std::size_t length = end - after_ordering - start;
     const std::size_t common = std::min(previous_length, length);
-    const std::size_t differ = mismatch(previous, current, common);
+    const std::size_t differ = start + 8 <= kPageSize ? short_mismatch(previous, current, common)
+                                                      : mismatch(previous, current, common);
     if (differ < common ? previous[differ] > current[differ] : previous_length >= length) {
       fail(of, "its entries are out of order: the entry at offset " + std::to_string(start) +
                    " is not above the one before it");
@@ -320,6 +355,29 @@ void IndexPage::check_entries(const IndexOf& of) const {
     previous_length = length;
     previous_key = key;
   }
+}
+
+// The entries of a uniform page in one quick pass, as words: each must store
+// `stored` bytes, of which the first `ordering` order it above the entry before
+// (and the first `key` of those hold the key, which `distinct` keys must not
+// repeat). Returns the first entry after those that passed, which the full
+// checks take from there.
+std::size_t IndexPage::uniform_run(std::size_t stored, std::size_t ordering, std::size_t key,
+                                   bool distinct) const {
+  if (ordering == 0 || ordering > 8 || own_start(0) + 8 > kPageSize) return 1;
+  const auto shift = static_cast<unsigned>(64 - 8 * ordering);
+  // The bits of the key's bytes in a word of `ordering` bytes.
+  const std::uint64_t key_bits =
+      key == 0 ? 0 : ~std::uint64_t{0} << (64 - 8 * std::min(key, ordering)) >> shift;
+  std::uint64_t previous = index_search::word_at(raw_ + own_start(0)) >> shift;
+  for (std::size_t entry = 1; entry < count(); ++entry) {
+    const std::size_t start = start_of(entry);
+    if (start + 8 > kPageSize || end_of(entry) - start != stored) return entry;
+    const std::uint64_t current = index_search::word_at(raw_ + start) >> shift;
+    if (current <= previous || (distinct && ((current ^ previous) & key_bits) == 0)) return entry;
+    previous = current;
+  }
+  return count();
 }
 
 std::uint32_t IndexPage::trailing_pointer(std::size_t entry) const {

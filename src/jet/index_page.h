@@ -67,6 +67,15 @@ struct EntryBytes {
 // The order of two entries' bytes, as unsigned bytes: <0, 0, >0.
 int compare(const EntryBytes& a, const EntryBytes& b);
 
+// The key prefix a lookup searches for, and its first eight bytes as the top
+// bytes of a big-endian word (zeros after a shorter key), read once for all
+// the pages of the lookup.
+struct SearchKey {
+  explicit SearchKey(std::span<const std::uint8_t> key_bytes);
+  std::span<const std::uint8_t> bytes;
+  std::uint64_t word = 0;
+};
+
 class IndexPage {
  public:
   // Throws a "Damaged database" error naming the page, the index and its table
@@ -77,7 +86,8 @@ class IndexPage {
   // between opens is kept checked (page_store.h); for the others a fingerprint
   // of each page that passed is kept (in each thread), and a page read again
   // with the same bytes, up to the end of its entries, is not checked again.
-  IndexPage(Page page, const IndexOf& of);
+  enum class Fingerprint { Kept, None };
+  IndexPage(Page page, const IndexOf& of, Fingerprint fingerprint = Fingerprint::Kept);
 
   const Page& page() const { return page_; }
   std::uint32_t number() const { return page_.number(); }
@@ -94,7 +104,7 @@ class IndexPage {
   // Compares the leading bytes of entry `entry` with the key prefix.
   int compare(std::size_t entry, std::span<const std::uint8_t> key) const;
   // The first entry not below the key, or count().
-  std::size_t lower_bound(std::span<const std::uint8_t> key) const;
+  std::size_t lower_bound(const SearchKey& key) const;
   // The pointer in the entry's last four bytes, big-endian: a node entry's
   // child, a leaf entry's row pointer.
   std::uint32_t trailing_pointer(std::size_t entry) const;
@@ -112,11 +122,12 @@ class IndexPage {
   void read_bitmap(const IndexOf& of);
   void check_entries(const IndexOf& of) const;
   std::size_t check_key_layout(const IndexOf& of, std::size_t start, std::size_t end) const;
+  std::size_t uniform_run(std::size_t stored, std::size_t ordering, std::size_t key, bool distinct) const;
   // Where the entry's bytes begin, and where those after the shared prefix do.
-  std::size_t start_of(std::size_t entry) const { return ends_[entry]; }
-  std::size_t own_start(std::size_t entry) const {
-    return entry == 0 ? format::index_page::kEntries + prefix_length_ : ends_[entry];
+  std::size_t start_of(std::size_t entry) const {
+    return entry == 0 ? format::index_page::kEntries : ends_[entry];
   }
+  std::size_t own_start(std::size_t entry) const { return ends_[entry]; }
   std::size_t end_of(std::size_t entry) const { return ends_[entry + 1]; }
   int compare_own(std::size_t entry, std::span<const std::uint8_t> rest) const;
 
@@ -127,8 +138,13 @@ class IndexPage {
   std::uint32_t previous_ = 0;
   std::uint32_t next_ = 0;
   std::uint32_t tail_ = 0;
-  // The start of the entries, then the end of each entry, where the next starts.
+  // Where the first entry's bytes after the shared prefix begin, then the end
+  // of each entry, where the next begins.
   std::vector<std::uint16_t> ends_;
+  // The fewest bytes an entry stores after the shared prefix.
+  std::size_t shortest_own_ = 0;
+  // Whether eight bytes can be read where any entry's own bytes begin.
+  bool words_readable_ = false;
 };
 
 // The search runs at every lookup: defined here to be inlined.
@@ -141,6 +157,13 @@ inline int compare_bytes(const std::uint8_t* a, const std::uint8_t* b, std::size
     if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
   }
   return 0;
+}
+// Eight bytes as a big-endian word.
+inline std::uint64_t word_at(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  static_assert(std::endian::native == std::endian::little);
+  return __builtin_bswap64(word);
 }
 }  // namespace index_search
 
@@ -161,16 +184,43 @@ inline int IndexPage::compare(std::size_t entry, std::span<const std::uint8_t> k
   return compare_own(entry, key.subspan(n));
 }
 
-inline std::size_t IndexPage::lower_bound(std::span<const std::uint8_t> key) const {
-  // Every entry is above a key below the prefix, below a key above it.
+inline std::size_t IndexPage::lower_bound(const SearchKey& search) const {
+  const std::span<const std::uint8_t> key = search.bytes;
   const std::size_t n = std::min(prefix_length_, key.size());
+  // Entries before `low` are below the key; those from `high` on are not.
+  std::size_t low = 0;
+  std::size_t high = count();
+  if (key.size() <= 8 && key.size() - n <= shortest_own_ && words_readable_) {
+    // A short key, no longer after the prefix than any entry: the prefix, then
+    // each entry, compares with the key by the top bytes of a word.
+    static_assert(format::index_page::kEntries + 8 <= kPageSize);
+    if (n > 0) {
+      const auto prefix_shift = static_cast<unsigned>(64 - 8 * n);
+      const std::uint64_t prefix = index_search::word_at(raw_ + format::index_page::kEntries) >> prefix_shift;
+      const std::uint64_t wanted = search.word >> prefix_shift;
+      // Every entry is above a key below the prefix, below a key above it.
+      if (prefix != wanted) return prefix > wanted ? 0 : count();
+      if (n == key.size()) return 0;
+    }
+    const auto shift = static_cast<unsigned>(64 - 8 * (key.size() - n));
+    const std::uint64_t wanted = search.word << (8 * n) >> shift;
+    const std::uint16_t* own = ends_.data();
+    std::size_t length = high;
+    while (length > 0) {
+      const std::size_t half = length / 2;
+      if (index_search::word_at(raw_ + own[low + half]) >> shift < wanted) {
+        low += half + 1;
+        length -= half + 1;
+      } else {
+        length = half;
+      }
+    }
+    return low;
+  }
   const std::uint8_t* prefix = raw_ + format::index_page::kEntries;
   if (const int c = index_search::compare_bytes(prefix, key.data(), n); c != 0) return c > 0 ? 0 : count();
   if (n == key.size()) return 0;
   const std::span<const std::uint8_t> rest = key.subspan(n);
-  // Entries before `low` are below the key; those from `high` on are not.
-  std::size_t low = 0;
-  std::size_t high = count();
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
     if (compare_own(middle, rest) < 0) {

@@ -6,7 +6,8 @@ namespace jet {
 std::shared_ptr<const PageBuffer> PageStore::offer(std::uint32_t number, const PageBuffer& bytes) {
   const auto type = static_cast<PageType>(bytes[0]);
   if (type != PageType::IndexNode && type != PageType::IndexLeaf) return nullptr;
-  if (bytes_ + sizeof(PageBuffer) > max_bytes_) return nullptr;
+  // Room for the page checked, at its most entries, is set aside with it.
+  if (bytes_ + room_for(1) > max_bytes_) return nullptr;
   auto kept = std::make_shared<const PageBuffer>(bytes);
   if (!pages_.emplace(number, Kept{kept, nullptr}).second) return nullptr;
   bytes_ += sizeof(PageBuffer);

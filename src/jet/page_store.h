@@ -39,6 +39,14 @@ class PageStore {
   // `max_bytes` bounds the pages' bytes and what is decoded of them together.
   explicit PageStore(std::size_t max_bytes) : max_bytes_(max_bytes) {}
 
+  // The bound that holds `pages` index pages checked, however many entries
+  // they hold: an offset for every bit of the entry-end bitmap.
+  static constexpr std::size_t kMostDecoded =
+      sizeof(KeptIndexPage) + (format::index_page::kEntryBitmapSize * 8 + 1) * sizeof(std::uint16_t);
+  static constexpr std::size_t room_for(std::size_t pages) {
+    return pages * (sizeof(PageBuffer) + kMostDecoded);
+  }
+
   // The kept page, or nullptr.
   std::shared_ptr<const PageBuffer> find(std::uint32_t number) const {
     const auto found = pages_.find(number);
@@ -55,9 +63,14 @@ class PageStore {
       return nullptr;
     return found->second.index.get();
   }
-  // Keeps `page`, checked for `of`, when it shows the bytes kept here and there
-  // is room, and returns it kept; otherwise returns nullptr, leaving `page` as
-  // it was.
+  // Whether the page shows the bytes kept here: the room for it checked is
+  // set aside when its bytes are kept.
+  bool holds(const Page& page) const {
+    const auto found = pages_.find(page.number());
+    return found != pages_.end() && found->second.bytes == page.buffer();
+  }
+  // Keeps `page`, checked for `of`, when the store holds it, and returns it
+  // kept; otherwise returns nullptr, leaving `page` as it was.
   KeptIndexPage* keep_checked(IndexPage&& page, const IndexOf& of);
 
   // A number for a place of an index page, never handed out before.

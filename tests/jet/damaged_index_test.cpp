@@ -174,6 +174,16 @@ std::vector<Case> cases() {
          b[l.leaves[0] * kPageSize + end - 5] = static_cast<char>(0xFF);  // the key's last byte
        },
        first_leaf, 5, "order"},
+      // The next contact's key in place of its own, its row pointer kept: in
+      // order still, but a unique key twice.
+      {"a key repeated in the unique primary key",
+       [](Bytes& b, const Layout& l) {
+         const std::vector<std::size_t> ends = entry_ends(b, l.leaves[0]);
+         const std::size_t at = l.leaves[0] * kPageSize;
+         const std::size_t key = ends[20] - ends[19] - 4;  // what the entry stores, less its row pointer
+         b.replace(at + ends[20], key, b.substr(at + ends[19], key));
+       },
+       first_leaf, 5, "same key"},
       {"a leaf entry pointing at the next row",
        [](Bytes& b, const Layout& l) {
          const std::size_t end = entry_ends(b, l.leaves[0])[4];  // contact 5

@@ -162,18 +162,20 @@ TEST(KnownFile, IndexPagesAreKeptUpToTheBound) {
   jet::PageBuffer data_page{};
   data_page[0] = static_cast<std::uint8_t>(jet::PageType::Data);
 
-  jet::PageStore store(2 * sizeof(jet::PageBuffer));
+  const std::size_t bound = jet::PageStore::room_for(2);
+  jet::PageStore store(bound);
   EXPECT_EQ(store.offer(7, data_page), nullptr) << "data pages are read from the file every time";
   index_page[100] = 7;
   const auto kept = store.offer(8, index_page);
   ASSERT_NE(kept, nullptr);
   index_page[100] = 9;
   EXPECT_NE(store.offer(9, index_page), nullptr);
-  EXPECT_EQ(store.offer(10, index_page), nullptr) << "the store is full";
-  EXPECT_EQ(store.size(), 2u);
+  std::uint32_t refused = 10;
+  while (refused < 100 && store.offer(refused, index_page)) ++refused;
+  EXPECT_LE(store.size() * sizeof(jet::PageBuffer), bound) << "the store fills up to its bound";
+  EXPECT_EQ(store.find(refused), nullptr);
   EXPECT_EQ(store.find(8), kept);
   EXPECT_EQ((*store.find(8))[100], 7) << "a copy, not the buffer offered";
-  EXPECT_EQ(store.find(10), nullptr);
 }
 
 }  // namespace
