@@ -140,9 +140,7 @@ std::optional<LocatedRow> next_scanned_row(const Cursor::Run& run, Cursor::Posit
   }
 }
 
-// The next row the lookup found, or nullopt past the last. The row must hold
-// the key it was found by: an entry whose row pointer or key was damaged would
-// otherwise only lose the row, silently.
+// The next row the lookup found, or nullopt past the last.
 std::optional<LocatedRow> next_found_row(const Cursor::Run& run, Cursor::Position& at) {
   while (at.next_page < run.found.size()) {
     const IndexedRow& found = run.found[at.next_page++];
@@ -152,20 +150,25 @@ std::optional<LocatedRow> next_found_row(const Cursor::Run& run, Cursor::Positio
       run.file->fail("an index of table '" + to_utf8(run.table.name) + "' points at page " +
                      std::to_string(located->page.number()) + ", which belongs to another table");
     }
-    const Target& key = run.targets[run.lookup_target];
-    if (!matches(key, read_value(*run.file, run.table, *key.column, RowView(run.table, located->bytes),
-                                 at.budget))) {
-      const std::string column = "[" + to_utf8(key.column->name) + "]";
-      run.file->read(found.leaf)
-          .bytes()
-          .fail("index '" + to_utf8(run.plan->lookup->name) + "' of table '" + to_utf8(run.table.name) +
-                "' leads from its entry for " + column + " = " + to_utf8(run.lookup_text) + " to row " +
-                std::to_string(found.row) + " of page " + std::to_string(found.page) +
-                ", which holds another " + column);
-    }
     return located;
   }
   return std::nullopt;
+}
+
+// A row the lookup found by the entry `found` must hold the key it was found
+// by: an entry whose row pointer or key was damaged would otherwise only lose
+// the row, silently.
+void check_found_key(const Cursor::Run& run, const IndexedRow& found, const RowView& row,
+                     LongValueBudget& budget) {
+  const Target& key = run.targets[run.lookup_target];
+  if (matches(key, read_value(*run.file, run.table, *key.column, row, budget))) return;
+  const std::string column = "[" + to_utf8(key.column->name) + "]";
+  run.file->read(found.leaf)
+      .bytes()
+      .fail("index '" + to_utf8(run.plan->lookup->name) + "' of table '" + to_utf8(run.table.name) +
+            "' leads from its entry for " + column + " = " + to_utf8(run.lookup_text) + " to row " +
+            std::to_string(found.row) + " of page " + std::to_string(found.page) + ", which holds another " +
+            column);
 }
 
 // `checked` is a condition the row is known to meet (or none: targets.size()).
@@ -226,8 +229,10 @@ bool advance(const Cursor::Run& run, Cursor::Position& at) {
       at.done = true;
       break;
     }
+    const RowView row(run.table, located->bytes);
+    if (run.lookup) check_found_key(run, run.found[at.next_page - 1], row, at.budget);
     const std::size_t checked = run.lookup ? run.lookup_target : run.targets.size();
-    if (meets_conditions(run, RowView(run.table, located->bytes), at.budget, checked)) {
+    if (meets_conditions(run, row, at.budget, checked)) {
       at.row = std::move(located);
       return true;
     }
