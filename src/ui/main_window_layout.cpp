@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
@@ -100,16 +101,24 @@ class TitleBarColouredFrame : public QGroupBox {
     QGroupBox::changeEvent(event);
   }
 
-  void paintEvent(QPaintEvent*) override {
+  // A new count repaints only the count label's area, well inside the border and
+  // below the caption: there the frame is its plain colour, and the border and
+  // the caption, which would be clipped away, are not drawn at all.
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
     const QColor titleBar = TitleBarColour(palette());
     painter.fillRect(rect(), titleBar);
 
+    const QRect dirty = event->rect();
     const QFontMetrics metrics(font());
     const int borderTop = metrics.height() / 2;  // the border runs through the caption
-    qDrawShadeRect(&painter, 0, borderTop, width(), height() - borderTop, palette(),
-                   /*sunken=*/true, /*lineWidth=*/1);
-    if (title().isEmpty()) return;
+    const QRect border(0, borderTop, width(), height() - borderTop);
+    constexpr int kLineWidth = 1;
+    constexpr int kBorderWidth = 2 * kLineWidth;  // a sunken line: a dark and a light one
+    if (!border.adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth).contains(dirty)) {
+      qDrawShadeRect(&painter, border, palette(), /*sunken=*/true, kLineWidth);
+    }
+    if (title().isEmpty() || dirty.top() >= metrics.height()) return;
     const int pad = metrics.horizontalAdvance(u' ') / 2 + 1;
     const QRect caption(metrics.averageCharWidth() + 2, 0, metrics.horizontalAdvance(title()) + 2 * pad,
                         metrics.height());

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -295,6 +297,46 @@ TEST_F(MainWindowLayout, CountLabelLooksLikeATransparentLabelOnTheFrame) {
     if (!looksAlike(QStringLiteral("Pemdu Count = %1").arg(county))) ++differing;
   }
   EXPECT_EQ(differing, 0);
+}
+
+// A repaint of part of the frame (a new count repaints only the count label's
+// area) draws what the same part of a whole repaint shows: tiles of every size
+// and place, across the caption, the border and inside, put together give the
+// whole frame. The corners of the border's two lines are left out of the
+// comparison: Qt draws the end pixel of a line differently when it is clipped.
+TEST_F(MainWindowLayout, FramePaintedInPartsLooksLikeFramePaintedWhole) {
+  ShowWindow();
+  ShowAsChosen();
+  c_.Recordcnt->setText(QStringLiteral("Pemdu Count = 1234"));
+  const QImage whole = Grab();
+  const int borderTop = QFontMetrics(c_.fraQSO->font()).height() / 2;
+  const QRect border(0, borderTop, whole.width(), whole.height() - borderTop);
+  auto aCornerOfTheBorder = [&](int x, int y) {
+    for (const QRect line : {border, border.adjusted(1, 1, -1, -1)}) {
+      if ((x == line.left() || x == line.right()) && (y == line.top() || y == line.bottom())) return true;
+    }
+    return false;
+  };
+  for (const QSize tile : {QSize(1, 1), QSize(3, 2), QSize(13, 9), QSize(40, 17), QSize(185, 25)}) {
+    SCOPED_TRACE(std::to_string(tile.width()) + "x" + std::to_string(tile.height()));
+    QImage parts(whole.size(), whole.format());
+    {
+      QPainter painter(&parts);
+      for (int y = 0; y < whole.height(); y += tile.height()) {
+        for (int x = 0; x < whole.width(); x += tile.width()) {
+          const QRect area(QPoint(x, y), tile);
+          painter.drawImage(area.topLeft(), c_.fraQSO->grab(area).toImage());
+        }
+      }
+    }
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+      for (int x = 0; x < whole.width(); ++x) {
+        if (!aCornerOfTheBorder(x, y) && parts.pixel(x, y) != whole.pixel(x, y)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 TEST_F(MainWindowLayout, NewCountRepaintsTheCountLabel) {
