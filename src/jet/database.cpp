@@ -14,7 +14,7 @@ namespace jet {
 struct Database::Impl {
   explicit Impl(NativeFileName name) : file(std::move(name)) {}
   // What is known of the file; declared first, so that it outlives the file
-  // object that keeps index pages in it.
+  // object that keeps pages in it.
   std::shared_ptr<KnownFile> known;
   PageFile file;
 };
@@ -43,7 +43,7 @@ Database Database::open(NativeFileName file, std::u16string_view password) {
     impl->known = std::make_shared<KnownFile>(pages.identity(), std::move(as_read), std::move(header));
     remember_known_file(impl->known);
   }
-  pages.keep_index_pages_in(&impl->known->index_pages());
+  pages.keep_pages_in(&impl->known->pages());
   check_password(impl->known->header(), password, pages.name());
   return Database(std::move(impl));
 }

@@ -3,12 +3,13 @@
 //
 // The logbook layer opens the file anew for every query, and most of what a
 // query decodes is the same every time: the header and its password, the
-// catalog's entries, the table definitions, the statement's parse and plan and the
-// index pages. Each open still opens the file, makes its fstat and reads the header
-// page; what was decoded before is used only when the file's identity (device,
-// inode, size, modification and change times) and the header page's bytes are
-// those it was decoded from. Any difference drops all of it. Results and data
-// pages are never kept: every query reads its rows from the file.
+// catalog's entries, the table definitions, the statement's parse and plan, the
+// index pages and the data pages, up to a bound. Each open still opens the file,
+// makes its fstat and reads the header page; what was decoded before is used only
+// when the file's identity (device, inode, size, modification and change times)
+// and the header page's bytes are those it was decoded from. Any difference
+// drops all of it. Results are never kept: every query finds and decodes its
+// rows anew.
 //
 // One file is known at a time, per thread.
 #pragma once
@@ -37,8 +38,9 @@ struct StatementPlan;  // jet/query.h
 
 class KnownFile {
  public:
-  // Index pages and what is decoded of them.
+  // Index pages and what is decoded of them; data pages.
   static constexpr std::size_t kMaxIndexPageBytes = 16 * 1024 * 1024;
+  static constexpr std::size_t kMaxDataPageBytes = 16 * 1024 * 1024;
 
   // `header_bytes` are the file's first bytes as read, before unmasking.
   KnownFile(const FileIdentity& identity, std::vector<std::uint8_t> header_bytes, HeaderPage header);
@@ -46,7 +48,7 @@ class KnownFile {
   bool describes(const FileIdentity& identity, std::span<const std::uint8_t> header_bytes) const;
 
   const HeaderPage& header() const { return header_; }
-  PageStore& index_pages() { return index_pages_; }
+  PageStore& pages() { return pages_; }
 
   const Catalog& catalog(const PageFile& file);
   // The user table of that name (without regard to case), local or linked, or
@@ -82,7 +84,7 @@ class KnownFile {
   // though maybe with other values each time.
   std::vector<std::unique_ptr<KnownStatement>> statements_;
   sql::LiteralValues literal_values_;  // of the last text given, reused
-  PageStore index_pages_{kMaxIndexPageBytes};
+  PageStore pages_{kMaxIndexPageBytes, kMaxDataPageBytes};
 };
 
 // The file known from the last open on this thread when it has this identity

@@ -3,8 +3,8 @@
 // The file is opened read-only and read with pread, one page at a time, so opening
 // costs the same whatever the file's size. Pages of an encrypted database are
 // decrypted as they are read. The last few pages read are kept, since the catalog,
-// a table definition and an index path often share pages; index pages also go to
-// a store that outlives the file object, when it is given one.
+// a table definition and an index path often share pages; index and data pages
+// also go to a store that outlives the file object, when it is given one.
 #pragma once
 
 #include <array>
@@ -72,10 +72,10 @@ class PageFile {
 
   // Pages after page 0 are RC4-decrypted with this key when it is not zero.
   void set_database_key(std::uint32_t key) { key_ = key; }
-  // Index pages are looked up in `store` before they are read, and kept there
-  // once read. The store must outlive the file object.
-  void keep_index_pages_in(PageStore* store) { store_ = store; }
-  // The store given to keep_index_pages_in, or nullptr.
+  // Pages are looked up in `store` before they are read, and index and data
+  // pages kept there once read. The store must outlive the file object.
+  void keep_pages_in(PageStore* store) { store_ = store; }
+  // The store given to keep_pages_in, or nullptr.
   PageStore* store() const { return store_; }
 
   // Reads page `number`; throws a jet::Error naming the file when it does not exist.

@@ -1,16 +1,24 @@
 // The store of pages kept between opens; see page_store.h.
 #include "jet/page_store.h"
 
+#include <cstring>
+
 namespace jet {
 
 std::shared_ptr<const PageBuffer> PageStore::offer(std::uint32_t number, const PageBuffer& bytes) {
   const auto type = static_cast<PageType>(bytes[0]);
-  if (type != PageType::IndexNode && type != PageType::IndexLeaf) return nullptr;
-  // Room for the page checked, at its most entries, is set aside with it.
-  if (bytes_ + room_for(1) > max_bytes_) return nullptr;
-  auto kept = std::make_shared<const PageBuffer>(bytes);
+  const bool index = type == PageType::IndexNode || type == PageType::IndexLeaf;
+  if (!index && type != PageType::Data) return nullptr;
+  // Room for an index page checked, at its most entries, is set aside with it.
+  if (index ? index_bytes_ + room_for(1) > max_index_bytes_
+            : data_bytes_ + sizeof(PageBuffer) > max_data_bytes_) {
+    return nullptr;
+  }
+  auto copy = std::make_shared_for_overwrite<PageBuffer>();
+  std::memcpy(copy->data(), bytes.data(), bytes.size());
+  std::shared_ptr<const PageBuffer> kept = std::move(copy);
   if (!pages_.emplace(number, Kept{kept, nullptr}).second) return nullptr;
-  bytes_ += sizeof(PageBuffer);
+  (index ? index_bytes_ : data_bytes_) += sizeof(PageBuffer);
   return kept;
 }
 
@@ -21,8 +29,8 @@ KeptIndexPage* PageStore::keep_checked(IndexPage&& page, const IndexOf& of) {
   // A page checked for another index (of a damaged file) gives way.
   const std::size_t freed = index ? sizeof(KeptIndexPage) + index->page.decoded_size() : 0;
   const std::size_t taken = sizeof(KeptIndexPage) + page.decoded_size();
-  if (bytes_ - freed + taken > max_bytes_) return nullptr;
-  bytes_ = bytes_ - freed + taken;
+  if (index_bytes_ - freed + taken > max_index_bytes_) return nullptr;
+  index_bytes_ = index_bytes_ - freed + taken;
   index = std::make_unique<KeptIndexPage>(std::move(page), of);
   return index.get();
 }

@@ -1,5 +1,6 @@
 // Pages kept between opens of one file (see known_file.h), as read and
-// decrypted, up to a bound; and the index pages among them as checked.
+// decrypted: index pages, with what their checks found, and data pages, each
+// kind up to a bound of its own.
 #pragma once
 
 #include <cstdint>
@@ -30,14 +31,17 @@ struct KeptIndexPage {
   std::size_t parent_entry = 0;
 };
 
-// Once the bound is reached, pages not yet kept are read from the file every
-// time, and index pages checked every time they are read. The first pages a
-// lookup reads are the upper levels of its tree, so those are always among the
-// kept.
+// Once a bound is reached, pages of its kind not yet kept are read from the
+// file every time, and index pages checked every time they are read. The first
+// pages a lookup reads are the upper levels of its tree, so those are always
+// among the kept. Data pages have a bound of their own, so that the rows a
+// sweep reads never crowd out the index pages.
 class PageStore {
  public:
-  // `max_bytes` bounds the pages' bytes and what is decoded of them together.
-  explicit PageStore(std::size_t max_bytes) : max_bytes_(max_bytes) {}
+  // `max_index_bytes` bounds index pages' bytes and what is decoded of them;
+  // `max_data_bytes` data pages' bytes.
+  PageStore(std::size_t max_index_bytes, std::size_t max_data_bytes)
+      : max_index_bytes_(max_index_bytes), max_data_bytes_(max_data_bytes) {}
 
   // The bound that holds `pages` index pages checked, however many entries
   // they hold: an offset for every bit of the entry-end bitmap.
@@ -52,8 +56,8 @@ class PageStore {
     const auto found = pages_.find(number);
     return found == pages_.end() ? nullptr : found->second.bytes;
   }
-  // Keeps a copy of an index page while there is room and returns it; returns
-  // nullptr for any other page and when there is no room.
+  // Keeps a copy of an index or data page while there is room for its kind and
+  // returns it; returns nullptr for any other page and when there is no room.
   std::shared_ptr<const PageBuffer> offer(std::uint32_t number, const PageBuffer& bytes);
 
   // The index page `number` as checked for `of`, or nullptr.
@@ -85,8 +89,10 @@ class PageStore {
     std::unique_ptr<KeptIndexPage> index;
   };
   std::unordered_map<std::uint32_t, Kept> pages_;
-  std::size_t max_bytes_;
-  std::size_t bytes_ = 0;
+  std::size_t max_index_bytes_;
+  std::size_t index_bytes_ = 0;
+  std::size_t max_data_bytes_;
+  std::size_t data_bytes_ = 0;
   std::uint64_t places_ = 0;
 };
 

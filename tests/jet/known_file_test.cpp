@@ -156,26 +156,39 @@ TEST(KnownFile, AStatementWithOtherValuesGivesWhatItsOwnParseGives) {
   EXPECT_EQ(kept[13], "");
 }
 
-TEST(KnownFile, IndexPagesAreKeptUpToTheBound) {
-  jet::PageBuffer index_page{};
-  index_page[0] = static_cast<std::uint8_t>(jet::PageType::IndexLeaf);
-  jet::PageBuffer data_page{};
-  data_page[0] = static_cast<std::uint8_t>(jet::PageType::Data);
+// Each kind of page fills a bound of its own: data pages never crowd out the
+// index pages. Other pages are not kept.
+TEST(KnownFile, IndexAndDataPagesAreKeptUpToTheirBounds) {
+  const std::size_t index_bound = jet::PageStore::room_for(2);
+  const std::size_t data_bound = 3 * sizeof(jet::PageBuffer);
+  jet::PageStore store(index_bound, data_bound);
+  jet::PageBuffer definition{};
+  definition[0] = static_cast<std::uint8_t>(jet::PageType::TableDefinition);
+  EXPECT_EQ(store.offer(1, definition), nullptr);
 
-  const std::size_t bound = jet::PageStore::room_for(2);
-  jet::PageStore store(bound);
-  EXPECT_EQ(store.offer(7, data_page), nullptr) << "data pages are read from the file every time";
-  index_page[100] = 7;
-  const auto kept = store.offer(8, index_page);
-  ASSERT_NE(kept, nullptr);
-  index_page[100] = 9;
-  EXPECT_NE(store.offer(9, index_page), nullptr);
-  std::uint32_t refused = 10;
-  while (refused < 100 && store.offer(refused, index_page)) ++refused;
-  EXPECT_LE(store.size() * sizeof(jet::PageBuffer), bound) << "the store fills up to its bound";
-  EXPECT_EQ(store.find(refused), nullptr);
-  EXPECT_EQ(store.find(8), kept);
-  EXPECT_EQ((*store.find(8))[100], 7) << "a copy, not the buffer offered";
+  struct Kind {
+    const char* name;
+    jet::PageType type;
+    std::size_t bound;
+    std::uint32_t first;
+  } const kinds[] = {{"data", jet::PageType::Data, data_bound, 100},
+                     {"index", jet::PageType::IndexLeaf, index_bound, 200}};
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    jet::PageBuffer page{};
+    page[0] = static_cast<std::uint8_t>(kind.type);
+    page[100] = 7;
+    const auto kept = store.offer(kind.first, page);
+    ASSERT_NE(kept, nullptr);
+    page[100] = 9;
+    std::uint32_t refused = kind.first + 1;
+    while (refused < kind.first + 100 && store.offer(refused, page)) ++refused;
+    EXPECT_GE(refused - kind.first, 2u);
+    EXPECT_LE((refused - kind.first) * sizeof(jet::PageBuffer), kind.bound) << "kept up to the bound";
+    EXPECT_EQ(store.find(refused), nullptr);
+    EXPECT_EQ(store.find(kind.first), kept);
+    EXPECT_EQ((*store.find(kind.first))[100], 7) << "a copy, not the buffer offered";
+  }
 }
 
 }  // namespace
