@@ -26,13 +26,8 @@ class VisitedPages {
     for (std::size_t i = 0; i < few_count_; ++i) {
       if (few_[i] == page) return false;
     }
-    if (few_count_ < few_.size()) {
-      few_[few_count_++] = page;
-      return true;
-    }
-    const auto at = std::lower_bound(many_.begin(), many_.end(), page);
-    if (at != many_.end() && *at == page) return false;
-    many_.insert(at, page);
+    if (few_count_ == few_.size()) return insert_many(page);
+    few_[few_count_++] = page;
     return true;
   }
 
@@ -40,6 +35,13 @@ class VisitedPages {
   std::array<std::uint32_t, 16> few_;
   std::size_t few_count_ = 0;
   std::vector<std::uint32_t> many_;  // sorted
+
+  bool insert_many(std::uint32_t page) {
+    const auto at = std::lower_bound(many_.begin(), many_.end(), page);
+    if (at != many_.end() && *at == page) return false;
+    many_.insert(at, page);
+    return true;
+  }
 };
 
 // An entry of a parent page that bounds a child's entries. The pages of a

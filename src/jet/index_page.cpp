@@ -196,12 +196,15 @@ IndexPage::IndexPage(Page page, const IndexOf& of, Fingerprint fingerprint) : pa
   read_bitmap(of);
   const std::span<const std::uint8_t> checked_bytes = bytes.raw().first(ends_.back());
   if (fingerprint == Fingerprint::None) {
-    check_entries(of);
+    shortest_own_ = check_entries(of);
     return;
   }
   thread_local CheckedPages checked;
-  if (checked.contains(page_, of, checked_bytes)) return;
-  check_entries(of);
+  if (checked.contains(page_, of, checked_bytes)) {
+    shortest_own_ = fewest_own_bytes();
+    return;
+  }
+  shortest_own_ = check_entries(of);
   checked.add(page_, of, checked_bytes);
 }
 
@@ -238,13 +241,10 @@ void IndexPage::read_bitmap(const IndexOf& of) {
   std::uint16_t* end = ends_.data();
   // The checks refuse a prefix longer than the first entry.
   *end = static_cast<std::uint16_t>(kEntries + std::min(prefix_length_, kPageSize - kEntries));
-  shortest_own_ = kPageSize;
   for (std::size_t w = 0; w < words.size(); ++w) {
     for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
-      const auto mark =
+      *++end =
           static_cast<std::uint16_t>(kEntries + 64 * w + static_cast<std::size_t>(std::countr_zero(bits)));
-      shortest_own_ = std::min<std::size_t>(shortest_own_, mark - std::min(*end, mark));
-      *++end = mark;
     }
   }
   words_readable_ = !empty() && own_start(last()) + 8 <= kPageSize;
@@ -283,8 +283,15 @@ std::size_t IndexPage::check_key_layout(const IndexOf& of, std::size_t start, st
   return at;
 }
 
-void IndexPage::check_entries(const IndexOf& of) const {
-  if (empty()) return;
+std::size_t IndexPage::fewest_own_bytes() const {
+  std::size_t fewest = kPageSize;
+  for (std::size_t entry = 0; entry < count(); ++entry)
+    fewest = std::min(fewest, end_of(entry) - own_start(entry));
+  return fewest;
+}
+
+std::size_t IndexPage::check_entries(const IndexOf& of) const {
+  if (empty()) return 0;
   const std::size_t first_end = end_of(0);
   const std::size_t pointers =
       is_leaf() ? layout::kRowPointerSize : layout::kRowPointerSize + layout::kChildPointerSize;
@@ -316,6 +323,7 @@ void IndexPage::check_entries(const IndexOf& of) const {
   const std::uint8_t* previous = raw_ + own_start(after_run - 1);
   std::size_t previous_length = first_end - after_ordering - (kEntries + prefix_length_);
   std::size_t previous_key = first_key;
+  std::size_t fewest = uniform_stored;  // what the first entry and the run store
   for (std::size_t entry = after_run; entry < count(); ++entry) {
     const std::size_t start = start_of(entry);
     const std::size_t end = end_of(entry);
@@ -354,7 +362,9 @@ void IndexPage::check_entries(const IndexOf& of) const {
     previous = current;
     previous_length = length;
     previous_key = key;
+    fewest = std::min(fewest, end - start);
   }
+  return fewest;
 }
 
 // The entries of a uniform page in one quick pass, as words: each must store

@@ -120,7 +120,9 @@ class IndexPage {
 
  private:
   void read_bitmap(const IndexOf& of);
-  void check_entries(const IndexOf& of) const;
+  // Both return the fewest bytes an entry stores after the shared prefix.
+  std::size_t check_entries(const IndexOf& of) const;
+  std::size_t fewest_own_bytes() const;
   std::size_t check_key_layout(const IndexOf& of, std::size_t start, std::size_t end) const;
   std::size_t uniform_run(std::size_t stored, std::size_t ordering, std::size_t key, bool distinct) const;
   // Where the entry's bytes begin, and where those after the shared prefix do.
