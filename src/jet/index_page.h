@@ -189,9 +189,6 @@ inline int IndexPage::compare(std::size_t entry, std::span<const std::uint8_t> k
 inline std::size_t IndexPage::lower_bound(const SearchKey& search) const {
   const std::span<const std::uint8_t> key = search.bytes;
   const std::size_t n = std::min(prefix_length_, key.size());
-  // Entries before `low` are below the key; those from `high` on are not.
-  std::size_t low = 0;
-  std::size_t high = count();
   if (key.size() <= 8 && key.size() - n <= shortest_own_ && words_readable_) {
     // A short key, no longer after the prefix than any entry: the prefix, then
     // each entry, compares with the key by the top bytes of a word.
@@ -206,23 +203,28 @@ inline std::size_t IndexPage::lower_bound(const SearchKey& search) const {
     }
     const auto shift = static_cast<unsigned>(64 - 8 * (key.size() - n));
     const std::uint64_t wanted = search.word << (8 * n) >> shift;
+    // Branch-free: the first entry not below the key lies in [base, base + length].
+    const std::uint8_t* raw = raw_;
     const std::uint16_t* own = ends_.data();
-    std::size_t length = high;
-    while (length > 0) {
+    const auto below = [&](std::size_t entry) {
+      return index_search::word_at(raw + own[entry]) >> shift < wanted;
+    };
+    if (empty()) return 0;
+    std::size_t base = 0;
+    for (std::size_t length = count(); length > 1;) {
       const std::size_t half = length / 2;
-      if (index_search::word_at(raw_ + own[low + half]) >> shift < wanted) {
-        low += half + 1;
-        length -= half + 1;
-      } else {
-        length = half;
-      }
+      base = below(base + half) ? base + half : base;
+      length -= half;
     }
-    return low;
+    return base + (below(base) ? 1 : 0);
   }
   const std::uint8_t* prefix = raw_ + format::index_page::kEntries;
   if (const int c = index_search::compare_bytes(prefix, key.data(), n); c != 0) return c > 0 ? 0 : count();
   if (n == key.size()) return 0;
   const std::span<const std::uint8_t> rest = key.subspan(n);
+  // Entries before `low` are below the key; those from `high` on are not.
+  std::size_t low = 0;
+  std::size_t high = count();
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
     if (compare_own(middle, rest) < 0) {
