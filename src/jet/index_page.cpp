@@ -379,15 +379,20 @@ std::size_t IndexPage::uniform_run(std::size_t stored, std::size_t ordering, std
   // The bits of the key's bytes in a word of `ordering` bytes.
   const std::uint64_t key_bits =
       key == 0 ? 0 : ~std::uint64_t{0} << (64 - 8 * std::min(key, ordering)) >> shift;
-  std::uint64_t previous = index_search::word_at(raw_ + own_start(0)) >> shift;
-  for (std::size_t entry = 1; entry < count(); ++entry) {
-    const std::size_t start = start_of(entry);
-    if (start + 8 > kPageSize || end_of(entry) - start != stored) return entry;
-    const std::uint64_t current = index_search::word_at(raw_ + start) >> shift;
+  const std::uint8_t* raw = raw_;
+  const std::uint16_t* ends = ends_.data();  // ends[entry] is where the entry starts
+  // The entries that start eight bytes or more before the end of the page.
+  std::size_t readable = count();
+  while (readable > 1 && std::size_t{ends[readable - 1]} + 8 > kPageSize) --readable;
+  std::uint64_t previous = index_search::word_at(raw + ends[0]) >> shift;
+  for (std::size_t entry = 1; entry < readable; ++entry) {
+    const std::size_t start = ends[entry];
+    if (ends[entry + 1] - start != stored) return entry;
+    const std::uint64_t current = index_search::word_at(raw + start) >> shift;
     if (current <= previous || (distinct && ((current ^ previous) & key_bits) == 0)) return entry;
     previous = current;
   }
-  return count();
+  return readable;
 }
 
 std::uint32_t IndexPage::trailing_pointer(std::size_t entry) const {
