@@ -126,7 +126,7 @@ class LookupPages {
     Page read = file_.read(number);
     // A page kept checked is not fingerprinted: it is not checked again.
     const bool keep = store_ != nullptr && store_->holds(read);
-    IndexPage page(std::move(read), of_, keep ? IndexPage::Fingerprint::None : IndexPage::Fingerprint::Kept);
+    IndexPage page(std::move(read), of_, keep ? IndexPage::Fingerprint::Skip : IndexPage::Fingerprint::Use);
     if (keep) {
       if (KeptIndexPage* kept = store_->keep_checked(std::move(page), of_)) return {kept->page, kept};
     }

@@ -15,12 +15,10 @@
 
 namespace jet {
 
-// Made whole, as IndexedRow{page, row, leaf}: left without defaults, so that
-// the rows held in place cost nothing until they are found.
 struct IndexedRow {
-  std::uint32_t page;
-  std::uint8_t row;
-  std::uint32_t leaf;  // the leaf page that holds the entry
+  std::uint32_t page = 0;
+  std::uint8_t row = 0;
+  std::uint32_t leaf = 0;  // the leaf page that holds the entry
 };
 
 // The rows of a lookup, in order. Most lookups find a few, which need no

@@ -195,7 +195,7 @@ IndexPage::IndexPage(Page page, const IndexOf& of, Fingerprint fingerprint) : pa
   prefix_length_ = bytes.u16(layout::kPrefixLength);
   read_bitmap(of);
   const std::span<const std::uint8_t> checked_bytes = bytes.raw().first(ends_.back());
-  if (fingerprint == Fingerprint::None) {
+  if (fingerprint == Fingerprint::Skip) {
     shortest_own_ = check_entries(of);
     return;
   }

@@ -83,11 +83,12 @@ class IndexPage {
   // not of the key's layout, or not in ascending order.
   //
   // The checks depend only on the page's bytes and the index. A page kept
-  // between opens is kept checked (page_store.h); for the others a fingerprint
-  // of each page that passed is kept (in each thread), and a page read again
-  // with the same bytes, up to the end of its entries, is not checked again.
-  enum class Fingerprint { Kept, None };
-  IndexPage(Page page, const IndexOf& of, Fingerprint fingerprint = Fingerprint::Kept);
+  // between opens is kept checked (page_store.h) and comes here once, with
+  // Fingerprint::Skip; for the others a fingerprint of each page that passed
+  // is kept (in each thread), and a page read again with the same bytes, up to
+  // the end of its entries, is not checked again.
+  enum class Fingerprint { Use, Skip };
+  IndexPage(Page page, const IndexOf& of, Fingerprint fingerprint = Fingerprint::Use);
 
   const Page& page() const { return page_; }
   std::uint32_t number() const { return page_.number(); }
