@@ -38,9 +38,11 @@ struct StatementPlan;  // jet/query.h
 
 class KnownFile {
  public:
-  // Index pages and what is decoded of them; data pages.
+  // Index pages and what is decoded of them; data pages. Data pages save only
+  // a pread each, so they get half the room: with 16 MB the program's peak
+  // memory under X passed 64 MB on a logbook of a million contacts.
   static constexpr std::size_t kMaxIndexPageBytes = 16 * 1024 * 1024;
-  static constexpr std::size_t kMaxDataPageBytes = 16 * 1024 * 1024;
+  static constexpr std::size_t kMaxDataPageBytes = 8 * 1024 * 1024;
 
   // `header_bytes` are the file's first bytes as read, before unmasking.
   KnownFile(const FileIdentity& identity, std::vector<std::uint8_t> header_bytes, HeaderPage header);
