@@ -214,6 +214,10 @@ inline std::size_t IndexPage::lower_bound(const SearchKey& search) const {
     std::size_t base = 0;
     for (std::size_t length = count(); length > 1;) {
       const std::size_t half = length / 2;
+      // A kept page is seldom in the cache: both entries the next step may
+      // probe are fetched while this one is compared.
+      __builtin_prefetch(own + base + half / 2);
+      __builtin_prefetch(own + base + half + half / 2);
       base = below(base + half) ? base + half : base;
       length -= half;
     }
