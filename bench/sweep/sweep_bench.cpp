@@ -1,44 +1,48 @@
-// bench_sweep: the county sweep measured on the benchmark logbooks.
+// bench_sweep: one measured run in a process of its own, as the user's every run
+// is a fresh process.
 //
-//   bench_sweep --logbooks DIR [--names DIR] --password-file FILE [Google Benchmark flags]
-//       DIR holds one folder per logbook, named by its number of contacts, with
-//       one logbook "Rovudi Zoridi - CALL.mdb" in it (scripts/bench makes them).
-//       Measures the whole sweep with the real window (offscreen), the same sweep
-//       without the window, and an award query and a master lookup on their own,
-//       each query with its own connection as the program makes it. With
-//       --names DIR, also the sweep without the window over each folder of DIR:
-//       one logbook named "....mdb" or "....MDB", alone or among other files.
-//   bench_sweep --run-once LOGBOOK --password-file FILE [--display window|none]
-//       One whole run (with the window unless told otherwise) and nothing else, for
-//       measuring the process from outside: peak memory, or a profile.
-#include <benchmark/benchmark.h>
-
+//   bench_sweep --logbook LOGBOOK --password-file FILE --run WHAT [--contacts N]
+//     WHAT is one of
+//       window   the whole sweep with the real window (offscreen unless
+//                QT_QPA_PLATFORM says otherwise)
+//       none     the same sweep without a window
+//       award    the award query of every county, each with its own connection
+//       master   12,000 master lookups of contacts spread over the whole table
+//                (N contacts), each with its own connection
+//       queries  counts the queries a sweep makes, and measures nothing
+//   Prints one line of JSON: {"seconds": S, "queries": Q}, the time of the
+//   measured work alone (the window and its logbook chosen before the clock
+//   starts) and the queries it made.
+//
+// The work runs inside bench::Measured, so that a profile can take it alone:
+//   valgrind --tool=callgrind --toggle-collect='bench::Measured*' build/bench/sweep/bench_sweep ...
 #include <QApplication>
 #include <QFile>
-#include <algorithm>
-#include <array>
-#include <cctype>
+#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <map>
+#include <functional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "bench_run.h"
 #include "logbook/logbook_db.h"
 
+namespace bench {
+
+// Runs `work` and returns its seconds. Not inlined, so that callgrind's
+// --toggle-collect finds it.
+[[gnu::noinline]] double Measured(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace bench
+
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Logbook {
-  std::string name;  // its number of contacts, as its folder is named
-  QString file;
-  qint32 contacts = 0;
-};
-
-QString g_password;
+constexpr qint16 kCounties = 3077;
+constexpr int kMasterLookups = 12000;
 
 QString ReadPassword(const std::string& file) {
   QFile in(QString::fromStdString(file));
@@ -46,131 +50,30 @@ QString ReadPassword(const std::string& file) {
   return QString::fromUtf8(in.readLine()).trimmed();
 }
 
-// The logbook of a folder, named "....mdb" or "....MDB", among any other files.
-QString LogbookIn(const fs::path& folder) {
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const QString name = QString::fromStdString(entry.path().filename().string());
-    if (name.startsWith(QLatin1StringView(logbook::kLogbookFileStart)) &&
-        name.endsWith(QLatin1StringView(logbook::kLogbookFileEnd), Qt::CaseInsensitive))
-      return QString::fromStdString(entry.path().string());
-  }
-  throw std::runtime_error("no logbook in " + folder.string());
-}
-
-std::vector<Logbook> FindLogbooks(const fs::path& dir) {
-  std::vector<Logbook> logbooks;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    if (!entry.is_directory() || name.empty() ||
-        !std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
-      continue;
-    logbooks.push_back({name, LogbookIn(entry.path()), std::stoi(name)});
-  }
-  std::sort(logbooks.begin(), logbooks.end(),
-            [](const Logbook& a, const Logbook& b) { return a.contacts < b.contacts; });
-  if (logbooks.empty()) throw std::runtime_error("no logbook folders in " + dir.string());
-  return logbooks;
-}
-
-// The folders below `dir`, each holding one logbook of the same contacts under
-// another name or among other files, by folder name.
-std::vector<Logbook> FindNamedLogbooks(const fs::path& dir) {
-  std::vector<Logbook> logbooks;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.is_directory()) logbooks.push_back({entry.path().filename().string(), LogbookIn(entry.path())});
-  }
-  std::sort(logbooks.begin(), logbooks.end(),
-            [](const Logbook& a, const Logbook& b) { return a.name < b.name; });
-  return logbooks;
-}
-
-// The queries a sweep of this logbook makes: one award query per county and a
-// master lookup per credited contact of a county with exactly one award row.
-double QueriesOfASweep(const Logbook& logbook) {
-  static std::map<std::string, double> known;
-  if (const auto found = known.find(logbook.name); found != known.end()) return found->second;
-  double queries = 0;
-  for (qint16 county = 1; county <= 3077; ++county) {
+// The queries a sweep of the logbook in use makes: one award query per county
+// and a master lookup per credited contact of a county with exactly one award row.
+long QueriesOfASweep() {
+  long queries = 0;
+  for (qint16 county = 1; county <= kCounties; ++county) {
     ++queries;
     if (Common::OpenRecordset(Common::QueryRecordset, extract::AwardQuery(county)) != 1) continue;
     for (const char* field : {"QSO ID - 1", "QSO ID - 2", "QSO ID - 3", "QSO ID - 4", "QSO ID - 5"}) {
       if (!logbook::IsNull(Common::QueryRecordset.Fields(QString::fromLatin1(field)).Value())) ++queries;
     }
   }
-  return known[logbook.name] = queries;
+  return queries;
 }
 
-void CountQueries(benchmark::State& state, double queries) {
-  state.counters["queries"] = queries;
-  state.counters["s_per_query"] = benchmark::Counter(
-      queries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+void AwardQueries() {
+  for (qint16 county = 1; county <= kCounties; ++county)
+    Common::OpenRecordset(Common::QueryRecordset, extract::AwardQuery(county));
 }
 
-void SweepWithWindow(benchmark::State& state, const Logbook& logbook) {
-  const auto window = bench::WindowWithLogbook(logbook.file);
-  Common::SetDatabasePassword(g_password);
-  const double queries = QueriesOfASweep(logbook);
-  for (auto _ : state) bench::RunSweep(*window);
-  CountQueries(state, queries);
-}
-
-void SweepWithoutWindow(benchmark::State& state, const Logbook& logbook) {
-  bench::UseLogbook(logbook.file, g_password);
-  const double queries = QueriesOfASweep(logbook);
-  bench::BlindDisplay display;
-  for (auto _ : state) bench::RunSweep(display);
-  CountQueries(state, queries);
-}
-
-void AwardQuery(benchmark::State& state, const Logbook& logbook) {
-  bench::UseLogbook(logbook.file, g_password);
-  qint16 county = 0;
-  for (auto _ : state) {
-    county = static_cast<qint16>(county % 3077 + 1);
-    benchmark::DoNotOptimize(Common::OpenRecordset(Common::QueryRecordset, extract::AwardQuery(county)));
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-
-void MasterLookup(benchmark::State& state, const Logbook& logbook) {
-  bench::UseLogbook(logbook.file, g_password);
-  qint64 step = 0;
-  for (auto _ : state) {
+void MasterLookups(long contacts) {
+  for (long step = 0; step < kMasterLookups; ++step) {
     // QSO IDs spread over the whole table, as the award table credits them.
-    const qint64 qso = (step++ * 7919) % logbook.contacts + 1;
-    benchmark::DoNotOptimize(
-        Common::OpenRecordset(Common::QueryRecordset, extract::MasterLookup(), QString::number(qso)));
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-
-void Register(const std::vector<Logbook>& logbooks) {
-  for (const Logbook& logbook : logbooks) {
-    benchmark::RegisterBenchmark(("sweep_window/" + logbook.name).c_str(), SweepWithWindow, logbook)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(1);
-    benchmark::RegisterBenchmark(("sweep_no_window/" + logbook.name).c_str(), SweepWithoutWindow, logbook)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(1);
-    benchmark::RegisterBenchmark(("award_query/" + logbook.name).c_str(), AwardQuery, logbook)
-        ->Unit(benchmark::kMicrosecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark(("master_lookup/" + logbook.name).c_str(), MasterLookup, logbook)
-        ->Unit(benchmark::kMicrosecond)
-        ->UseRealTime();
-  }
-}
-
-// The sweep without the window over logbooks that differ only in their names and
-// folders: what finding the file costs the queries.
-void RegisterNamed(const std::vector<Logbook>& logbooks) {
-  for (const Logbook& logbook : logbooks) {
-    benchmark::RegisterBenchmark(("name_sweep/" + logbook.name).c_str(), SweepWithoutWindow, logbook)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(1);
+    const long qso = (step * 7919) % contacts + 1;
+    Common::OpenRecordset(Common::QueryRecordset, extract::MasterLookup(), QString::number(qso));
   }
 }
 
@@ -194,36 +97,44 @@ int main(int argc, char** argv) {
   QApplication app(qt_argc, argv);
   try {
     const std::string password_file = TakeOption(argc, argv, "--password-file");
-    const std::string run_once = TakeOption(argc, argv, "--run-once");
-    const std::string logbooks = TakeOption(argc, argv, "--logbooks");
-    const std::string display = TakeOption(argc, argv, "--display");
-    const std::string names = TakeOption(argc, argv, "--names");
-    if (password_file.empty() || (run_once.empty() == logbooks.empty())) {
+    const std::string logbook_file = TakeOption(argc, argv, "--logbook");
+    const std::string run = TakeOption(argc, argv, "--run");
+    const std::string contacts = TakeOption(argc, argv, "--contacts");
+    const bool known_run = run == "window" || run == "none" || run == "award" || run == "queries" ||
+                           (run == "master" && !contacts.empty());
+    if (argc != 1 || password_file.empty() || logbook_file.empty() || !known_run) {
       std::fprintf(stderr,
-                   "usage: bench_sweep --logbooks DIR [--names DIR] --password-file FILE [benchmark flags]\n"
-                   "       bench_sweep --run-once LOGBOOK --password-file FILE [--display window|none]\n");
+                   "usage: bench_sweep --logbook LOGBOOK --password-file FILE "
+                   "--run window|none|award|queries\n"
+                   "       bench_sweep --logbook LOGBOOK --password-file FILE --run master --contacts N\n");
       return 2;
     }
-    g_password = ReadPassword(password_file);
-    if (!run_once.empty()) {
-      const QString file = QString::fromStdString(run_once);
-      if (display == "none") {
-        bench::UseLogbook(file, g_password);
+    const QString password = ReadPassword(password_file);
+    const QString file = QString::fromStdString(logbook_file);
+    double seconds = 0;
+    long queries = 0;
+    if (run == "window") {
+      const auto window = bench::WindowWithLogbook(file);
+      Common::SetDatabasePassword(password);
+      seconds = bench::Measured([&] { bench::RunSweep(*window); });
+    } else {
+      bench::UseLogbook(file, password);
+      if (run == "none") {
         bench::BlindDisplay blind;
-        bench::RunSweep(blind);
+        seconds = bench::Measured([&] { bench::RunSweep(blind); });
+      } else if (run == "award") {
+        seconds = bench::Measured(AwardQueries);
+        queries = kCounties;
+      } else if (run == "master") {
+        const long count = std::stol(contacts);
+        if (count < 1) throw std::runtime_error("--contacts must be at least 1");
+        seconds = bench::Measured([&] { MasterLookups(count); });
+        queries = kMasterLookups;
       } else {
-        const auto window = bench::WindowWithLogbook(file);
-        Common::SetDatabasePassword(g_password);
-        bench::RunSweep(*window);
+        queries = QueriesOfASweep();
       }
-      return 0;
     }
-    Register(FindLogbooks(logbooks));
-    if (!names.empty()) RegisterNamed(FindNamedLogbooks(names));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    std::printf("{\"seconds\": %.9f, \"queries\": %ld}\n", seconds, queries);
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_sweep: %s\n", error.what());
