@@ -48,6 +48,7 @@ TEST(CallSign, NoDotAfterTheLastSpaceIsAFailureThatNamesTheFile) {
   // The sixth example: D = 8 before S = 28 gives the length -21.
   try {
     ui::CallSignOf(QStringLiteral("C:/Logs.old/Rovudi Zoridi - QZ7AB"));
+    ADD_FAILURE() << "no failure";
   } catch (const ui::CallSignError& error) {
     EXPECT_NE(std::string(error.what()).find("-21"), std::string::npos) << error.what();
   }
