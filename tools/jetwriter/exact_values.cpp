@@ -12,7 +12,8 @@ using namespace jet::format::decimal_value;
 
 StoredDecimal stored_decimal(std::string_view text, int precision, int scale) {
   StoredDecimal out;
-  const std::string quoted = "\"" + std::string(text) + "\"";
+  std::string quoted = "\"";  // appended, not added up: GCC 12's -Wrestrict misreads operator+ here
+  quoted.append(text).append("\"");
   std::size_t i = 0;
   const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;

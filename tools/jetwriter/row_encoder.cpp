@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "exact_values.h"
 #include "jet/format.h"
@@ -21,6 +22,14 @@ namespace {
 constexpr std::uint32_t kMaxLongValueBytes = 0xFFFFFF;
 // The longest value kept in its row, as Access does; readers take any that fits.
 constexpr std::size_t kLongValueInlineMax = 64;
+
+// `bytes` behind `room` zero bytes, made at its full size at once (growing a
+// short buffer by insert() draws false -Warray-bounds reports from GCC 12).
+Bytes with_room_before(std::size_t room, std::span<const std::uint8_t> bytes) {
+  Bytes out(room + bytes.size(), 0);
+  std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(room));
+  return out;
+}
 
 const char* cell_kind(const Cell& cell) {
   switch (cell.index()) {
@@ -89,13 +98,14 @@ const std::vector<std::uint32_t>& RowEncoder::long_value_pages(std::size_t colum
 }
 
 Bytes RowEncoder::store_long_value(std::size_t column, const Bytes& data) {
-  Bytes header(kHeaderSize, 0);
-  put_u24(header.data() + kLength, static_cast<std::uint32_t>(data.size()));
   if (data.size() <= kLongValueInlineMax) {
+    Bytes header = with_room_before(kHeaderSize, data);
+    put_u24(header.data() + kLength, static_cast<std::uint32_t>(data.size()));
     header[kForm] = kInline;
-    append(header, data);
     return header;
   }
+  Bytes header(kHeaderSize, 0);
+  put_u24(header.data() + kLength, static_cast<std::uint32_t>(data.size()));
   RowPages& pages = *long_values_[column];
   if (data.size() <= kChainChunk) {
     header[kForm] = kSingleRow;
@@ -109,10 +119,8 @@ Bytes RowEncoder::store_long_value(std::size_t column, const Bytes& data) {
   for (std::size_t k = chunks; k-- > 0;) {
     const std::size_t begin = k * kChainChunk;
     const std::size_t end = std::min(data.size(), begin + kChainChunk);
-    Bytes row(kChainData, 0);
+    Bytes row = with_room_before(kChainData, std::span(data).subspan(begin, end - begin));
     put_u32(row.data() + kChainNext, next);
-    row.insert(row.end(), data.begin() + static_cast<std::ptrdiff_t>(begin),
-               data.begin() + static_cast<std::ptrdiff_t>(end));
     next = pages.place(row).packed();
   }
   header[kForm] = kChain;
