@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QSettings>
 
+#include "ui/application.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/password_store.h"
@@ -12,7 +13,7 @@
 
 int main(int argc, char* argv[]) {
   ui::KeepDBusFromLaunchingASession();
-  QApplication application(argc, argv);
+  ui::Application application(argc, argv);
   // The program keeps no preference, but Qt's file dialog saves its state (the
   // last folder, the view) in the user's settings. They are pointed at a path
   // that can hold no file, so that a run writes nothing outside the logbook's
