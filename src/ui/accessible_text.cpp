@@ -1,50 +1,38 @@
-// The accessible names and descriptions, one table keyed by the controls'
-// object names; the texts are translatable, the captions they describe are not.
+// The accessible descriptions, one table keyed by the controls' object names;
+// the descriptions are translatable, the captions that name the controls are not.
 #include "ui/accessible_text.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
+#include "ui/accessible_tree.h"
+
 namespace ui {
 namespace {
 
 struct ControlText {
   const char* object_name;
-  const char* name;
   const char* what;  // what the caption is
 };
 
 constexpr char kContext[] = "Accessibility";
 
 constexpr ControlText kControls[] = {
-    {"fraQSO", QT_TRANSLATE_NOOP("Accessibility", "Varlo Pemdu"),
-     QT_TRANSLATE_NOOP(
-         "Accessibility",
-         "the logbook's call sign, where the extract file is written and how far the sweep has come")},
-    {"Cmdcall", QT_TRANSLATE_NOOP("Accessibility", "Call sign"),
-     QT_TRANSLATE_NOOP("Accessibility", "the operator's call sign, taken from the logbook's file name")},
-    {"Cmdfinish", QT_TRANSLATE_NOOP("Accessibility", "Extract file heading"),
-     QT_TRANSLATE_NOOP("Accessibility", "the heading of the extract file's path, which follows")},
-    {"Cmdoutname", QT_TRANSLATE_NOOP("Accessibility", "Extract file"),
-     QT_TRANSLATE_NOOP("Accessibility", "the full path of the extract file that the sweep writes")},
-    {"Label2", QT_TRANSLATE_NOOP("Accessibility", "Version"),
-     QT_TRANSLATE_NOOP("Accessibility", "the program's version")},
-    {"Label1", QT_TRANSLATE_NOOP("Accessibility", "Sign-off"),
-     QT_TRANSLATE_NOOP("Accessibility", "the sign-off of the program's author")},
-    {"Recordcnt", QT_TRANSLATE_NOOP("Accessibility", "Counties swept"),
-     QT_TRANSLATE_NOOP("Accessibility", "how far the sweep has come through the county IDs 1 to 3077")},
+    {"fraQSO",
+     QT_TRANSLATE_NOOP("Accessibility",
+                       "The logbook's call sign, where the extract file is written and how far the sweep has come")},
+    {"Cmdcall", QT_TRANSLATE_NOOP("Accessibility", "Call sign, taken from the logbook's file name")},
+    {"Cmdfinish", QT_TRANSLATE_NOOP("Accessibility", "Heading of the extract file's path, which follows")},
+    {"Cmdoutname", QT_TRANSLATE_NOOP("Accessibility", "Full path of the extract file that the sweep writes")},
+    {"Label2", QT_TRANSLATE_NOOP("Accessibility", "Version of the program")},
+    {"Label1", QT_TRANSLATE_NOOP("Accessibility", "Sign-off of the program's author")},
+    {"Recordcnt", QT_TRANSLATE_NOOP("Accessibility", "Counties swept of the county IDs 1 to 3077")},
 };
-
-const ControlText* TextOf(const QObject& control) {
-  for (const ControlText& text : kControls) {
-    if (control.objectName() == QLatin1String(text.object_name)) return &text;
-  }
-  return nullptr;
-}
 
 QString Translated(const char* text) { return QCoreApplication::translate(kContext, text); }
 
@@ -57,36 +45,47 @@ QString CaptionOf(const QWidget& control) {
 
 }  // namespace
 
-void DescribeCaption(QWidget& control, const QString& caption) {
-  const ControlText* text = TextOf(control);
-  if (text == nullptr) return;
-  const QString what = Translated(text->what);
-  // "QZ7AB: the operator's call sign, ..."; with nothing shown, what it is.
-  // A caption that ends in a colon of its own takes no second one.
-  const QString separator = caption.endsWith(u':') ? QStringLiteral(" ") : QStringLiteral(": ");
-  QString description = caption.isEmpty() ? what : caption + separator + what;
-  if (caption.isEmpty() && !description.isEmpty()) description[0] = description[0].toUpper();
-  if (control.accessibleDescription() != description) control.setAccessibleDescription(description);
+void NameCaption(QWidget& control, const QString& caption) {
+  if (control.accessibleName() != caption) control.setAccessibleName(caption);
 }
 
 void NameForAssistiveTechnology(const MainWindowControls& controls) {
-  QWidget* const named[] = {controls.fraQSO, controls.Cmdcall, controls.Cmdfinish, controls.Cmdoutname,
-                            controls.Label2, controls.Label1,  controls.Recordcnt};
-  for (QWidget* control : named) {
-    const ControlText* text = TextOf(*control);
-    if (text == nullptr) continue;
-    // A set name also keeps Qt from announcing every new caption as a new name.
-    control->setAccessibleName(Translated(text->name));
-    // The count's caption at creation is a placeholder that means nothing.
-    DescribeCaption(*control, control == controls.Recordcnt ? QString() : CaptionOf(*control));
+  OfferVisibleChildrenOnly(*controls.clientArea, QAccessible::Client);
+  OfferVisibleChildrenOnly(*controls.fraQSO, QAccessible::Grouping);
+  OfferCountAsValue(*controls.Recordcnt);
+  for (const ControlText& text : kControls) {
+    auto* control = controls.fraQSO->objectName() == QLatin1String(text.object_name)
+                        ? controls.fraQSO
+                        : controls.fraQSO->findChild<QWidget*>(QLatin1String(text.object_name));
+    if (control == nullptr) continue;
+    control->setAccessibleDescription(Translated(text.what));
+    // A name of its own also keeps Qt from announcing every new caption; the
+    // placeholder of the hidden path button is never offered, and never seen.
+    NameCaption(*control, control == controls.Cmdoutname
+                              ? QCoreApplication::translate("Accessibility", "Extract file")
+                              : CaptionOf(*control));
   }
+}
+
+void AnnounceSweepEnd(QLabel& count, int counties, const QString& extract_file) {
+  const QString text = QCoreApplication::translate("Accessibility", "%1 counties swept; the extract file is %2")
+                           .arg(counties)
+                           .arg(extract_file);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent announcement(&count, text);
+  QAccessible::updateAccessibility(&announcement);
+#else
+  count.setAccessibleDescription(text);
+  QAccessibleValueChangeEvent change(&count, counties);
+  QAccessible::updateAccessibility(&change);
+#endif
 }
 
 void AccessibleCount::Follow(QWidget& label, const QString& caption, bool last) {
   constexpr qint64 kInterval = 1000 / kCountAnnouncementsPerSecond;
-  if (last || !since_described_.isValid() || since_described_.elapsed() >= kInterval) {
-    DescribeCaption(label, caption);
-    since_described_.start();
+  if (last || !since_named_.isValid() || since_named_.elapsed() >= kInterval) {
+    NameCaption(label, caption);
+    since_named_.start();
     holding_ = false;
   } else {
     held_back_ = caption;
@@ -96,8 +95,8 @@ void AccessibleCount::Follow(QWidget& label, const QString& caption, bool last) 
 
 void AccessibleCount::Settle(QWidget& label) {
   if (!holding_) return;
-  DescribeCaption(label, held_back_);
-  since_described_.start();
+  NameCaption(label, held_back_);
+  since_named_.start();
   holding_ = false;
 }
 

@@ -47,12 +47,12 @@ class CountShownAtTheEnd {
 };
 
 // However the sweep ends, assistive technology gets the count it ended on.
-class CountDescribedAtTheEnd {
+class CountNamedAtTheEnd {
  public:
-  CountDescribedAtTheEnd(AccessibleCount& count, QLabel* label) : count_(count), label_(label) {}
-  ~CountDescribedAtTheEnd() { count_.Settle(*label_); }
-  CountDescribedAtTheEnd(const CountDescribedAtTheEnd&) = delete;
-  CountDescribedAtTheEnd& operator=(const CountDescribedAtTheEnd&) = delete;
+  CountNamedAtTheEnd(AccessibleCount& count, QLabel* label) : count_(count), label_(label) {}
+  ~CountNamedAtTheEnd() { count_.Settle(*label_); }
+  CountNamedAtTheEnd(const CountNamedAtTheEnd&) = delete;
+  CountNamedAtTheEnd& operator=(const CountNamedAtTheEnd&) = delete;
 
  private:
   AccessibleCount& count_;
@@ -141,11 +141,16 @@ void frmMain::Load() {
 bool frmMain::Sweep(bool ask_on_refusal) {
   MenuOffWhileSweeping menu_off(controls_.mnuFileOpen);
   CountShownAtTheEnd count_shown(controls_.Recordcnt);
-  CountDescribedAtTheEnd count_described(accessible_count_, controls_.Recordcnt);
+  CountNamedAtTheEnd count_named(accessible_count_, controls_.Recordcnt);
   extract::CountySweep sweep(*this);
   try {
     sweep.ExtractCounties();
-    if (!sweep.Stopped()) sweep.CloseExtractFile();
+    if (!sweep.Stopped()) {
+      sweep.CloseExtractFile();
+      accessible_count_.Settle(*controls_.Recordcnt);
+      AnnounceSweepEnd(*controls_.Recordcnt, sweep.CountyId(),
+                       Common::DataFolder + QLatin1StringView(extract::kExtractFileName));
+    }
   } catch (const logbook::PasswordRefusedError&) {
     PasswordSetting(*platform_.password_store, *platform_.password_prompt).Forget();
     // Refused at the first query: the password is wrong, and no line is written.
@@ -204,7 +209,7 @@ void frmMain::ChooseDatabase() {
   Common::DataFolder = DataFolderOf(name);
   Common::CallSign = CallSignOf(name);
   controls_.Cmdcall->setText(Common::CallSign);
-  DescribeCaption(*controls_.Cmdcall, Common::CallSign);
+  NameCaption(*controls_.Cmdcall, Common::CallSign);
   SetOutputCaption(Common::DataFolder + QLatin1StringView(extract::kExtractCaptionName));
   controls_.Cmdoutname->setVisible(true);
   controls_.fraQSO->setVisible(true);
@@ -243,7 +248,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::SetVersionCaption(const QString& caption) {
   controls_.Label2->setText(caption);
-  DescribeCaption(*controls_.Label2, caption);
+  NameCaption(*controls_.Label2, caption);
 }
 // A new count comes every few microseconds, and each repaint of the label costs
 // far more than that under a real X server; a screen shows one in a frame
@@ -263,7 +268,7 @@ void frmMain::SetCountCaption(const QString& caption, bool last) {
 void frmMain::ShowCount() { controls_.Recordcnt->setVisible(true); }
 void frmMain::SetOutputCaption(const QString& caption) {
   controls_.Cmdoutname->setText(caption);
-  DescribeCaption(*controls_.Cmdoutname, caption);
+  NameCaption(*controls_.Cmdoutname, caption);
 }
 void frmMain::ShowOutput() { controls_.Cmdoutname->setVisible(true); }
 void frmMain::ShowFinish() { controls_.Cmdfinish->setVisible(true); }
