@@ -152,7 +152,7 @@ bool frmMain::Sweep(bool ask_on_refusal) {
                        Common::DataFolder + QLatin1StringView(extract::kExtractFileName));
     }
   } catch (const logbook::PasswordRefusedError&) {
-    PasswordSetting(*platform_.password_store, *platform_.password_prompt).Forget();
+    PasswordSetting(*platform_.password_store, *platform_.password_prompt).Forget(LogbookPath());
     // Refused at the first query: the password is wrong, and no line is written.
     if (ask_on_refusal && sweep.CountyId() == 1 && !close_requested_) return false;
     throw;

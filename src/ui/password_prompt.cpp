@@ -10,13 +10,19 @@
 
 namespace ui {
 
-std::optional<QString> QtPasswordPrompt::Ask(const QString& logbook_path) {
+std::optional<QString> QtPasswordPrompt::Ask(const QString& logbook_path, Why why) {
   QInputDialog dialog(owner_);
   dialog.setWindowTitle(QString::fromLatin1(kPasswordPromptTitle));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setTextEchoMode(QLineEdit::Password);
-  dialog.setLabelText(QCoreApplication::translate("PasswordPrompt", "Database password of the logbook\n%1:")
-                          .arg(logbook_path));
+  QString label =
+      QCoreApplication::translate("PasswordPrompt", "Database password of the logbook\n%1:").arg(logbook_path);
+  if (why == Why::StoredRefused) {
+    label.prepend(QCoreApplication::translate("PasswordPrompt",
+                                              "The stored password was refused; type the logbook's password") +
+                  QStringLiteral("\n\n"));
+  }
+  dialog.setLabelText(label);
   FitCaption(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();

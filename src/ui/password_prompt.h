@@ -13,15 +13,19 @@ inline constexpr char kPasswordPromptTitle[] = "Database Password";
 
 class PasswordPrompt {
  public:
+  // Why the prompt asks: the keyring holds no password for the logbook, or the
+  // logbook refused the one it held (the prompt says so).
+  enum class Why { NoneStored, StoredRefused };
+
   virtual ~PasswordPrompt() = default;
   // The password typed for the logbook `logbook_path`; nullopt when cancelled.
-  virtual std::optional<QString> Ask(const QString& logbook_path) = 0;
+  virtual std::optional<QString> Ask(const QString& logbook_path, Why why) = 0;
 };
 
 class QtPasswordPrompt : public PasswordPrompt {
  public:
   explicit QtPasswordPrompt(QWidget* owner) : owner_(owner) {}
-  std::optional<QString> Ask(const QString& logbook_path) override;
+  std::optional<QString> Ask(const QString& logbook_path, Why why) override;
 
  private:
   QWidget* owner_;

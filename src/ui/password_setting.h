@@ -1,5 +1,5 @@
-// Where the run gets the database password: from the keyring when it holds one,
-// else from the prompt, keeping the typed password in the keyring when there is
+// Where the run gets the database password: from the keyring when it holds one
+// for the logbook, else from the prompt, keeping the typed password in the keyring when there is
 // one and using it for this run only when there is none.
 #pragma once
 
@@ -20,13 +20,13 @@ class PasswordSetting {
   std::optional<QString> Obtain(const QString& logbook_path);
   // Whether the last password obtained came from the keyring.
   bool CameFromKeyring() const { return from_keyring_; }
-  // The keyring's password was refused and forgotten: the prompt asks, and the
-  // typed password is kept as a first one would be.
+  // The keyring's password was refused and forgotten: the prompt asks, saying
+  // so, and the typed password is kept as a first one would be.
   std::optional<QString> AskInstead(const QString& logbook_path);
 
   // The logbook refused the password: it goes from the keyring, so that the next
   // run asks again.
-  void Forget() { store_.Remove(); }
+  void Forget(const QString& logbook_path) { store_.Remove(logbook_path); }
 
  private:
   PasswordStore& store_;

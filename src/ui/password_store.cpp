@@ -13,7 +13,9 @@
 namespace ui {
 namespace {
 
-const QString kKey = QStringLiteral("database-password");
+// The one entry of earlier versions, for whichever logbook was opened. A
+// logbook's own key is its path, which always begins with "/".
+const QString kSharedKey = QStringLiteral("database-password");
 
 // Whether a D-Bus session is there to be reached: an address in the environment,
 // or the user's bus in the runtime folder. Without either, D-Bus would launch a
@@ -40,10 +42,10 @@ void KeepDBusFromLaunchingASession() {
 
 KeychainPasswordStore::KeychainPasswordStore(QString service) : service_(std::move(service)) {}
 
-bool KeychainPasswordStore::RunToEnd(QKeychain::Job& job) {
+bool KeychainPasswordStore::RunToEnd(QKeychain::Job& job, const QString& key) {
   job.setAutoDelete(false);
   job.setInsecureFallback(false);
-  job.setKey(kKey);
+  job.setKey(key);
   QEventLoop loop;
   bool finished = false;
   QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
@@ -66,10 +68,19 @@ void KeychainPasswordStore::Abandon() {
   waiting_->quit();
 }
 
-PasswordStore::ReadResult KeychainPasswordStore::Read() {
+PasswordStore::ReadResult KeychainPasswordStore::Read(const QString& logbook_path) {
   if (!SessionBusKnown()) return {Status::Unavailable, {}};
+  const ReadResult own = ReadKey(logbook_path);
+  if (own.status != Status::NotFound) return own;
+  const ReadResult shared = ReadKey(kSharedKey);
+  // Moved once: the shared entry goes only when this logbook's own is kept.
+  if (shared.status == Status::Found && WriteKey(logbook_path, shared.password)) RemoveKey(kSharedKey);
+  return shared;
+}
+
+PasswordStore::ReadResult KeychainPasswordStore::ReadKey(const QString& key) {
   QKeychain::ReadPasswordJob job(service_);
-  if (!RunToEnd(job)) return {Status::Abandoned, {}};
+  if (!RunToEnd(job, key)) return {Status::Abandoned, {}};
   switch (job.error()) {
     case QKeychain::NoError:
       return {Status::Found, job.textData()};
@@ -80,17 +91,23 @@ PasswordStore::ReadResult KeychainPasswordStore::Read() {
   }
 }
 
-bool KeychainPasswordStore::Write(const QString& password) {
-  if (!SessionBusKnown()) return false;
-  QKeychain::WritePasswordJob job(service_);
-  job.setTextData(password);
-  return RunToEnd(job) && job.error() == QKeychain::NoError;
+bool KeychainPasswordStore::Write(const QString& logbook_path, const QString& password) {
+  return SessionBusKnown() && WriteKey(logbook_path, password);
 }
 
-void KeychainPasswordStore::Remove() {
-  if (!SessionBusKnown()) return;
+bool KeychainPasswordStore::WriteKey(const QString& key, const QString& password) {
+  QKeychain::WritePasswordJob job(service_);
+  job.setTextData(password);
+  return RunToEnd(job, key) && job.error() == QKeychain::NoError;
+}
+
+void KeychainPasswordStore::Remove(const QString& logbook_path) {
+  if (SessionBusKnown()) RemoveKey(logbook_path);
+}
+
+void KeychainPasswordStore::RemoveKey(const QString& key) {
   QKeychain::DeletePasswordJob job(service_);
-  (void)RunToEnd(job);
+  (void)RunToEnd(job, key);
 }
 
 }  // namespace ui

@@ -42,7 +42,7 @@ TEST(CaptionWidth, MessageBoxAndPasswordPromptShowTheirWholeCaption) {
   EXPECT_GE(box.width, box.needed);
 
   const Measured prompt =
-      MeasureModal([&] { (void)ui::QtPasswordPrompt(&owner).Ask(QStringLiteral("/a/b.mdb")); });
+      MeasureModal([&] { (void)ui::QtPasswordPrompt(&owner).Ask(QStringLiteral("/a/b.mdb"), ui::PasswordPrompt::Why::NoneStored); });
   EXPECT_EQ(prompt.title, QStringLiteral("Database Password"));
   EXPECT_GE(prompt.width, prompt.needed);
 }

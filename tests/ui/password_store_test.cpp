@@ -17,12 +17,13 @@ TEST(PasswordWithoutKeyring, PromptAsksEveryRunAndNothingIsKept) {
   prompt.answer = QStringLiteral("s3cret99");
   ui::PasswordSetting setting(store, prompt);
 
-  EXPECT_EQ(store.Read().status, ui::PasswordStore::Status::Unavailable);
-  EXPECT_EQ(setting.Obtain(QStringLiteral("/logs/Rovudi Zoridi - QZ7AB.mdb")), QStringLiteral("s3cret99"));
-  EXPECT_EQ(setting.Obtain(QStringLiteral("/logs/Rovudi Zoridi - QZ7AB.mdb")), QStringLiteral("s3cret99"));
+  const QString logbook = QStringLiteral("/logs/Rovudi Zoridi - QZ7AB.mdb");
+  EXPECT_EQ(store.Read(logbook).status, ui::PasswordStore::Status::Unavailable);
+  EXPECT_EQ(setting.Obtain(logbook), QStringLiteral("s3cret99"));
+  EXPECT_EQ(setting.Obtain(logbook), QStringLiteral("s3cret99"));
   EXPECT_EQ(prompt.asked, 2);
-  EXPECT_FALSE(store.Write(QStringLiteral("s3cret99")));
-  setting.Forget();  // no keyring: nothing to remove, and no failure
+  EXPECT_FALSE(store.Write(logbook, QStringLiteral("s3cret99")));
+  setting.Forget(logbook);  // no keyring: nothing to remove, and no failure
 }
 
 TEST(PasswordWithoutKeyring, CancelledPromptGivesNoPassword) {

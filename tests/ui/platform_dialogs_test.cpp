@@ -267,21 +267,33 @@ TEST(QtDialogs, MessageBoxHasTheProgramsCaptionOnlyOkAndNoIcon) {
   EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
-TEST(QtDialogs, PasswordPromptMasksTheEntryAndCanBeCancelled) {
+TEST(QtDialogs, PasswordPromptMasksTheEntrySaysWhyItAsksAndCanBeCancelled) {
+  using Why = ui::PasswordPrompt::Why;
   ui::QtPasswordPrompt prompt(nullptr);
+  const QString logbook = QStringLiteral("/logs/Rovudi Zoridi - QZ7AB.mdb");
   QLineEdit::EchoMode echo = QLineEdit::Normal;
-  WhenModal([&](QWidget* modal) {
+  QString label;
+  const auto answer = [&](QWidget* modal) {
     auto* shown = qobject_cast<QInputDialog*>(modal);
     ASSERT_NE(shown, nullptr);
     echo = shown->textEchoMode();
+    label = shown->labelText();
     shown->setTextValue(QStringLiteral("s3cret99"));
     shown->accept();
-  });
-  EXPECT_EQ(prompt.Ask(QStringLiteral("/logs/Rovudi Zoridi - QZ7AB.mdb")), QStringLiteral("s3cret99"));
+  };
+  WhenModal(answer);
+  EXPECT_EQ(prompt.Ask(logbook, Why::NoneStored), QStringLiteral("s3cret99"));
   EXPECT_EQ(echo, QLineEdit::Password);
+  EXPECT_EQ(label, QStringLiteral("Database password of the logbook\n") + logbook + ":");
+
+  WhenModal(answer);
+  EXPECT_EQ(prompt.Ask(logbook, Why::StoredRefused), QStringLiteral("s3cret99"));
+  EXPECT_EQ(label, QStringLiteral("The stored password was refused; type the logbook's password\n\n"
+                                  "Database password of the logbook\n") +
+                       logbook + ":");
 
   WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-  EXPECT_EQ(prompt.Ask(QStringLiteral("/logs/Rovudi Zoridi - QZ7AB.mdb")), std::nullopt);
+  EXPECT_EQ(prompt.Ask(logbook, Why::NoneStored), std::nullopt);
 }
 
 }  // namespace

@@ -27,14 +27,21 @@ void FakeDialog::ShowOpen() {
   }
 }
 
-bool FakePasswordStore::Write(const QString& text) {
+ui::PasswordStore::ReadResult FakePasswordStore::Read(const QString& logbook) {
+  logbooks.append(logbook);
+  return {status, status == Status::Found ? password : QString()};
+}
+
+bool FakePasswordStore::Write(const QString& logbook, const QString& text) {
+  logbooks.append(logbook);
   written.append(text);
   status = Status::Found;
   password = text;
   return true;
 }
 
-void FakePasswordStore::Remove() {
+void FakePasswordStore::Remove(const QString& logbook) {
+  logbooks.append(logbook);
   ++removed;
   status = Status::NotFound;
   password.clear();

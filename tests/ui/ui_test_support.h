@@ -45,16 +45,18 @@ class FakeMessageBox : public ui::MessageBox {
   void Show(const QString& text) override { shown.append(text); }
 };
 
+// One password, whichever logbook asks; `logbooks` records which did.
 class FakePasswordStore : public ui::PasswordStore {
  public:
   Status status = Status::NotFound;
   QString password;
   QStringList written;
+  QStringList logbooks;
   int removed = 0;
 
-  ReadResult Read() override { return {status, status == Status::Found ? password : QString()}; }
-  bool Write(const QString& text) override;
-  void Remove() override;
+  ReadResult Read(const QString& logbook) override;
+  bool Write(const QString& logbook, const QString& text) override;
+  void Remove(const QString& logbook) override;
 };
 
 class FakePrompt : public ui::PasswordPrompt {
@@ -63,9 +65,11 @@ class FakePrompt : public ui::PasswordPrompt {
   bool cancel = false;  // answers with Cancel instead
   std::function<void()> on_ask;
   int asked = 0;
+  std::vector<Why> why;
 
-  std::optional<QString> Ask(const QString&) override {
+  std::optional<QString> Ask(const QString&, Why reason) override {
     ++asked;
+    why.push_back(reason);
     if (on_ask) on_ask();
     if (cancel) return std::nullopt;
     return answer;
