@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "jet/database.h"
+#include "jet/file_cache.h"
 #include "jetwriter/jet_writer.h"
 #include "logbook/connection.h"
 #include "logbook/logbook_db.h"
@@ -66,6 +67,7 @@ struct Credited {
 const Credited& CreditedCounty() {
   static const Credited credited = [] {
     UseLogbook();
+    const logbook::RunFileCache run;
     for (int county = 1; county <= 3077; ++county) {
       if (Common::OpenRecordset(Common::QueryRecordset, kAward + QString::number(county)) != 1) continue;
       const auto value = Common::QueryRecordset.Fields(QStringLiteral("QSO ID - 1")).Value();
@@ -78,8 +80,9 @@ const Credited& CreditedCounty() {
 }
 
 jet::Result EngineQuery(const QString& sql, const std::optional<QString>& parameter) {
+  static jet::FileCache cache;  // the benchmark's run
   const fs::path file = LogbookFolder() / logbook_maker::logbook_file_name("QZ7AB");
-  jet::Database database = jet::Database::open(file, u"k3x9m2pq");
+  jet::Database database = jet::Database::open(jet::NativeFileName{file.string()}, u"k3x9m2pq", cache);
   std::optional<std::u16string> value;
   if (parameter) value = parameter->toStdU16String();
   return database.execute(sql.toStdU16String(), value);
@@ -96,6 +99,7 @@ void BM_AwardQuery_Engine(benchmark::State& state) {
 void BM_AwardQuery_OpenRecordset(benchmark::State& state) {
   const QString sql = kAward + CreditedCounty().county;
   UseLogbook();
+  const logbook::RunFileCache run;
   for (auto _ : state) {
     benchmark::DoNotOptimize(Common::OpenRecordset(Common::QueryRecordset, sql));
     benchmark::DoNotOptimize(Common::QueryRecordset.Fields(QStringLiteral("QSO ID - 1")).Value());
@@ -114,6 +118,7 @@ void BM_MasterLookup_Engine(benchmark::State& state) {
 void BM_MasterLookup_OpenRecordset(benchmark::State& state) {
   const Credited& credited = CreditedCounty();
   UseLogbook();
+  const logbook::RunFileCache run;
   for (auto _ : state) {
     benchmark::DoNotOptimize(Common::OpenRecordset(Common::QueryRecordset, kMaster, credited.qso));
     benchmark::DoNotOptimize(Common::QueryRecordset.Fields(QStringLiteral("Call")).Value());

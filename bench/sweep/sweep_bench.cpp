@@ -53,6 +53,7 @@ QString ReadPassword(const std::string& file) {
 // The queries a sweep of the logbook in use makes: one award query per county
 // and a master lookup per credited contact of a county with exactly one award row.
 long QueriesOfASweep() {
+  const logbook::RunFileCache run;  // as the sweep's queries have
   long queries = 0;
   for (qint16 county = 1; county <= kCounties; ++county) {
     ++queries;
@@ -65,11 +66,13 @@ long QueriesOfASweep() {
 }
 
 void AwardQueries() {
+  const logbook::RunFileCache run;  // as the sweep's queries have
   for (qint16 county = 1; county <= kCounties; ++county)
     Common::OpenRecordset(Common::QueryRecordset, extract::AwardQuery(county));
 }
 
 void MasterLookups(long contacts) {
+  const logbook::RunFileCache run;  // as the sweep's queries have
   for (long step = 0; step < kMasterLookups; ++step) {
     // QSO IDs spread over the whole table, as the award table credits them.
     const long qso = (step * 7919) % contacts + 1;

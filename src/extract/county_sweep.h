@@ -79,6 +79,9 @@ class CountySweep {
   std::int32_t Query(const QString& sql, const std::optional<QString>& parameter = std::nullopt);
 
   SweepDisplay& display_;
+  // What the engine keeps of the logbook from one query to the next, for this
+  // run alone (jet/file_cache.h).
+  logbook::RunFileCache file_cache_;
   ValueTexts texts_;
   std::unique_ptr<ExtractFile> extract_file_;
   bool stopped_ = false;

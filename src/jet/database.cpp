@@ -2,6 +2,7 @@
 #include "jet/database.h"
 
 #include "jet/catalog.h"
+#include "jet/file_cache.h"
 #include "jet/header.h"
 #include "jet/known_file.h"
 #include "jet/page_file.h"
@@ -13,10 +14,8 @@ namespace jet {
 
 struct Database::Impl {
   explicit Impl(NativeFileName name) : file(std::move(name)) {}
-  // What is known of the file; declared first, so that it outlives the file
-  // object that keeps pages in it.
-  std::shared_ptr<KnownFile> known;
   PageFile file;
+  std::shared_ptr<KnownFile> known;  // shared with the cache, if there is one
 };
 
 Database::Database(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -29,11 +28,16 @@ Database Database::open(const std::filesystem::path& path, std::u16string_view p
 }
 
 Database Database::open(NativeFileName file, std::u16string_view password) {
+  FileCache nothing_kept;
+  return open(std::move(file), password, nothing_kept);
+}
+
+Database Database::open(NativeFileName file, std::u16string_view password, FileCache& cache) {
   auto impl = std::make_unique<Impl>(std::move(file));
   PageFile& pages = impl->file;
   PageBuffer* first_page = nullptr;
   const std::size_t length = pages.read_start(first_page);
-  impl->known = recall_known_file(pages.identity(), pages.start());
+  impl->known = cache.recall(pages.identity(), pages.start());
   if (impl->known) {
     pages.require_whole_pages();
     pages.set_database_key(impl->known->header().info.database_key);
@@ -41,9 +45,10 @@ Database Database::open(NativeFileName file, std::u16string_view password) {
     std::vector<std::uint8_t> as_read(pages.start().begin(), pages.start().end());
     HeaderPage header = decode_header(pages, *first_page, length);
     impl->known = std::make_shared<KnownFile>(pages.identity(), std::move(as_read), std::move(header));
-    remember_known_file(impl->known);
+    cache.remember(impl->known);
   }
-  pages.keep_pages_in(&impl->known->pages());
+  // The store lives as long as what is known of the file, which the pages share.
+  pages.keep_pages_in(std::shared_ptr<PageStore>(impl->known, &impl->known->pages()));
   check_password(impl->known->header(), password, pages.name());
   return Database(std::move(impl));
 }
@@ -67,7 +72,7 @@ namespace {
 // The definition of the table a statement reads. Throws jet::Error.
 const TableDefinition& table_of(KnownFile& known, const PageFile& file,
                                 const sql::SelectStatement& statement) {
-  const CatalogTable* table = known.user_table(file, statement.table);
+  const std::optional<CatalogTable> table = known.user_table(file, statement.table);
   if (!table) {
     throw Error("The database '" + file.name() + "' has no table '" + to_utf8(statement.table) + "'");
   }

@@ -3,8 +3,9 @@
 // Opening checks the header page (Jet 4.0 only), unmasks it and checks the
 // database password. Nothing is written and no lock file is made. Each Database
 // opens the file anew, which is what the logbook layer does for every query, and
-// reads its rows from the file; what it decodes from pages that do not change
-// while the file does not (see forget_known_files) is kept for the next one.
+// reads its rows from the file; an open given a FileCache (jet/file_cache.h)
+// keeps there what it decodes from pages that do not change while the file
+// does not, for the next open of the same file.
 #pragma once
 
 #include <cstdint>
@@ -18,18 +19,11 @@
 #include "jet/cursor.h"
 #include "jet/error.h"
 #include "jet/file_identity.h"
+#include "jet/header_info.h"
+#include "jet/native_file_name.h"
 #include "jet/value.h"
 
 namespace jet {
-
-struct HeaderInfo {
-  std::uint16_t code_page = 0;
-  std::uint16_t sort_order = 0;  // LCID, 1033 for "General"
-  std::uint8_t sort_version = 0;
-  DateTime creation_date;
-  std::uint32_t database_key = 0;  // non-zero: pages are RC4-encrypted
-  bool has_password = false;
-};
 
 // A query's result, fetched whole: rows[i][j] is column j of row i.
 struct Result {
@@ -39,28 +33,22 @@ struct Result {
   std::u16string index_used;
 };
 
-// A file named by its bytes, as the system takes them: what a caller that has the
-// name as text already can hand over without the cost of a std::filesystem::path.
-struct NativeFileName {
-  std::string bytes;
-};
-
 // How a query finds its rows. Tests force a scan to check lookups against it.
 enum class Access { Best, Scan };
 
-// A database keeps what it decoded from the file's unchanging pages (header,
-// catalog, definitions, index pages) for the next open of the same file, on the
-// same thread: kept while the file's identity and its header page stay the same.
-// This drops it, for a caller that rewrites a file in place faster than its
-// timestamps move (a fuzzer).
-void forget_known_files();
+class FileCache;  // jet/file_cache.h
 
 class Database {
  public:
   // Opens the file read-only. A protected database takes its exact password;
-  // one without a password opens with any. Throws jet::Error.
+  // one without a password opens with any. Throws jet::Error. Without a cache,
+  // what the open decodes goes with the Database.
   static Database open(const std::filesystem::path& path, std::u16string_view password);
   static Database open(NativeFileName file, std::u16string_view password);
+  // The same through `cache`, which keeps what is decoded for the next open.
+  // The Database shares what it uses with the cache and may outlive it; both
+  // belong to one thread.
+  static Database open(NativeFileName file, std::u16string_view password, FileCache& cache);
 
   // Whether the file's header says it has a database password; reads the header
   // page alone. Throws jet::Error for a file that is no Jet 4.0 database.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "jet/database.h"
+#include "jet/header_info.h"
 #include "jet/page_file.h"
 
 namespace jet {

@@ -123,11 +123,8 @@ class LookupPages {
     if (store_ != nullptr) {
       if (KeptIndexPage* kept = store_->checked(number, of_)) return {kept->page, kept};
     }
-    Page read = file_.read(number);
-    // A page kept checked is not fingerprinted: it is not checked again.
-    const bool keep = store_ != nullptr && store_->holds(read);
-    IndexPage page(std::move(read), of_, keep ? IndexPage::Fingerprint::Skip : IndexPage::Fingerprint::Use);
-    if (keep) {
+    IndexPage page(file_.read(number), of_);
+    if (store_ != nullptr && store_->holds(page.page())) {
       if (KeptIndexPage* kept = store_->keep_checked(std::move(page), of_)) return {kept->page, kept};
     }
     held_.push_back(std::make_unique<IndexPage>(std::move(page)));

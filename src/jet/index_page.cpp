@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstring>
 #include <memory>
-#include <unordered_map>
 
 #include "jet/index_key.h"
 #include "jet/text.h"
@@ -51,72 +50,6 @@ std::string hex(std::uint8_t byte) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
 }
-
-// What the checks read of a page, the bytes up to the end of its entries,
-// condensed: each word is folded into one of four lanes by a step that is
-// one-to-one in the lane, so that a change of any one word always shows. Only
-// the page just read is touched; comparing it with a kept copy of each page
-// would cost a trip to memory for every page of a lookup.
-struct Fingerprint {
-  std::array<std::uint64_t, 4> lanes{};
-  std::size_t length = 0;
-  bool operator==(const Fingerprint&) const = default;
-};
-
-Fingerprint fingerprint(std::span<const std::uint8_t> bytes) {
-  Fingerprint print;
-  print.length = bytes.size();
-  auto& lanes = print.lanes;
-  lanes = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0x27D4EB2F165667C5ull};
-  std::size_t at = 0;
-  for (; at + 32 <= bytes.size(); at += 32) {
-    for (std::size_t lane = 0; lane < 4; ++lane) {
-      std::uint64_t word;
-      std::memcpy(&word, bytes.data() + at + 8 * lane, 8);
-      lanes[lane] = std::rotl(lanes[lane] + word, 29);
-    }
-  }
-  for (std::size_t lane = 0; at < bytes.size(); ++at, lane = (lane + 1) % 4) {
-    lanes[lane] = std::rotl(lanes[lane] + bytes[at], 29);
-  }
-  return print;
-}
-
-// Index pages that passed the checks, by page number, table and index: the
-// fingerprint of their bytes. Pages kept between opens are kept checked
-// (page_store.h) and do not come here.
-class CheckedPages {
- public:
-  // Whether the page is one that passed; `bytes` are those its checks read.
-  bool contains(const Page& page, const IndexOf& of, std::span<const std::uint8_t> bytes) const {
-    const auto found = pages_.find(key(page, of));
-    return found != pages_.end() && found->second == fingerprint(bytes);
-  }
-  void add(const Page& page, const IndexOf& of, std::span<const std::uint8_t> bytes) {
-    if (pages_.size() >= kMostPages) pages_.clear();
-    pages_[key(page, of)] = fingerprint(bytes);
-  }
-
- private:
-  // The index pages of a logbook of a million contacts, several times over.
-  static constexpr std::size_t kMostPages = 4096;
-  struct Key {
-    std::uint64_t signature;
-    std::uint32_t table;
-    std::uint32_t page;
-    bool operator==(const Key&) const = default;
-  };
-  struct Hash {
-    std::size_t operator()(const Key& k) const {
-      return std::hash<std::uint64_t>()((std::uint64_t{k.table} << 32 | k.page) * 0x9E3779B97F4A7C15ull ^
-                                        k.signature);
-    }
-  };
-  static Key key(const Page& page, const IndexOf& of) {
-    return Key{of.signature(), of.table().page, page.number()};
-  }
-  std::unordered_map<Key, Fingerprint, Hash> pages_;
-};
 
 }  // namespace
 
@@ -178,7 +111,7 @@ SearchKey::SearchKey(std::span<const std::uint8_t> key_bytes) : bytes(key_bytes)
   for (std::size_t i = 0; i < size; ++i) word |= std::uint64_t{bytes[i]} << (56 - 8 * i);
 }
 
-IndexPage::IndexPage(Page page, const IndexOf& of, Fingerprint fingerprint) : page_(std::move(page)) {
+IndexPage::IndexPage(Page page, const IndexOf& of) : page_(std::move(page)) {
   const CheckedBytes bytes = page_.bytes();
   raw_ = bytes.raw().data();
   if (page_.type() != PageType::IndexNode && page_.type() != PageType::IndexLeaf) {
@@ -194,18 +127,7 @@ IndexPage::IndexPage(Page page, const IndexOf& of, Fingerprint fingerprint) : pa
   tail_ = bytes.u32(layout::kTailPage);
   prefix_length_ = bytes.u16(layout::kPrefixLength);
   read_bitmap(of);
-  const std::span<const std::uint8_t> checked_bytes = bytes.raw().first(ends_.back());
-  if (fingerprint == Fingerprint::Skip) {
-    shortest_own_ = check_entries(of);
-    return;
-  }
-  thread_local CheckedPages checked;
-  if (checked.contains(page_, of, checked_bytes)) {
-    shortest_own_ = fewest_own_bytes();
-    return;
-  }
   shortest_own_ = check_entries(of);
-  checked.add(page_, of, checked_bytes);
 }
 
 void IndexPage::fail(const IndexOf& of, const std::string& what) const {
@@ -281,13 +203,6 @@ std::size_t IndexPage::check_key_layout(const IndexOf& of, std::size_t start, st
                  " bytes long, which its key and pointers cannot fill (two entries run together?)");
   }
   return at;
-}
-
-std::size_t IndexPage::fewest_own_bytes() const {
-  std::size_t fewest = kPageSize;
-  for (std::size_t entry = 0; entry < count(); ++entry)
-    fewest = std::min(fewest, end_of(entry) - own_start(entry));
-  return fewest;
 }
 
 std::size_t IndexPage::check_entries(const IndexOf& of) const {

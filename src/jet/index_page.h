@@ -82,13 +82,9 @@ class IndexPage {
   // when the page is no index page of that table, or its entries are not whole,
   // not of the key's layout, or not in ascending order.
   //
-  // The checks depend only on the page's bytes and the index. A page kept
-  // between opens is kept checked (page_store.h) and comes here once, with
-  // Fingerprint::Skip; for the others a fingerprint of each page that passed
-  // is kept (in each thread), and a page read again with the same bytes, up to
-  // the end of its entries, is not checked again.
-  enum class Fingerprint { Use, Skip };
-  IndexPage(Page page, const IndexOf& of, Fingerprint fingerprint = Fingerprint::Use);
+  // The checks depend only on the page's bytes and the index: a page kept
+  // between opens is kept checked (page_store.h) and comes here once.
+  IndexPage(Page page, const IndexOf& of);
 
   const Page& page() const { return page_; }
   std::uint32_t number() const { return page_.number(); }
@@ -121,9 +117,8 @@ class IndexPage {
 
  private:
   void read_bitmap(const IndexOf& of);
-  // Both return the fewest bytes an entry stores after the shared prefix.
+  // Returns the fewest bytes an entry stores after the shared prefix.
   std::size_t check_entries(const IndexOf& of) const;
-  std::size_t fewest_own_bytes() const;
   std::size_t check_key_layout(const IndexOf& of, std::size_t start, std::size_t end) const;
   std::size_t uniform_run(std::size_t stored, std::size_t ordering, std::size_t key, bool distinct) const;
   // Where the entry's bytes begin, and where those after the shared prefix do.

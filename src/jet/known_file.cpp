@@ -1,4 +1,4 @@
-// What is known of a file between opens; see known_file.h.
+// What is known of a file between opens; see known_file.h and file_cache.h.
 #include "jet/known_file.h"
 
 #include <algorithm>
@@ -12,15 +12,10 @@ namespace {
 constexpr std::size_t kMaxTableNames = 64;
 constexpr std::size_t kMaxStatements = 16;
 
-thread_local std::shared_ptr<KnownFile> known_on_this_thread;
-
 }  // namespace
 
 KnownFile::KnownFile(const FileIdentity& identity, std::vector<std::uint8_t> header_bytes, HeaderPage header)
-    : identity_(identity), header_bytes_(std::move(header_bytes)), header_(std::move(header)) {
-  // Held in place: user_table hands out pointers into it.
-  tables_by_name_.reserve(kMaxTableNames);
-}
+    : identity_(identity), header_bytes_(std::move(header_bytes)), header_(std::move(header)) {}
 
 bool KnownFile::describes(const FileIdentity& identity, std::span<const std::uint8_t> header_bytes) const {
   return identity == identity_ && header_bytes.size() == header_bytes_.size() &&
@@ -32,9 +27,9 @@ const Catalog& KnownFile::catalog(const PageFile& file) {
   return *catalog_;
 }
 
-const CatalogTable* KnownFile::user_table(const PageFile& file, std::u16string_view name) {
+std::optional<CatalogTable> KnownFile::user_table(const PageFile& file, std::u16string_view name) {
   for (const auto& [known_name, table] : tables_by_name_) {
-    if (known_name == name) return &table;
+    if (known_name == name) return table;
   }
   // The whole catalog, when it was read, lists the local tables; otherwise, or
   // for a linked table, it is read only as far as the table.
@@ -44,10 +39,10 @@ const CatalogTable* KnownFile::user_table(const PageFile& file, std::u16string_v
   } else {
     found = Catalog::find_user_table(file, name);
   }
-  if (!found) return nullptr;
+  if (!found) return std::nullopt;
   if (tables_by_name_.size() >= kMaxTableNames) tables_by_name_.erase(tables_by_name_.begin());
-  tables_by_name_.emplace_back(std::u16string(name), std::move(*found));
-  return &tables_by_name_.back().second;
+  tables_by_name_.emplace_back(std::u16string(name), *found);
+  return found;
 }
 
 const TableDefinition& KnownFile::table_definition(const PageFile& file, const CatalogTable& table) {
@@ -80,18 +75,5 @@ KnownFile::GivenStatement KnownFile::statement(std::u16string_view text) {
   }
   return {*statements_.front(), literal_values_};
 }
-
-std::shared_ptr<KnownFile> recall_known_file(const FileIdentity& identity,
-                                             std::span<const std::uint8_t> header_bytes) {
-  if (known_on_this_thread && known_on_this_thread->describes(identity, header_bytes)) {
-    return known_on_this_thread;
-  }
-  known_on_this_thread.reset();
-  return nullptr;
-}
-
-void remember_known_file(std::shared_ptr<KnownFile> file) { known_on_this_thread = std::move(file); }
-
-void forget_known_files() { known_on_this_thread.reset(); }
 
 }  // namespace jet

@@ -1,17 +1,7 @@
-// What the engine has decoded from a database file, kept from one open to the
-// next while the file stays the same.
-//
-// The logbook layer opens the file anew for every query, and most of what a
-// query decodes is the same every time: the header and its password, the
-// catalog's entries, the table definitions, the statement's parse and plan, the
-// index pages and the data pages, up to a bound. Each open still opens the file,
-// makes its fstat and reads the header page; what was decoded before is used only
-// when the file's identity (device, inode, size, modification and change times)
-// and the header page's bytes are those it was decoded from. Any difference
-// drops all of it. Results are never kept: every query finds and decodes its
-// rows anew.
-//
-// One file is known at a time, per thread.
+// What a FileCache knows of one database file between opens: the header,
+// the catalog's entries, table definitions, statements and the kept pages. The
+// rule for all of it (what it keys on, when it goes, its bound) is the cache's,
+// in file_cache.h.
 #pragma once
 
 #include <cstdint>
@@ -53,9 +43,8 @@ class KnownFile {
   PageStore& pages() { return pages_; }
 
   const Catalog& catalog(const PageFile& file);
-  // The user table of that name (without regard to case), local or linked, or
-  // nullptr; valid until the next call.
-  const CatalogTable* user_table(const PageFile& file, std::u16string_view name);
+  // The user table of that name (without regard to case), local or linked.
+  std::optional<CatalogTable> user_table(const PageFile& file, std::u16string_view name);
   const TableDefinition& table_definition(const PageFile& file, const CatalogTable& table);
 
   // A statement as a text gave it, parsed once, and planned against its table
@@ -88,12 +77,5 @@ class KnownFile {
   sql::LiteralValues literal_values_;  // of the last text given, reused
   PageStore pages_{kMaxIndexPageBytes, kMaxDataPageBytes};
 };
-
-// The file known from the last open on this thread when it has this identity
-// and these header bytes; otherwise nothing, and whatever was known is dropped.
-std::shared_ptr<KnownFile> recall_known_file(const FileIdentity& identity,
-                                             std::span<const std::uint8_t> header_bytes);
-// Makes `file` the one known on this thread.
-void remember_known_file(std::shared_ptr<KnownFile> file);
 
 }  // namespace jet

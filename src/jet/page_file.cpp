@@ -1,4 +1,4 @@
-// Page reads with pread, page decryption and the small page cache.
+// Page reads with pread and page decryption.
 #include "jet/page_file.h"
 
 #include <fcntl.h>
@@ -86,19 +86,7 @@ void PageFile::decrypt(std::uint32_t number, PageBuffer& buffer) const {
   rc4_apply(key_bytes, buffer);
 }
 
-std::shared_ptr<PageBuffer> PageFile::take_buffer() const {
-  for (PoolSlot& slot : pool_) {
-    if (slot.in_use) continue;
-    slot.in_use = true;
-    return std::shared_ptr<PageBuffer>(&slot.bytes, [&slot](PageBuffer*) { slot.in_use = false; });
-  }
-  return std::make_shared_for_overwrite<PageBuffer>();
-}
-
 Page PageFile::read(std::uint32_t number) const {
-  for (const auto& [cached_number, cached] : cache_) {
-    if (cached && cached_number == number) return Page(number, cached, &name_);
-  }
   if (number >= page_count_) {
     fail("page " + std::to_string(number) + " lies beyond the end of the file (" +
          std::to_string(page_count_) + " pages)");
@@ -107,7 +95,7 @@ Page PageFile::read(std::uint32_t number) const {
     if (std::shared_ptr<const PageBuffer> kept = store_->find(number)) return Page(number, kept, &name_);
   }
   const off_t start = static_cast<off_t>(number) * static_cast<off_t>(kPageSize);
-  std::shared_ptr<PageBuffer> buffer = take_buffer();
+  auto buffer = std::make_shared_for_overwrite<PageBuffer>();
   ++pages_read_;
   std::size_t done = 0;
   while (done < kPageSize) {
@@ -121,13 +109,9 @@ Page PageFile::read(std::uint32_t number) const {
     done += static_cast<std::size_t>(got);
   }
   if (key_ != 0 && number != 0) decrypt(number, *buffer);
-  std::shared_ptr<const PageBuffer> shown = std::move(buffer);
-  if (store_ != nullptr) {
-    if (std::shared_ptr<const PageBuffer> kept = store_->offer(number, *shown)) shown = std::move(kept);
-  }
-  cache_[next_cache_slot_] = {number, shown};
-  next_cache_slot_ = (next_cache_slot_ + 1) % cache_.size();
-  return Page(number, std::move(shown), &name_);
+  std::shared_ptr<const PageBuffer> read = std::move(buffer);
+  if (store_ != nullptr) store_->offer(number, read);
+  return Page(number, std::move(read), &name_);
 }
 
 Page PageFile::read(std::uint32_t number, PageType expected, const char* purpose) const {

@@ -2,9 +2,8 @@
 //
 // The file is opened read-only and read with pread, one page at a time, so opening
 // costs the same whatever the file's size. Pages of an encrypted database are
-// decrypted as they are read. The last few pages read are kept, since the catalog,
-// a table definition and an index path often share pages; index and data pages
-// also go to a store that outlives the file object, when it is given one.
+// decrypted as they are read. Index and data pages are looked up in, and go to,
+// the store of the file's FileCache (file_cache.h) when it is given one.
 #pragma once
 
 #include <array>
@@ -16,9 +15,9 @@
 #include <utility>
 
 #include "jet/checked_bytes.h"
-#include "jet/database.h"
 #include "jet/file_identity.h"
 #include "jet/format.h"
+#include "jet/native_file_name.h"
 
 namespace jet {
 
@@ -73,10 +72,10 @@ class PageFile {
   // Pages after page 0 are RC4-decrypted with this key when it is not zero.
   void set_database_key(std::uint32_t key) { key_ = key; }
   // Pages are looked up in `store` before they are read, and index and data
-  // pages kept there once read. The store must outlive the file object.
-  void keep_pages_in(PageStore* store) { store_ = store; }
+  // pages kept there once read.
+  void keep_pages_in(std::shared_ptr<PageStore> store) { store_ = std::move(store); }
   // The store given to keep_pages_in, or nullptr.
-  PageStore* store() const { return store_; }
+  PageStore* store() const { return store_.get(); }
 
   // Reads page `number`; throws a jet::Error naming the file when it does not exist.
   Page read(std::uint32_t number) const;
@@ -100,22 +99,7 @@ class PageFile {
   std::size_t start_length_ = 0;
   std::uint32_t page_count_ = 0;
   std::uint32_t key_ = 0;
-  PageStore* store_ = nullptr;
-  // Buffers for the pages read, held in place: a query reads a handful of pages,
-  // and a page-sized allocation for each costs more than reading it. A buffer
-  // goes back to the pool when its last Page is gone; when all are taken, a
-  // page gets a buffer of its own. Declared before the cache, which holds
-  // buffers of the pool and so must go first.
-  struct PoolSlot {
-    PageBuffer bytes;
-    bool in_use = false;
-  };
-  static constexpr std::size_t kPoolPages = 8;
-  mutable std::array<PoolSlot, kPoolPages> pool_;
-  std::shared_ptr<PageBuffer> take_buffer() const;
-  // The last pages read, replaced in turn: a lookup reads about ten pages.
-  mutable std::array<std::pair<std::uint32_t, std::shared_ptr<const PageBuffer>>, 16> cache_{};
-  mutable std::size_t next_cache_slot_ = 0;
+  std::shared_ptr<PageStore> store_;
   mutable std::uint64_t pages_read_ = 0;
 };
 

@@ -1,25 +1,19 @@
 // The store of pages kept between opens; see page_store.h.
 #include "jet/page_store.h"
 
-#include <cstring>
-
 namespace jet {
 
-std::shared_ptr<const PageBuffer> PageStore::offer(std::uint32_t number, const PageBuffer& bytes) {
-  const auto type = static_cast<PageType>(bytes[0]);
+void PageStore::offer(std::uint32_t number, const std::shared_ptr<const PageBuffer>& bytes) {
+  const auto type = static_cast<PageType>((*bytes)[0]);
   const bool index = type == PageType::IndexNode || type == PageType::IndexLeaf;
-  if (!index && type != PageType::Data) return nullptr;
+  if (!index && type != PageType::Data) return;
   // Room for an index page checked, at its most entries, is set aside with it.
   if (index ? index_bytes_ + room_for(1) > max_index_bytes_
             : data_bytes_ + sizeof(PageBuffer) > max_data_bytes_) {
-    return nullptr;
+    return;
   }
-  auto copy = std::make_shared_for_overwrite<PageBuffer>();
-  std::memcpy(copy->data(), bytes.data(), bytes.size());
-  std::shared_ptr<const PageBuffer> kept = std::move(copy);
-  if (!pages_.emplace(number, Kept{kept, nullptr}).second) return nullptr;
+  if (!pages_.emplace(number, Kept{bytes, nullptr}).second) return;
   (index ? index_bytes_ : data_bytes_) += sizeof(PageBuffer);
-  return kept;
 }
 
 KeptIndexPage* PageStore::keep_checked(IndexPage&& page, const IndexOf& of) {

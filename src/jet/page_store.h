@@ -1,6 +1,6 @@
-// Pages kept between opens of one file (see known_file.h), as read and
-// decrypted: index pages, with what their checks found, and data pages, each
-// kind up to a bound of its own.
+// Pages kept between opens of one file, as part of its FileCache (its rule is
+// in file_cache.h), as read and decrypted: index pages, with what their checks
+// found, and data pages, each kind up to a bound of its own.
 #pragma once
 
 #include <cstdint>
@@ -56,9 +56,10 @@ class PageStore {
     const auto found = pages_.find(number);
     return found == pages_.end() ? nullptr : found->second.bytes;
   }
-  // Keeps a copy of an index or data page while there is room for its kind and
-  // returns it; returns nullptr for any other page and when there is no room.
-  std::shared_ptr<const PageBuffer> offer(std::uint32_t number, const PageBuffer& bytes);
+  // Keeps an index or data page while there is room for its kind; any other
+  // page, and any page once there is no room, is not kept. A buffer is never
+  // written once a page shows it, so the store shares it with the page.
+  void offer(std::uint32_t number, const std::shared_ptr<const PageBuffer>& bytes);
 
   // The index page `number` as checked for `of`, or nullptr.
   KeptIndexPage* checked(std::uint32_t number, const IndexOf& of) {

@@ -79,10 +79,9 @@ QString LogbookPath(const QString& folder, const QString& call_sign) {
 
 std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
                                const std::optional<QString>& parameter) {
-  // Built from the values of this moment, as every query builds them, in a
-  // buffer used again: the same text then costs no allocation.
-  thread_local QString connection;
-  WriteLogbookConnectionString(connection, Common::DataFolder, Common::CallSign, Common::DatabasePassword());
+  // Built from the values of this moment, as every query builds them.
+  const QString connection =
+      BuildConnectionString(LogbookPath(Common::DataFolder, Common::CallSign), Common::DatabasePassword());
 
   // The new recordset takes the variable's place before the statement runs; the
   // old one, and its connection, go now. A recordset made new in the old one's

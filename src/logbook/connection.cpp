@@ -1,14 +1,10 @@
 // Connection strings and the connection that opens a database file for a recordset.
 #include "logbook/connection.h"
 
-#include <QFile>
-#include <array>
-#include <cstring>
-#include <new>
 #include <optional>
 #include <string>
-#include <system_error>
 
+#include "jet/file_cache.h"
 #include "logbook/ignoring_case.h"
 #include "logbook/logbook_db.h"
 #include "logbook/logbook_file.h"
@@ -26,10 +22,10 @@ std::u16string_view View(const QString& text) {
                              static_cast<std::size_t>(text.size()));
 }
 
-bool NeedsQuotes(QStringView value) { return value.contains(u';') || value.startsWith(u'"'); }
-
+// The one quoting rule: a value that holds ";" or begins with a double quote is
+// written between double quotes, with inner quotes doubled.
 void AppendConnectionStringValue(QString& text, QStringView value) {
-  if (!NeedsQuotes(value)) {
+  if (!value.contains(u';') && !value.startsWith(u'"')) {
     text.append(value);
     return;
   }
@@ -43,82 +39,22 @@ void AppendConnectionStringValue(QString& text, QStringView value) {
 
 }  // namespace
 
-QString ConnectionStringValue(const QString& value) {
-  if (!NeedsQuotes(value)) return value;
-  QString quoted;
-  AppendConnectionStringValue(quoted, value);
-  return quoted;
-}
-
-namespace {
-
-// ASCII text as UTF-16, joined at compile time: the fixed pieces of a
-// connection string are copied, not converted, at every query.
-template <std::size_t... Sizes>
-constexpr auto Utf16Joined(const char (&... parts)[Sizes]) {
-  std::array<char16_t, (0 + ... + (Sizes - 1))> joined{};
-  std::size_t at = 0;
-  const auto put = [&](const char* part, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) joined[at++] = static_cast<char16_t>(part[i]);
-  };
-  (put(parts, Sizes - 1), ...);
-  return joined;
-}
-
-constexpr auto kSourcePrefix = Utf16Joined("PROVIDER=", kJetProvider, ";Data Source=");
-constexpr auto kPasswordPrefix = Utf16Joined(";Jet OLEDB:Database Password=");
-constexpr auto kFileStart = Utf16Joined(kLogbookFileStart);
-constexpr auto kFileEnd = Utf16Joined(kLogbookFileEnd);
-
-template <std::size_t Size>
-QStringView ViewOf(const std::array<char16_t, Size>& text) {
-  return QStringView(text.data(), static_cast<qsizetype>(Size));
-}
-
-void AppendConnectionString(QString& text, QStringView path, QStringView password) {
-  text.append(ViewOf(kSourcePrefix));
-  AppendConnectionStringValue(text, path);
-  text.append(ViewOf(kPasswordPrefix));
-  AppendConnectionStringValue(text, password);
-  text.append(u';');
-}
-
-}  // namespace
-
 QString BuildConnectionString(const QString& path, const QString& password) {
+  constexpr QLatin1StringView kProvider("PROVIDER=");
+  constexpr QLatin1StringView kSource(";Data Source=");
+  constexpr QLatin1StringView kPassword(";Jet OLEDB:Database Password=");
   QString text;
-  AppendConnectionString(text, path, password);
+  // Room for both values quoted: a query builds the string anew every time.
+  text.reserve(kProvider.size() + QLatin1StringView(kJetProvider).size() + kSource.size() + kPassword.size() +
+               2 * (path.size() + password.size()) + 5);
+  text += kProvider;
+  text += QLatin1StringView(kJetProvider);
+  text += kSource;
+  AppendConnectionStringValue(text, path);
+  text += kPassword;
+  AppendConnectionStringValue(text, password);
+  text += u';';
   return text;
-}
-
-void WriteLogbookConnectionString(QString& text, const QString& folder, const QString& call_sign,
-                                  const QString& password) {
-  // The path is quoted when it holds a ";" or begins with a double quote; it
-  // begins with the folder, or with the file name's start when the folder is empty.
-  const bool quoted_path = folder.contains(u';') || folder.startsWith(u'"') || call_sign.contains(u';');
-  if (quoted_path || NeedsQuotes(password)) {
-    text.resize(0);
-    AppendConnectionString(text, LogbookPath(folder, call_sign), password);
-    return;
-  }
-  // Nothing to quote, as nearly always: the pieces are copied where they go.
-  const QStringView pieces[] = {ViewOf(kSourcePrefix),
-                                folder,
-                                ViewOf(kFileStart),
-                                call_sign,
-                                ViewOf(kFileEnd),
-                                ViewOf(kPasswordPrefix),
-                                password,
-                                u";"};
-  qsizetype size = 0;
-  for (const QStringView piece : pieces) size += piece.size();
-  text.resize(size);
-  QChar* at = text.data();
-  for (const QStringView piece : pieces) {
-    if (piece.isEmpty()) continue;  // an empty password may have no data at all
-    std::memcpy(static_cast<void*>(at), piece.data(), static_cast<std::size_t>(piece.size()) * sizeof(QChar));
-    at += piece.size();
-  }
 }
 
 ConnectionSettings ParseConnectionString(const QString& string) {
@@ -202,81 +138,28 @@ ConnectionSettings ParseConnectionString(const QString& string) {
 
 namespace {
 
-template <typename FileName>
-jet::Database OpenFile(FileName&& file, const QString& password) {
+jet::Database OpenDatabase(const QString& connection_string) {
+  const ConnectionSettings settings = ParseConnectionString(connection_string);
+  if (!SameIgnoringCase(settings.provider, QLatin1StringView(kJetProvider).toString())) {
+    Fail(QStringLiteral("The provider \"%1\" is not available; only \"%2\" is")
+             .arg(settings.provider, QString::fromLatin1(kJetProvider)));
+  }
+  jet::FileCache* cache = RunFileCache::InUse();
+  jet::NativeFileName file{FindDatabaseFile(settings.data_source, cache)};
   try {
-    return jet::Database::open(std::forward<FileName>(file), View(password));
+    if (cache == nullptr) return jet::Database::open(std::move(file), View(settings.password));
+    return jet::Database::open(std::move(file), View(settings.password), *cache);
   } catch (...) {
     RethrowAsDatabaseError(QString());
   }
 }
 
-// A connection string read into its pieces, the file's name as bytes, and
-// whether the provider is ours.
-struct ReadConnectionString {
-  QString text;
-  ConnectionSettings settings;
-  std::string file_name;
-  bool jet_provider = false;
-};
-
-// The pieces of the connection string, read once for its text: every query of
-// a run passes the same one, and reading it cost as much as the rest of the
-// layer. A text that does not read is refused every time it comes.
-const ReadConnectionString& PiecesOf(const QString& connection_string) {
-  thread_local std::optional<ReadConnectionString> last;
-  if (!last || QStringView(last->text) != QStringView(connection_string)) {
-    last.reset();
-    ConnectionSettings settings = ParseConnectionString(connection_string);
-    std::string file_name = QFile::encodeName(settings.data_source).toStdString();
-    const bool jet_provider = SameIgnoringCase(settings.provider, QLatin1StringView(kJetProvider).toString());
-    last = ReadConnectionString{connection_string, std::move(settings), std::move(file_name), jet_provider};
-  }
-  return *last;
-}
-
-jet::Database OpenDatabase(const QString& connection_string) {
-  const ReadConnectionString& pieces = PiecesOf(connection_string);
-  const ConnectionSettings& settings = pieces.settings;
-  if (!pieces.jet_provider) {
-    Fail(QStringLiteral("The provider \"%1\" is not available; only \"%2\" is")
-             .arg(settings.provider, QString::fromLatin1(kJetProvider)));
-  }
-  // A file found before without regard to case is opened straight away; its open
-  // is the check that it is still there (logbook_file.h).
-  if (std::optional<std::string> remembered = RememberedDatabaseFile(settings.data_source)) {
-    try {
-      return OpenFile(jet::NativeFileName{*std::move(remembered)}, settings.password);
-    } catch (const PasswordRefusedError&) {
-      throw;
-    } catch (const DatabaseError&) {
-      ForgetDatabaseFile();  // renamed or removed: look for it anew below
-    }
-  }
-  // The exact name is tried first, with no look at the folder before: the look
-  // costs as much as the rest of the layer, and is only needed when that fails.
-  // The name goes to the engine as bytes; a std::filesystem::path, which splits
-  // the name into its parts, is made only when the exact name fails.
-  try {
-    return OpenFile(jet::NativeFileName{pieces.file_name}, settings.password);
-  } catch (const PasswordRefusedError&) {
-    throw;
-  } catch (const DatabaseError&) {
-    const std::filesystem::path exact(pieces.file_name);
-    std::error_code error;
-    if (std::filesystem::exists(exact, error)) throw;
-  }
-  return OpenFile(ResolveDatabaseFile(settings.data_source), settings.password);
-}
-
 }  // namespace
 
 bool DatabaseHasPassword(const QString& path) {
+  const std::string file = FindDatabaseFile(path, RunFileCache::InUse());
   try {
-    const std::string exact = QFile::encodeName(path).toStdString();
-    std::error_code error;
-    if (std::filesystem::exists(exact, error)) return jet::Database::has_password(jet::NativeFileName{exact});
-    return jet::Database::has_password(jet::NativeFileName{ResolveDatabaseFile(path).string()});
+    return jet::Database::has_password(jet::NativeFileName{file});
   } catch (const jet::Error& error) {
     throw DatabaseError(error.what());
   }

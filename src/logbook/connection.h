@@ -26,13 +26,6 @@ struct ConnectionSettings {
 // "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";Jet OLEDB:Database
 // Password=" + password + ";", each value quoted only where it must be.
 QString BuildConnectionString(const QString& path, const QString& password);
-// BuildConnectionString(LogbookPath(folder, call_sign), password), written over
-// `text`, whose buffer it keeps: the path is written where it stands in the string.
-void WriteLogbookConnectionString(QString& text, const QString& folder, const QString& call_sign,
-                                  const QString& password);
-
-// A value as it stands in a connection string: unchanged, or quoted where needed.
-QString ConnectionStringValue(const QString& value);
 
 // Throws DatabaseError naming the piece that is malformed, unknown or repeated.
 ConnectionSettings ParseConnectionString(const QString& connection_string);
@@ -42,7 +35,8 @@ ConnectionSettings ParseConnectionString(const QString& connection_string);
 class Connection {
  public:
   // Checks the provider, finds the file (logbook_file.h) and opens it with the
-  // password. Throws PasswordRefusedError or DatabaseError.
+  // password, through the run's file cache when there is one (RunFileCache in
+  // logbook_db.h). Throws PasswordRefusedError or DatabaseError.
   explicit Connection(const QString& connection_string);
   ~Connection();
   Connection(const Connection&) = delete;

@@ -3,14 +3,17 @@
 //
 // Every call builds the logbook's path and the connection string anew from the
 // values of that moment, opens a connection of its own and replaces the caller's
-// recordset. Nothing is pooled, cached or kept open between calls; only the
-// buffers that the texts of a query are written into are used again.
+// recordset. OpenRecordset itself pools, caches and keeps open nothing between
+// calls. The one thing kept is the engine's file cache of the run (RunFileCache
+// below; its rule is in jet/file_cache.h): what the engine decoded of the
+// logbook's unchanging pages, for as long as the file stays the same.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "jet/file_identity.h"
@@ -18,7 +21,36 @@
 #include "logbook/field_value.h"
 #include "logbook/logbook_names.h"
 
+namespace jet {
+class FileCache;
+}
+
 namespace logbook {
+
+// The engine's file cache (jet/file_cache.h) for the queries of one run: the run
+// makes one where it starts and drops it when it ends. While it lives, the
+// queries made on the thread that made it (OpenRecordset, DatabaseHasPassword)
+// go through it; without one, every query decodes the logbook's header, catalog,
+// definitions and pages anew. A second one made while one lives stands in for it
+// until it goes.
+class RunFileCache {
+ public:
+  RunFileCache();
+  ~RunFileCache();
+  RunFileCache(const RunFileCache&) = delete;
+  RunFileCache& operator=(const RunFileCache&) = delete;
+
+  // The cache, for a look at what it has done (its counters).
+  const jet::FileCache& Cache() const { return *cache_; }
+
+  // The cache of the run on this thread, or nullptr.
+  static jet::FileCache* InUse();
+
+ private:
+  std::unique_ptr<jet::FileCache> cache_;
+  std::thread::id thread_;  // the thread that made it
+  RunFileCache* outer_;     // the one this stands in for, or nullptr
+};
 
 class Recordset;
 

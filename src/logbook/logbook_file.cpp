@@ -1,63 +1,47 @@
 // Finding the database file that a path names, exactly or without regard to case.
 #include "logbook/logbook_file.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
-#include <atomic>
-#include <mutex>
+#include <filesystem>
+#include <optional>
 #include <system_error>
+#include <vector>
 
-#include "logbook/logbook_db.h"
+#include "jet/file_cache.h"
+#include "logbook/errors.h"
 
 namespace logbook {
 namespace {
 
 QString Shown(const std::filesystem::path& path) { return QFile::decodeName(path.native().c_str()); }
 
-// One logbook is open at a time, so one remembered match is enough; a new choice
-// of logbook asks for another path and so never meets the old match.
-struct RememberedMatch {
-  std::mutex mutex;
-  QString path;
-  std::string file;  // empty: nothing remembered
-};
-
-RememberedMatch& Remembered() {
-  static RememberedMatch remembered;
-  return remembered;
+bool Exists(const std::string& file) {
+  struct stat status {};
+  return ::stat(file.c_str(), &status) == 0;
 }
-
-std::atomic<std::uint64_t> folder_reads{0};
 
 }  // namespace
 
-std::optional<std::string> RememberedDatabaseFile(const QString& path) {
-  RememberedMatch& remembered = Remembered();
-  const std::lock_guard lock(remembered.mutex);
-  if (remembered.file.empty() || remembered.path != path) return std::nullopt;
-  return remembered.file;
-}
+std::string FindDatabaseFile(const QString& path, jet::FileCache* cache) {
+  std::string exact = QFile::encodeName(path).toStdString();
+  if (Exists(exact)) return exact;
+  if (cache != nullptr) {
+    if (std::optional<std::string> found = cache->found_as(exact)) {
+      if (Exists(*found)) return *std::move(found);
+      cache->forget_found();  // renamed or removed: look for it anew
+    }
+  }
 
-void ForgetDatabaseFile() {
-  RememberedMatch& remembered = Remembered();
-  const std::lock_guard lock(remembered.mutex);
-  remembered.path.clear();
-  remembered.file.clear();
-}
-
-std::uint64_t DatabaseFolderReads() { return folder_reads.load(); }
-
-std::filesystem::path ResolveDatabaseFile(const QString& path) {
-  const std::filesystem::path wanted(QFile::encodeName(path).toStdString());
-  std::error_code error;
-  if (std::filesystem::exists(wanted, error)) return wanted;
-
+  const std::filesystem::path wanted(exact);
   const std::filesystem::path folder = wanted.parent_path();
   const QString name = Shown(wanted.filename());
   std::vector<std::filesystem::path> matches;
   if (!name.isEmpty()) {
-    ++folder_reads;
+    std::error_code error;
     std::filesystem::directory_iterator entries(folder.empty() ? std::filesystem::path(".") : folder, error);
     for (const std::filesystem::directory_iterator end; !error && entries != end; entries.increment(error)) {
       std::error_code entry_error;
@@ -68,11 +52,9 @@ std::filesystem::path ResolveDatabaseFile(const QString& path) {
     }
   }
   if (matches.size() == 1) {
-    RememberedMatch& remembered = Remembered();
-    const std::lock_guard lock(remembered.mutex);
-    remembered.path = path;
-    remembered.file = matches.front().native();
-    return matches.front();
+    std::string found = matches.front().native();
+    if (cache != nullptr) cache->remember_found(std::move(exact), found);
+    return found;
   }
   if (matches.empty()) Fail(QStringLiteral("The database file \"%1\" was not found").arg(path));
 

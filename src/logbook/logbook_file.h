@@ -5,34 +5,25 @@
 //
 // Finding such a match reads the whole folder, and a logbook's folder may hold
 // thousands of files, while a sweep makes thousands of queries: so the match is
-// remembered for its path, and the open of the remembered file (the open that
-// the query makes anyway) is its check. Only when that open fails, the file
-// having been renamed or removed, is the folder read again.
+// remembered in the run's file cache (jet/file_cache.h, under its rule), and the
+// folder is read again only once the file found is gone.
 #pragma once
 
 #include <QString>
-#include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
+
+namespace jet {
+class FileCache;
+}
 
 namespace logbook {
 
-// The path itself when a file of that exact name exists; otherwise the one file in
-// the same folder whose name matches it without regard to case, which is then
-// remembered for `path`. Throws DatabaseError when there is none ("not found",
-// naming the path) or when two or more match (naming them all).
-std::filesystem::path ResolveDatabaseFile(const QString& path);
-
-// The file that ResolveDatabaseFile last matched for `path` without regard to case,
-// as the system's bytes; nothing when it matched none or was told to forget.
-std::optional<std::string> RememberedDatabaseFile(const QString& path);
-
-// Drops the remembered match, after its file failed to open.
-void ForgetDatabaseFile();
-
-// How many times a folder has been read to find a database file, since the
-// program started: for tests that a sweep reads it once, not once per query.
-std::uint64_t DatabaseFolderReads();
+// The file `path` names, as the system's bytes: the path itself when something of
+// that exact name exists; otherwise the file remembered for it in `cache`, while it
+// is there; otherwise the one file in the same folder whose name matches it
+// without regard to case, which is then remembered in `cache` (when there is
+// one). Throws DatabaseError when there is none ("not found", naming the path) or
+// when two or more match (naming them all).
+std::string FindDatabaseFile(const QString& path, jet::FileCache* cache);
 
 }  // namespace logbook

@@ -154,8 +154,8 @@ void read_everything(const std::filesystem::path& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static ScratchFile scratch;
-  // Inputs come faster than the scratch file's timestamps move.
-  jet::forget_known_files();
+  // Each input is opened without a file cache: inputs come faster than the
+  // scratch file's timestamps move.
   try {
     read_everything(scratch.hold(data, size));
   } catch (const jet::Error&) {

@@ -43,34 +43,6 @@ TEST(ConnectionString, PathAndPasswordReadBackWhole) {
   }
 }
 
-// A query writes the string over the last one, with the path in place; it must
-// be the string that the path and the password give, quoted wherever needed.
-TEST(ConnectionString, WrittenInPlaceForTheLogbookIsTheOneItsPathGives) {
-  const struct {
-    const char* folder;
-    const char* call;
-    const char* password;
-  } cases[] = {
-      {"/logs/", "QZ7AB", "k3x9m2pq"},
-      {"", "QZ7AB", ""},
-      {"/a;b/", "QZ7AB", "pw"},
-      {"\"quoted\"/", "QZ7AB", "pw"},
-      {"/logs/", "QZ;7AB", "pw"},
-      {"/logs/", "QZ7AB", "semi;colon"},
-      {"/logs/", "QZ7AB", "\"starts quoted"},
-      {"/in \"the\" middle/", "QZ\"7AB", "in\"side"},
-  };
-  QString text = QStringLiteral("an earlier, longer connection string than any of the cases gives......");
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.folder) + " " + c.call + " " + c.password);
-    const QString folder = QString::fromUtf8(c.folder);
-    const QString call = QString::fromUtf8(c.call);
-    const QString password = QString::fromUtf8(c.password);
-    logbook::WriteLogbookConnectionString(text, folder, call, password);
-    EXPECT_EQ(text, BuildConnectionString(logbook::LogbookPath(folder, call), password));
-  }
-}
-
 TEST(ConnectionString, KeywordsMatchWithoutRegardToCase) {
   const auto settings = ParseConnectionString(QStringLiteral(
       "provider=Microsoft.Jet.OLEDB.4.0; DATA SOURCE=/l/a.mdb ;jet oledb:database password=pw"));

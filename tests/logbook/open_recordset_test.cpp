@@ -8,7 +8,7 @@
 #include <string>
 
 #include "logbook/logbook_db.h"
-#include "logbook/logbook_file.h"
+#include "jet/file_cache.h"
 #include "logbook_fixture.h"
 #include "test_support.h"
 
@@ -104,7 +104,8 @@ TEST(OpenRecordset, MatchesTheFileNameWithoutRegardToCaseOnlyWithoutAnExactMatch
 }
 
 // A logbook named "....MDB" among many files: the folder is read for the first
-// query, not for every one, and again only when the file has moved.
+// query of a run, not for every one, and again only when the file has moved.
+// Each read that finds the file leaves it remembered in the run's file cache.
 TEST(OpenRecordset, ReadsACrowdedFolderOnlyWhenTheMatchedFileHasMoved) {
   test_support::TempDir dir;
   for (int i = 0; i < 300; ++i) std::ofstream(dir / ("QSL card " + std::to_string(i) + ".jpg"));
@@ -112,8 +113,8 @@ TEST(OpenRecordset, ReadsACrowdedFolderOnlyWhenTheMatchedFileHasMoved) {
   WriteLogbook(dir.path(), "Rovudi Zoridi - QZ7XY.MDB", SmallLogbook("", "VE3AAA"));
   CommonSettings settings(FolderText(dir.path()), QStringLiteral("QZ7AB"), QString());
   RecordsetVariable recordset;
-  const std::uint64_t before = logbook::DatabaseFolderReads();
-  const auto reads = [&] { return logbook::DatabaseFolderReads() - before; };
+  const logbook::RunFileCache run;
+  const auto reads = [&] { return run.Cache().counters().names_found; };
 
   for (int i = 0; i < 20; ++i) EXPECT_EQ(FirstCall(recordset), QStringLiteral("K1UP"));
   EXPECT_EQ(reads(), 1u);

@@ -1,16 +1,18 @@
-// What the engine keeps from one open of a file to the next (the header, the
-// catalog, table definitions, parsed statements, index pages) must never show
-// once the file has changed, and never stand in for the password check.
+// What the file cache keeps from one open of a file to the next (the header, the
+// catalog, table definitions, parsed statements, index and data pages) must
+// never show once the file has changed, and never stand in for the password check.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "jet/database.h"
+#include "jet/file_cache.h"
 #include "jet/page_store.h"
 #include "jet/text.h"
 #include "jetwriter/jet_writer.h"
@@ -42,19 +44,23 @@ std::vector<std::pair<int, std::string>> ManyCalls(const std::string& prefix) {
   return rows;
 }
 
-std::string CallOf(const fs::path& file, int id, std::u16string_view password = u"") {
-  jet::Database database = jet::Database::open(file, password);
+jet::Database Open(const fs::path& file, jet::FileCache& cache, std::u16string_view password = u"") {
+  return jet::Database::open(jet::NativeFileName{file.string()}, password, cache);
+}
+
+std::string CallOf(const fs::path& file, jet::FileCache& cache, int id, std::u16string_view password = u"") {
+  jet::Database database = Open(file, cache, password);
   const jet::Result result = database.execute(u"SELECT [Call] FROM [Calls] WHERE [ID] = ?",
                                               std::u16string(jet::from_utf8(std::to_string(id))));
   if (result.rows.empty()) return "(none)";
   return jet::to_utf8(std::get<std::u16string>(result.rows.front().front()));
 }
 
-std::size_t RowCount(const fs::path& file) {
-  return jet::Database::open(file, u"").execute(u"SELECT * FROM [Calls]").rows.size();
+std::size_t RowCount(const fs::path& file, jet::FileCache& cache) {
+  return Open(file, cache).execute(u"SELECT * FROM [Calls]").rows.size();
 }
 
-TEST(KnownFile, AChangedFileIsReadAfresh) {
+TEST(FileCache, AChangedFileIsReadAfresh) {
   struct Case {
     const char* name;
     // Puts `description` at `file`, which holds the earlier logbook.
@@ -80,37 +86,61 @@ TEST(KnownFile, AChangedFileIsReadAfresh) {
     test_support::TempDir folder;
     const fs::path file = folder / "calls.mdb";
     jw::write_database(Calls(ManyCalls("K")), file);
-    ASSERT_EQ(CallOf(file, 17), "K17");
-    ASSERT_EQ(CallOf(file, 2999), "K2999");
-    ASSERT_EQ(RowCount(file), 3000u);
+    jet::FileCache cache;
+    ASSERT_EQ(CallOf(file, cache, 17), "K17");
+    ASSERT_EQ(CallOf(file, cache, 2999), "K2999");
+    ASSERT_EQ(RowCount(file, cache), 3000u);
+    EXPECT_EQ(cache.counters().opens, 3u);
+    EXPECT_EQ(cache.counters().recalled, 2u) << "the file stayed the same";
 
     c.change(Calls({{17, "W9NEW"}, {5000, "N0ADD"}}), file);
-    EXPECT_EQ(CallOf(file, 17), "W9NEW");
-    EXPECT_EQ(CallOf(file, 2999), "(none)");
-    EXPECT_EQ(CallOf(file, 5000), "N0ADD");
-    EXPECT_EQ(RowCount(file), 2u);
+    EXPECT_EQ(CallOf(file, cache, 17), "W9NEW");
+    EXPECT_EQ(cache.counters().recalled, 2u) << "the changed file is not the one known";
+    EXPECT_EQ(CallOf(file, cache, 2999), "(none)");
+    EXPECT_EQ(CallOf(file, cache, 5000), "N0ADD");
+    EXPECT_EQ(RowCount(file, cache), 2u);
 
     // And back to a file whose pages were kept once.
     c.change(Calls(ManyCalls("K")), file);
-    EXPECT_EQ(CallOf(file, 2999), "K2999");
+    EXPECT_EQ(CallOf(file, cache, 2999), "K2999");
   }
 }
 
-TEST(KnownFile, EveryOpenChecksThePassword) {
+// A database shares what it uses with the cache: it reads on after the cache,
+// or another file's open through it, has dropped what it knew.
+TEST(FileCache, ADatabaseOutlivesWhatTheCacheDrops) {
+  test_support::TempDir folder;
+  jw::write_database(Calls(ManyCalls("K")), folder / "one.mdb");
+  jw::write_database(Calls({{17, "W9TWO"}}), folder / "two.mdb");
+  auto cache = std::make_unique<jet::FileCache>();
+  jet::Database one = Open(folder / "one.mdb", *cache);
+  jet::Cursor calls = one.query(u"SELECT [Call] FROM [Calls] WHERE [ID] = 17");
+  EXPECT_EQ(CallOf(folder / "two.mdb", *cache, 17), "W9TWO");
+  cache.reset();
+  ASSERT_TRUE(calls.next());
+  std::vector<jet::Value> values;
+  calls.values(values);
+  EXPECT_EQ(std::get<std::u16string>(values.front()), u"K17");
+  EXPECT_EQ(one.execute(u"SELECT [Call] FROM [Calls] WHERE [ID] = 2999").rows.size(), 1u);
+}
+
+TEST(FileCache, EveryOpenChecksThePassword) {
   test_support::TempDir folder;
   const fs::path file = folder / "calls.mdb";
   jw::write_database(Calls({{1, "K1ABC"}}, "secret12"), file);
-  EXPECT_EQ(CallOf(file, 1, u"secret12"), "K1ABC");
-  EXPECT_THROW(jet::Database::open(file, u"Secret12"), jet::PasswordError);
-  EXPECT_THROW(jet::Database::open(file, u""), jet::PasswordError);
-  EXPECT_EQ(CallOf(file, 1, u"secret12"), "K1ABC");
+  jet::FileCache cache;
+  EXPECT_EQ(CallOf(file, cache, 1, u"secret12"), "K1ABC");
+  EXPECT_THROW(Open(file, cache, u"Secret12"), jet::PasswordError);
+  EXPECT_THROW(Open(file, cache, u""), jet::PasswordError);
+  EXPECT_EQ(CallOf(file, cache, 1, u"secret12"), "K1ABC");
+  EXPECT_EQ(cache.counters().recalled, 3u);
 }
 
 // What a statement gives on a database: its rows' calls, or its error.
-std::string Answer(const fs::path& file, const std::u16string& sql) {
+std::string Answer(const fs::path& file, jet::FileCache& cache, const std::u16string& sql) {
   try {
     std::string calls;
-    for (const auto& row : jet::Database::open(file, u"").execute(sql).rows) {
+    for (const auto& row : Open(file, cache).execute(sql).rows) {
       calls += (calls.empty() ? "" : ",") + jet::to_utf8(std::get<std::u16string>(row.front()));
     }
     return calls;
@@ -119,7 +149,7 @@ std::string Answer(const fs::path& file, const std::u16string& sql) {
   }
 }
 
-TEST(KnownFile, AStatementWithOtherValuesGivesWhatItsOwnParseGives) {
+TEST(FileCache, AStatementWithOtherValuesGivesWhatItsOwnParseGives) {
   test_support::TempDir folder;
   const fs::path file = folder / "calls.mdb";
   jw::write_database(Calls(ManyCalls("K")), file);
@@ -144,11 +174,12 @@ TEST(KnownFile, AStatementWithOtherValuesGivesWhatItsOwnParseGives) {
       by_id + u"1 AND [Nope] = 1",
   };
   std::vector<std::string> kept;
-  for (const auto& text : texts) kept.push_back(Answer(file, text));
+  jet::FileCache cache;
+  for (const auto& text : texts) kept.push_back(Answer(file, cache, text));
   for (std::size_t i = 0; i < std::size(texts); ++i) {
     SCOPED_TRACE(jet::to_utf8(texts[i]));
-    jet::forget_known_files();
-    EXPECT_EQ(kept[i], Answer(file, texts[i])) << "as a fresh parse gives it";
+    jet::FileCache fresh;
+    EXPECT_EQ(kept[i], Answer(file, fresh, texts[i])) << "as a fresh parse gives it";
   }
   EXPECT_EQ(kept[0], "K17");
   EXPECT_EQ(kept[1], "K2999");
@@ -158,13 +189,17 @@ TEST(KnownFile, AStatementWithOtherValuesGivesWhatItsOwnParseGives) {
 
 // Each kind of page fills a bound of its own: data pages never crowd out the
 // index pages. Other pages are not kept.
-TEST(KnownFile, IndexAndDataPagesAreKeptUpToTheirBounds) {
+TEST(FileCache, IndexAndDataPagesAreKeptUpToTheirBounds) {
   const std::size_t index_bound = jet::PageStore::room_for(2);
   const std::size_t data_bound = 3 * sizeof(jet::PageBuffer);
   jet::PageStore store(index_bound, data_bound);
-  jet::PageBuffer definition{};
-  definition[0] = static_cast<std::uint8_t>(jet::PageType::TableDefinition);
-  EXPECT_EQ(store.offer(1, definition), nullptr);
+  const auto page_of = [](jet::PageType type) {
+    auto page = std::make_shared<jet::PageBuffer>();
+    (*page)[0] = static_cast<std::uint8_t>(type);
+    return std::shared_ptr<const jet::PageBuffer>(std::move(page));
+  };
+  store.offer(1, page_of(jet::PageType::TableDefinition));
+  EXPECT_EQ(store.find(1), nullptr);
 
   struct Kind {
     const char* name;
@@ -175,19 +210,15 @@ TEST(KnownFile, IndexAndDataPagesAreKeptUpToTheirBounds) {
                      {"index", jet::PageType::IndexLeaf, index_bound, 200}};
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);
-    jet::PageBuffer page{};
-    page[0] = static_cast<std::uint8_t>(kind.type);
-    page[100] = 7;
-    const auto kept = store.offer(kind.first, page);
-    ASSERT_NE(kept, nullptr);
-    page[100] = 9;
-    std::uint32_t refused = kind.first + 1;
-    while (refused < kind.first + 100 && store.offer(refused, page)) ++refused;
+    const auto page = page_of(kind.type);
+    std::uint32_t refused = kind.first;
+    for (; refused < kind.first + 100; ++refused) {
+      store.offer(refused, page);
+      if (store.find(refused) == nullptr) break;
+    }
     EXPECT_GE(refused - kind.first, 2u);
     EXPECT_LE((refused - kind.first) * sizeof(jet::PageBuffer), kind.bound) << "kept up to the bound";
-    EXPECT_EQ(store.find(refused), nullptr);
-    EXPECT_EQ(store.find(kind.first), kept);
-    EXPECT_EQ((*store.find(kind.first))[100], 7) << "a copy, not the buffer offered";
+    EXPECT_EQ(store.find(kind.first), page);
   }
 }
 

@@ -1,0 +1,94 @@
+// The engine's one cache: what it knows of a database file between opens.
+//
+// A program that opens one file again and again (the logbook layer opens it
+// anew for every query) makes one FileCache where its run starts, hands it to
+// every open and drops it when the run ends. Nothing else in the engine keeps
+// anything from one open to the next.
+//
+// What it holds, of one file, the last one opened through it:
+//   - the header page as decoded, the catalog's entries, the table definitions,
+//     and up to 16 statements as parsed and planned;
+//   - up to 16 MB of index pages, as read, decrypted and checked, with where a
+//     lookup found each one in its tree; and up to 8 MB of data pages, as read
+//     and decrypted (page_store.h).
+// And, for one name, the file it was last found as under another spelling
+// (the logbook layer's "....MDB" for "....mdb").
+//
+// What it keys on: every open still opens the file, makes its fstat and reads
+// its header page. What is kept is used only when the file's identity (device,
+// inode, size, modification and change times to the nanosecond; file_identity.h)
+// and the header page's bytes are those it was read with; any difference, or
+// the open of another file, drops all of it. A remembered name is used for
+// that one name only, and only while its file is there.
+//
+// What it never holds: results or rows as a query found them (every query finds
+// and decodes its rows anew), the password an open was given (every open checks
+// the one given against the header page), or anything of another file.
+//
+// Memory: at most 16 + 8 MB of pages and what is decoded of them, and the
+// catalog, definitions and statements, some hundred kilobytes for a logbook.
+//
+// Threads: a cache, and every Database opened through it, are used by one
+// thread at a time; nothing here takes a lock.
+//
+// Where the identity cannot see a rewrite: a file rewritten in place, to the
+// same size and with the same header page, within one step of its timestamps.
+// On vfat a modification time moves in steps of two seconds; elsewhere the
+// kernel stamps a write with a coarse clock that moves once a tick (a few
+// milliseconds), so two writes within one tick leave the same times. A run that
+// opens the file between such writes goes on with what it kept from before: a
+// query may then read old kept pages beside new ones, and give rows of the old
+// file or fail as on a damaged one. The next run starts with an empty cache and
+// reads the file afresh.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "jet/file_identity.h"
+
+namespace jet {
+
+class KnownFile;  // jet/known_file.h
+
+class FileCache {
+ public:
+  FileCache();
+  ~FileCache();
+  FileCache(const FileCache&) = delete;
+  FileCache& operator=(const FileCache&) = delete;
+
+  // What the cache has done since it was made: for tests, and for a look at a run.
+  struct Counters {
+    std::uint64_t opens = 0;     // opens through the cache
+    std::uint64_t recalled = 0;  // of those, opens that found the file known
+    std::uint64_t names_found = 0;  // names remembered under another spelling
+  };
+  const Counters& counters() const { return counters_; }
+
+  // The file `name` was last found as under another spelling, or nothing.
+  std::optional<std::string> found_as(std::string_view name) const;
+  // Remembers `file` as what `name` names, in place of any name before.
+  void remember_found(std::string name, std::string file);
+  // Drops the remembered name, once its file is gone.
+  void forget_found();
+
+ private:
+  friend class Database;
+  // What is known of the file of this identity and these first bytes, as read
+  // before unmasking; nullptr, and whatever was known is dropped, for another.
+  std::shared_ptr<KnownFile> recall(const FileIdentity& identity, std::span<const std::uint8_t> header_bytes);
+  // Makes `file` the one known, in place of any before.
+  void remember(std::shared_ptr<KnownFile> file);
+
+  std::shared_ptr<KnownFile> known_;
+  std::string name_;        // empty: no name remembered
+  std::string found_file_;  // what name_ was found as
+  Counters counters_;
+};
+
+}  // namespace jet
