@@ -69,8 +69,9 @@ Field RecordsetVariable::Fields(const QString& name) const {
 }
 
 QString LogbookPath(const QString& folder, const QString& call_sign) {
-  constexpr QLatin1StringView kStart(kLogbookFileStart);
-  constexpr QLatin1StringView kEnd(kLogbookFileEnd);
+  // Not constexpr: under -fsanitize=undefined gcc cannot fold the constructor's null test.
+  const QLatin1StringView kStart(kLogbookFileStart);
+  const QLatin1StringView kEnd(kLogbookFileEnd);
   QString path;
   path.reserve(folder.size() + kStart.size() + call_sign.size() + kEnd.size());
   path.append(folder).append(kStart).append(call_sign).append(kEnd);

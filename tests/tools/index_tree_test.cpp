@@ -26,9 +26,15 @@ Description keys_table(std::size_t rows, bool shuffled) {
     const std::int64_t key =
         shuffled ? static_cast<std::int64_t>((i * 7919) % rows) - static_cast<std::int64_t>(rows / 2)
                  : static_cast<std::int64_t>(i + 1);
-    Cell date = i % 17 == 3 ? Cell{Null{}}
-                            : Cell{DateTime{40000.0 + static_cast<double>(i % 97) + (i % 5 == 0 ? 0.5 : 0)}};
-    row = {key, date};
+    // Built in place: copying a Cell here makes gcc's sanitizer build see an
+    // uninitialised string where none is.
+    row.clear();
+    row.emplace_back(key);
+    if (i % 17 == 3) {
+      row.emplace_back(Null{});
+    } else {
+      row.emplace_back(DateTime{40000.0 + static_cast<double>(i % 97) + (i % 5 == 0 ? 0.5 : 0)});
+    }
   };
   Description description;
   description.tables.push_back(std::move(table));
