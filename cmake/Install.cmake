@@ -10,11 +10,27 @@ include(GNUInstallDirs)
 set(VP_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${VP_PACKAGE_NAME})
 
 install(TARGETS varlo-pemdu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# make-logbook goes in too: it writes demo logbooks of made-up contacts, so a
-# user can try the program before pointing it at the real logbook.
+set(vp_installed_programs ${CMAKE_INSTALL_BINDIR}/varlo-pemdu)
+# The tools: logbook-query on the command path, as a user's means to look into a
+# logbook; make-logbook, which writes demo logbooks of made-up contacts, is a
+# tester's and maintainer's tool and stays out of it, under the package's own
+# folder in libexec, where its generic name can clash with no other package's.
+set(VP_INSTALL_LIBEXECDIR ${CMAKE_INSTALL_LIBEXECDIR}/${VP_PACKAGE_NAME})
 if(VP_BUILD_TOOLS)
-  install(TARGETS logbook-query make-logbook RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS logbook-query RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS make-logbook RUNTIME DESTINATION ${VP_INSTALL_LIBEXECDIR})
+  list(APPEND vp_installed_programs ${CMAKE_INSTALL_BINDIR}/logbook-query ${VP_INSTALL_LIBEXECDIR}/make-logbook)
 endif()
+# A stripped install (the package's, `cmake --install --strip`) also drops the
+# .comment and .note sections, the compiler's and linker's notes, as Debian's
+# dh_strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program ${vp_installed_programs})
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
 
 set(vp_desktop_dir ${PROJECT_SOURCE_DIR}/desktop)
 set(vp_generated ${PROJECT_BINARY_DIR}/desktop)
@@ -68,17 +84,32 @@ function(vp_install_doc source destination)
   set(vp_compressed_docs ${vp_compressed_docs} ${output} PARENT_SCOPE)
 endfunction()
 
-# A man page for each program installed.
+# The installed docs name make-logbook by its full path; the man pages write its
+# hyphens as minus signs, for a reader to copy.
+set(VP_INSTALLED_MAKE_LOGBOOK ${CMAKE_INSTALL_FULL_LIBEXECDIR}/${VP_PACKAGE_NAME}/make-logbook)
+string(REPLACE "-" "\\-" VP_MAN_MAKE_LOGBOOK ${VP_INSTALLED_MAKE_LOGBOOK})
+
+# A man page for each program installed, with its version, date and paths filled in.
 set(vp_man_pages varlo-pemdu.1)
 if(VP_BUILD_TOOLS)
   list(APPEND vp_man_pages logbook-query.1 make-logbook.1)
 endif()
 foreach(page ${vp_man_pages})
-  vp_install_doc(${PROJECT_SOURCE_DIR}/docs/man/${page} ${CMAKE_INSTALL_MANDIR}/man1)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page} ${vp_generated}/man/${page} @ONLY)
+  vp_install_doc(${vp_generated}/man/${page} ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
 configure_file(${vp_desktop_dir}/changelog ${vp_generated}/changelog @ONLY)
 vp_install_doc(${vp_generated}/changelog ${VP_INSTALL_DOCDIR})
-install(FILES ${vp_desktop_dir}/copyright ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${VP_INSTALL_DOCDIR})
+# The user's README (the one at the top of the source tree is the developer's).
+configure_file(${PROJECT_SOURCE_DIR}/docs/README.user.md ${vp_generated}/README.md @ONLY)
+install(FILES ${vp_desktop_dir}/copyright ${vp_generated}/README.md DESTINATION ${VP_INSTALL_DOCDIR})
+
+# make-logbook's man page, whose program is off the command path, is no spare
+# page: lintian is told so.
+if(VP_BUILD_TOOLS)
+  install(FILES ${vp_desktop_dir}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    RENAME ${VP_PACKAGE_NAME})
+endif()
 
 add_custom_target(desktop-files ALL DEPENDS ${vp_icon_pngs} ${vp_compressed_docs})
