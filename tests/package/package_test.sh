@@ -87,9 +87,10 @@ for program in "$root"/usr/bin/* "$root"/usr/libexec/varlo-pemdu/*; do
 done
 [[ $(nm -D "$root/usr/bin/logbook-query") == *_chk@* ]] || fail "logbook-query calls no fortified function"
 
-# The installed README is the user's.
+# The installed README is the user's, and the docs' examples run.
 ! grep -nE 'scripts/|build/|screenshots' "$root/usr/share/doc/varlo-pemdu/README.md" ||
   fail "the installed README points into the source tree"
+"$source_dir/tests/package/doc_examples.sh" "$root"
 [[ $("$root/usr/bin/logbook-query" --version) == "logbook-query $version" ]] ||
   fail "the unpacked logbook-query --version printed '$("$root/usr/bin/logbook-query" --version)'"
 

@@ -20,8 +20,9 @@
 namespace {
 
 constexpr const char* kHelp = R"(Usage:
-  make-logbook --out DIR --call CALL [--password-stdin] [--seed N] [--qsos N] [--credited N]
-  make-logbook --from DESCRIPTION --out FILE [--password-stdin]
+  make-logbook --out DIR --call CALL [--password-stdin | --password-file FILE]
+               [--seed N] [--qsos N] [--credited N]
+  make-logbook --from DESCRIPTION --out FILE [--password-stdin | --password-file FILE]
   make-logbook --help | --version
 
 The first form writes a realistic logbook "Rovudi Zoridi - CALL.mdb" into DIR
