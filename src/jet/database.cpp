@@ -96,7 +96,7 @@ Cursor Database::query(std::u16string_view sql, const std::optional<std::u16stri
   const TableDefinition* table = statement.plan ? nullptr : &table_of(known, impl_->file, statement.parsed);
   check_parameter(statement.parsed, parameter);
   if (table) statement.plan = plan_statement(*table, statement.parsed);
-  return open_cursor(impl_->file, statement.plan, given.values.values, parameter, access);
+  return open_cursor(impl_->file, statement.plan, given.values, parameter, access);
 }
 
 Result Database::execute(std::u16string_view sql, const std::optional<std::u16string>& parameter,

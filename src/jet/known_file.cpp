@@ -55,25 +55,19 @@ const TableDefinition& KnownFile::table_definition(const PageFile& file, const C
 }
 
 KnownFile::GivenStatement KnownFile::statement(std::u16string_view text) {
-  for (std::size_t i = 0; i < statements_.size(); ++i) {
-    const KnownStatement& known = *statements_[i];
-    if (!sql::reuse_parse(known.text, known.parsed, text, literal_values_)) continue;
+  sql::read_shape(text, shape_);
+  const auto known = std::find_if(statements_.begin(), statements_.end(),
+                                  [&](const auto& statement) { return statement->shape_key == shape_.key; });
+  if (known != statements_.end()) {
     // The newest first, so that the statements a program repeats are found at once.
-    std::rotate(statements_.begin(), statements_.begin() + static_cast<std::ptrdiff_t>(i),
-                statements_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    return {*statements_.front(), literal_values_};
+    std::rotate(statements_.begin(), known, known + 1);
+  } else {
+    auto parsed = std::make_unique<KnownStatement>(KnownStatement{shape_.key, sql::parse(text), nullptr});
+    if (statements_.size() >= kMaxStatements) statements_.pop_back();
+    statements_.insert(statements_.begin(), std::move(parsed));
   }
-  auto parsed =
-      std::make_unique<KnownStatement>(KnownStatement{std::u16string(text), sql::parse(text), nullptr});
-  if (statements_.size() >= kMaxStatements) statements_.pop_back();
-  statements_.insert(statements_.begin(), std::move(parsed));
-  literal_values_.values.clear();
-  literal_values_.built.clear();
-  for (const sql::Condition& condition : statements_.front()->parsed.conditions) {
-    const sql::Literal& literal = condition.value;
-    literal_values_.values.push_back({literal.kind, literal.text, literal.offset, literal.length});
-  }
-  return {*statements_.front(), literal_values_};
+  KnownStatement& given = *statements_.front();
+  return {given, sql::condition_values(given.parsed, shape_)};
 }
 
 }  // namespace jet

@@ -47,19 +47,18 @@ class KnownFile {
   std::optional<CatalogTable> user_table(const PageFile& file, std::u16string_view name);
   const TableDefinition& table_definition(const PageFile& file, const CatalogTable& table);
 
-  // A statement as a text gave it, parsed once, and planned against its table
-  // once a query has found the table.
+  // A statement parsed once for every text of its shape (see sql::Shape), and
+  // planned against its table once a query has found the table.
   struct KnownStatement {
-    std::u16string text;
+    std::string shape_key;
     sql::SelectStatement parsed;
     std::shared_ptr<const StatementPlan> plan;
   };
-  // The statement of that text, parsed now or for a text that differs from it
-  // only in its literals' values, and the values this text gives its conditions.
-  // Both are valid until the next call.
+  // The statement of a text, kept or parsed now, and the values this text gives
+  // its conditions. `known` is valid until the next call.
   struct GivenStatement {
     KnownStatement& known;
-    const sql::LiteralValues& values;
+    std::vector<sql::Literal> values;
   };
   GivenStatement statement(std::u16string_view text);
 
@@ -74,7 +73,10 @@ class KnownFile {
   // The statements parsed last, newest first: a program runs few statements,
   // though maybe with other values each time.
   std::vector<std::unique_ptr<KnownStatement>> statements_;
-  sql::LiteralValues literal_values_;  // of the last text given, reused
+  // The shape of the text given last: a buffer, kept so that reading the next
+  // text's shape allocates nothing (it would cost a query about 1,000
+  // instructions more).
+  sql::Shape shape_;
   PageStore pages_{kMaxIndexPageBytes, kMaxDataPageBytes};
 };
 

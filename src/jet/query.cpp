@@ -294,7 +294,7 @@ std::shared_ptr<const StatementPlan> plan_statement(const TableDefinition& table
 }
 
 Cursor open_cursor(const PageFile& file, std::shared_ptr<const StatementPlan> plan,
-                   std::span<const sql::LiteralValue> values, const std::optional<std::u16string>& parameter,
+                   std::span<const sql::Literal> values, const std::optional<std::u16string>& parameter,
                    Access access) {
   auto run = std::make_shared<Cursor::Run>(std::move(plan), file);
   const std::size_t conditions = run->plan->conditions.size();

@@ -30,12 +30,12 @@ void check_parameter(const sql::SelectStatement& statement, const std::optional<
 std::shared_ptr<const StatementPlan> plan_statement(const TableDefinition& table,
                                                     const sql::SelectStatement& statement);
 
-// `values` are the statement's conditions' values (see sql::reuse_parse), in
-// their order; `file`, like the plan's table, must outlive the cursor. Throws
+// `values` are the statement's conditions' values (see sql::condition_values),
+// in their order; `file`, like the plan's table, must outlive the cursor. Throws
 // jet::Error for a statement that does not fit the table (an unknown column, a
 // parameter missing or too many, a value of the wrong type).
 Cursor open_cursor(const PageFile& file, std::shared_ptr<const StatementPlan> plan,
-                   std::span<const sql::LiteralValue> values, const std::optional<std::u16string>& parameter,
+                   std::span<const sql::Literal> values, const std::optional<std::u16string>& parameter,
                    Access access);
 
 }  // namespace jet

@@ -7,11 +7,8 @@
 // names it, so the message tells the reader what to change.
 #include "jet/sql.h"
 
-#include <array>
 #include <cstddef>
-#include <cstring>
 #include <forward_list>
-#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,30 +44,36 @@ Literal::Kind number_kind(std::u16string_view digits) {
                                                         : Literal::Kind::Fraction;
 }
 
-// Equality of two runs of characters, as fast as the bytes compare.
-bool same_characters(std::u16string_view a, std::u16string_view b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+// A condition's value: a quoted text's characters, or a number's digits with
+// the "-" written before them, if any; `written` counts the literals before it.
+Literal literal_value(bool is_text, std::u16string_view value, bool negative, std::size_t written) {
+  if (is_text) return {Literal::Kind::Text, std::u16string(value), written};
+  std::u16string number;
+  if (negative) number = u"-";
+  number += value;
+  return {number_kind(value), std::move(number), written};
 }
 
 // ---------------------------------------------------------------- tokens
 
 // Tokens view the statement's text, so tokenizing allocates little; only a
-// quoted text with doubled quotes needs its own, unescaped copy.
+// quoted text with doubled quotes needs its own, unescaped copy. Numbers and
+// quoted texts are the literals, counted in the order written; the parser reads
+// their tokens only to take their values, which read_shape relies on.
 struct Token {
   enum class Kind { End, Word, Bracketed, Number, Text, Symbol };
   Kind kind = Kind::End;
   std::u16string_view text;  // the word, the name without brackets, the digits, the unquoted text, the symbol
-  std::size_t start = 0;     // where it stands in the statement, brackets and quotes included
-  std::size_t end = 0;
+  std::size_t end = 0;       // past it in the statement, brackets and quotes included
+  std::size_t literals_before = 0;  // the numbers and quoted texts before it
 };
+
+bool is_literal(const Token& token) {
+  return token.kind == Token::Kind::Number || token.kind == Token::Kind::Text;
+}
 
 // Unescaped texts; its elements never move, so views of them stay valid.
 using Unescaped = std::forward_list<std::u16string>;
-
-struct Tokens {
-  std::pmr::vector<Token> list;
-  Unescaped unescaped;
-};
 
 class SyntaxError {
  public:
@@ -81,18 +84,17 @@ class SyntaxError {
   std::string what_;
 };
 
-// The token that starts at sql[i], which is no blank. Where a token ends depends
-// only on what it holds and on the first two characters after it; reuse_parse
-// relies on that.
+// The token that starts at sql[i], which is no blank.
 Token scan_token(std::u16string_view sql, std::size_t i, Unescaped& unescaped) {
   const char16_t c = sql[i];
   if (c == u'[') {
-    const std::size_t close = sql.find(u']', i + 1);
-    if (close == std::u16string_view::npos) {
+    std::size_t close = i + 1;
+    while (close < sql.size() && sql[close] != u']') ++close;
+    if (close == sql.size()) {
       throw SyntaxError("Unterminated bracketed name \"" + shown(sql.substr(i)) + "\"");
     }
     if (close == i + 1) throw SyntaxError("Empty bracketed name \"[]\"");
-    return {Token::Kind::Bracketed, sql.substr(i + 1, close - i - 1), i, close + 1};
+    return {Token::Kind::Bracketed, sql.substr(i + 1, close - i - 1), close + 1};
   }
   if (c == u'\'') {
     std::u16string text;
@@ -118,9 +120,9 @@ Token scan_token(std::u16string_view sql, std::size_t i, Unescaped& unescaped) {
     if (!closed) {
       throw SyntaxError("Unterminated quoted text \"" + shown(sql.substr(i)) + "\"");
     }
-    if (!escaped) return {Token::Kind::Text, sql.substr(i + 1, j - i - 2), i, j};
+    if (!escaped) return {Token::Kind::Text, sql.substr(i + 1, j - i - 2), j};
     unescaped.push_front(std::move(text));
-    return {Token::Kind::Text, unescaped.front(), i, j};
+    return {Token::Kind::Text, unescaped.front(), j};
   }
   if (is_digit(c)) {
     std::size_t j = i;
@@ -129,38 +131,38 @@ Token scan_token(std::u16string_view sql, std::size_t i, Unescaped& unescaped) {
       ++j;
       while (j < sql.size() && is_digit(sql[j])) ++j;
     }
-    return {Token::Kind::Number, sql.substr(i, j - i), i, j};
+    return {Token::Kind::Number, sql.substr(i, j - i), j};
   }
   if (is_name_start(c)) {
     std::size_t j = i;
     while (j < sql.size() && is_name_part(sql[j])) ++j;
-    return {Token::Kind::Word, sql.substr(i, j - i), i, j};
+    return {Token::Kind::Word, sql.substr(i, j - i), j};
   }
   // Two-character comparisons are kept whole so that a message can name them.
-  std::u16string_view symbol = sql.substr(i, 1);
-  if (i + 1 < sql.size()) {
-    const std::u16string_view pair = sql.substr(i, 2);
-    if (pair == u"<>" || pair == u"<=" || pair == u">=" || pair == u"!=") symbol = pair;
-  }
-  return {Token::Kind::Symbol, symbol, i, i + symbol.size()};
+  const char16_t after = i + 1 < sql.size() ? sql[i + 1] : u' ';
+  const bool pair =
+      (c == u'<' && (after == u'>' || after == u'=')) || ((c == u'>' || c == u'!') && after == u'=');
+  const std::size_t size = pair ? 2 : 1;
+  return {Token::Kind::Symbol, sql.substr(i, size), i + size};
 }
 
-Tokens tokenize(std::u16string_view sql, std::pmr::memory_resource* memory) {
-  Tokens result{std::pmr::vector<Token>(memory), {}};
-  std::pmr::vector<Token>& tokens = result.list;
-  // Roughly one token per four characters; a good guess avoids most regrowth.
-  tokens.reserve(sql.size() / 4 + 2);
+// Calls `take` with each token of `sql` in turn, the End token last.
+template <typename Take>
+void for_each_token(std::u16string_view sql, Unescaped& unescaped, Take take) {
   std::size_t i = 0;
+  std::size_t literals = 0;
   while (i < sql.size()) {
     if (is_blank(sql[i])) {
       ++i;
       continue;
     }
-    tokens.push_back(scan_token(sql, i, result.unescaped));
-    i = tokens.back().end;
+    Token token = scan_token(sql, i, unescaped);
+    token.literals_before = literals;
+    if (is_literal(token)) ++literals;
+    take(token);
+    i = token.end;
   }
-  tokens.push_back({Token::Kind::End, {}, sql.size(), sql.size()});
-  return result;
+  take(Token{Token::Kind::End, {}, sql.size(), literals});
 }
 
 bool is_keyword(const Token& token, std::u16string_view keyword) {
@@ -281,7 +283,7 @@ bool is_reserved(const Token& token) {
 
 class Parser {
  public:
-  explicit Parser(const std::pmr::vector<Token>& tokens) : tokens_(tokens) {}
+  explicit Parser(const std::vector<Token>& tokens) : tokens_(tokens) {}
 
   SelectStatement statement() {
     SelectStatement result;
@@ -338,18 +340,6 @@ class Parser {
     next();
   }
 
-  // How often `separator` (a symbol or a keyword) comes before the keyword `stop`
-  // or the end, so that a list can be reserved at its final size.
-  std::size_t count_ahead(std::u16string_view separator, std::u16string_view stop) const {
-    std::size_t count = 0;
-    for (std::size_t at = pos_; at < tokens_.size(); ++at) {
-      const Token& token = tokens_[at];
-      if (!stop.empty() && is_keyword(token, stop)) break;
-      if (is_symbol(token, separator) || is_keyword(token, separator)) ++count;
-    }
-    return count;
-  }
-
   // A name: bare (not a keyword) or in brackets.
   std::optional<std::u16string_view> maybe_name() {
     const Token& token = peek();
@@ -387,7 +377,6 @@ class Parser {
       if (is_symbol(peek(), u",")) throw SyntaxError("\"*\" together with other columns is not supported");
       return;
     }
-    result.columns.reserve(count_ahead(u",", u"FROM") + 1);
     for (;;) {
       result.columns.push_back(column_ref("after SELECT"));
       if (!is_symbol(peek(), u",")) break;
@@ -412,7 +401,6 @@ class Parser {
   }
 
   void conditions(SelectStatement& result) {
-    result.conditions.reserve(count_ahead(u"AND", {}) + 1);
     for (;;) {
       Condition condition;
       condition.column = column_ref("in the WHERE condition");
@@ -440,17 +428,13 @@ class Parser {
     }
     if (token.kind == Token::Kind::Text) {
       next();
-      return {Literal::Kind::Text, std::u16string(token.text), token.start, token.end - token.start};
+      return literal_value(true, token.text, false, token.literals_before);
     }
-    std::u16string digits;
-    if (is_symbol(token, u"-") && peek(1).kind == Token::Kind::Number) {
-      next();
-      digits = u"-";
-    }
+    const bool negative = is_symbol(token, u"-") && peek(1).kind == Token::Kind::Number;
+    if (negative) next();
     if (peek().kind == Token::Kind::Number) {
       const Token& number = next();
-      digits += number.text;
-      return {number_kind(number.text), std::move(digits), number.start, number.end - number.start};
+      return literal_value(false, number.text, negative, number.literals_before);
     }
     if (peek().kind == Token::Kind::Bracketed || (peek().kind == Token::Kind::Word && !is_reserved(peek()))) {
       throw SyntaxError("Comparing a column with a column (" + describe(peek()) + ") is not supported");
@@ -472,75 +456,67 @@ class Parser {
     }
   }
 
-  const std::pmr::vector<Token>& tokens_;
+  const std::vector<Token>& tokens_;
   std::size_t pos_ = 0;
 };
+
+// A refusal, with the statement it refuses.
+Error statement_error(const SyntaxError& error, std::u16string_view text) {
+  return Error(error.what() + " in the SQL statement \"" + shown(text, kShownStatementLength) + "\"");
+}
 
 }  // namespace
 
 SelectStatement parse(std::u16string_view text) {
   try {
-    // Room on the stack for the tokens of any usual statement; a longer one
-    // takes the rest from the heap.
-    std::array<std::byte, 4096> room;
-    std::pmr::monotonic_buffer_resource memory(room.data(), room.size());
-    const Tokens tokens = tokenize(text, &memory);
-    return Parser(tokens.list).statement();
+    std::vector<Token> tokens;
+    Unescaped unescaped;
+    for_each_token(text, unescaped, [&](const Token& token) { tokens.push_back(token); });
+    return Parser(tokens).statement();
   } catch (const SyntaxError& error) {
-    throw Error(error.what() + " in the SQL statement \"" + shown(text, kShownStatementLength) + "\"");
+    throw statement_error(error, text);
   }
 }
 
-// The tokens of `text` are those of `parsed_text` but for the literals': outside
-// the literals the characters are the same, and the tokenizer starts afresh
-// after each literal's token, as it did in `parsed_text`. The token before a
-// literal ends where it did, since where a token ends depends only on the next
-// two characters, and a literal's first character is of the same class (a digit,
-// or a quote) as before, so that it would have continued that token there too.
-// The parser looks at the literals' kinds, never at their values, so it takes
-// the same path and gives the same statement, with these values.
-bool reuse_parse(std::u16string_view parsed_text, const SelectStatement& parsed, std::u16string_view text,
-                 LiteralValues& values) {
-  values.values.clear();
-  values.built.clear();
-  std::size_t from = 0;  // in parsed_text, past the last literal
-  std::size_t at = 0;    // in text
-  for (const Condition& condition : parsed.conditions) {
+void read_shape(std::u16string_view text, Shape& shape) {
+  shape.key.clear();
+  shape.literals.clear();
+  Unescaped unescaped;
+  const auto append = [&](const void* bytes, std::size_t size) {
+    shape.key.append(static_cast<const char*>(bytes), size);
+  };
+  try {
+    for_each_token(text, unescaped, [&](const Token& token) {
+      // The kind, and the length of the text that follows (none for a literal).
+      const bool literal = is_literal(token);
+      const std::size_t length = literal ? 0 : token.text.size();
+      const std::size_t kind_and_length = length << 8 | static_cast<std::size_t>(token.kind);
+      append(&kind_and_length, sizeof kind_and_length);
+      if (literal) {
+        shape.literals.emplace_back(token.text);
+      } else {
+        append(token.text.data(), length * sizeof(char16_t));
+      }
+    });
+  } catch (const SyntaxError& error) {
+    throw statement_error(error, text);
+  }
+}
+
+std::vector<Literal> condition_values(const SelectStatement& statement, const Shape& shape) {
+  std::vector<Literal> values;
+  values.reserve(statement.conditions.size());
+  for (const Condition& condition : statement.conditions) {
     const Literal& literal = condition.value;
     if (literal.kind == Literal::Kind::Placeholder) {
-      values.values.push_back({});
+      values.push_back({});
       continue;
     }
-    const std::u16string_view before = parsed_text.substr(from, literal.offset - from);
-    if (!same_characters(text.substr(at, before.size()), before)) return false;
-    at += before.size();
-    if (at >= text.size()) return false;
-    Token token;
-    try {
-      token = scan_token(text, at, values.built);
-    } catch (const SyntaxError&) {
-      return false;
-    }
     const bool is_text = literal.kind == Literal::Kind::Text;
-    if (token.kind != (is_text ? Token::Kind::Text : Token::Kind::Number)) return false;
-    LiteralValue value{Literal::Kind::Text, token.text, at, token.end - at};
-    if (!is_text) {
-      value.kind = number_kind(token.text);
-      if (literal.text.front() == u'-') {
-        // The "-" is part of the text before, maybe with blanks after it.
-        if (text[at - 1] == u'-') {
-          value.text = text.substr(at - 1, token.text.size() + 1);
-        } else {
-          values.built.push_front(u"-" + std::u16string(token.text));
-          value.text = values.built.front();
-        }
-      }
-    }
-    values.values.push_back(value);
-    at = token.end;
-    from = literal.offset + literal.length;
+    const bool negative = !is_text && literal.text.front() == u'-';
+    values.push_back(literal_value(is_text, shape.literals.at(literal.written), negative, literal.written));
   }
-  return same_characters(text.substr(at), parsed_text.substr(from));
+  return values;
 }
 
 }  // namespace jet::sql

@@ -9,12 +9,13 @@
 // naming what is not supported.
 //
 // A program runs the same statement with other values written into it (a
-// county's number): reuse_parse tells such a text from the parse of another and
-// gives its values, so that it need not be parsed again.
+// county's number). read_shape cuts a text into its tokens as parse does and
+// holds the literals' values apart; two texts of one shape parse to the same
+// statement but for those values, so a statement parsed once serves every text
+// of its shape (condition_values gives each its values).
 #pragma once
 
 #include <cstddef>
-#include <forward_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +33,9 @@ struct Literal {
   enum class Kind { WholeNumber, Fraction, Text, Placeholder };
   Kind kind = Kind::Placeholder;
   std::u16string text;  // the number as written ("-17", "2.50"), or the unquoted text
-  // Where its token stands in the statement's text: a number's digits (after any
-  // "-"), a text with its quotes; nothing for the placeholder.
-  std::size_t offset = 0;
-  std::size_t length = 0;
+  // Which of the text's literals gives the value (see Shape::literals); nothing
+  // for the placeholder.
+  std::size_t written = 0;
 };
 
 struct Condition {
@@ -54,28 +54,23 @@ struct SelectStatement {
 // Throws jet::Error with the statement and what is wrong or not supported.
 SelectStatement parse(std::u16string_view text);
 
-// A condition's value as another text gives it: a Literal whose text is a view.
-struct LiteralValue {
-  Literal::Kind kind = Literal::Kind::Placeholder;
-  std::u16string_view text;
-  std::size_t offset = 0;
-  std::size_t length = 0;
+// What the tokenizer reads of a statement's text, with its literals' values
+// held apart. The parser reads a number's or a quoted text's token only to take
+// its value, so texts with the same key parse alike: to the same statement but
+// for the literals' values, or both are refused.
+struct Shape {
+  // Each token by its kind and, but for a number or a quoted text, its text.
+  std::string key;
+  // The numbers' digits and the texts' unquoted characters, in the order written.
+  std::vector<std::u16string> literals;
 };
 
-// The values of one text's conditions, in their order. A value views the text
-// reuse_parse was given, or `built` for one that is not written as it is (a
-// text with doubled quotes, a "-" apart from its digits).
-struct LiteralValues {
-  std::vector<LiteralValue> values;
-  std::forward_list<std::u16string> built;
-};
+// Reads `text` into `shape`, reusing its buffers. Throws jet::Error, as parse
+// does, for a text that is not made of tokens (an unterminated quote or bracket).
+void read_shape(std::u16string_view text, Shape& shape);
 
-// Whether `text` is `parsed_text`, which parses to `parsed`, with other values
-// for its literals: equal to it outside its literals' tokens, and there a single
-// number for a number, a single quoted text for a text. Then parse(text) is
-// `parsed` with the condition values `values` now holds; otherwise nothing is
-// known of parse(text), which may then still succeed.
-bool reuse_parse(std::u16string_view parsed_text, const SelectStatement& parsed, std::u16string_view text,
-                 LiteralValues& values);
+// The values of `statement`'s conditions, in their order, as a text of `shape`
+// gives them; `statement` is the parse of a text of the same shape.
+std::vector<Literal> condition_values(const SelectStatement& statement, const Shape& shape);
 
 }  // namespace jet::sql

@@ -3,14 +3,16 @@
 // accepted must survive a round trip: written back as SQL and parsed again, it
 // must give the same statement.
 //
-// A statement's parse is reused for a text that differs from its own only in
-// its literals (sql::reuse_parse), and that must be the text's own parse. The
-// input is split at its NUL bytes: the first piece is the statement, and the
-// pieces after it take the places of its literals, in order, to make the other
-// text.
+// A statement's parse serves every text of its shape (sql::read_shape), with the
+// values that text gives (sql::condition_values), and that must be the text's
+// own parse. The input is split at its NUL bytes: the first piece is the
+// statement. The second, if any, is another text: of the same shape, it must be
+// accepted or refused as the first is. The statement is also written back with
+// the pieces after the first in the places of its literals, in order.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,26 +59,33 @@ std::u16string name(const jet::sql::ColumnRef& column) {
   return (column.table.empty() ? u"" : u"[" + column.table + u"].") + u"[" + column.column + u"]";
 }
 
-std::u16string write_sql(const jet::sql::SelectStatement& s) {
+// A literal's value written as SQL.
+std::u16string written(jet::sql::Literal::Kind kind, std::u16string_view value) {
+  if (kind == jet::sql::Literal::Kind::Placeholder) return u"?";
+  if (kind != jet::sql::Literal::Kind::Text) return std::u16string(value);
+  std::u16string sql = u"'";
+  for (char16_t ch : value) sql += ch == u'\'' ? std::u16string(u"''") : std::u16string(1, ch);
+  return sql += u"'";
+}
+
+// The statement as SQL; with `pieces`, as far as there are pieces, in the
+// places of its literals' values (after a negative number's "-").
+std::u16string write_sql(const jet::sql::SelectStatement& s, const std::vector<std::u16string>& pieces = {}) {
   std::u16string sql = u"SELECT ";
   if (s.all_columns) sql += u"*";
   for (std::size_t i = 0; i < s.columns.size(); ++i) sql += (i ? u", " : u"") + name(s.columns[i]);
   sql += u" FROM [" + s.table + u"]";
+  std::size_t piece = 0;
   for (std::size_t i = 0; i < s.conditions.size(); ++i) {
     const auto& c = s.conditions[i];
     sql += (i ? u" AND " : u" WHERE ") + name(c.column) + u" = ";
-    switch (c.value.kind) {
-      case jet::sql::Literal::Kind::Placeholder:
-        sql += u"?";
-        break;
-      case jet::sql::Literal::Kind::Text:
-        sql += u"'";
-        for (char16_t ch : c.value.text) sql += ch == u'\'' ? std::u16string(u"''") : std::u16string(1, ch);
-        sql += u"'";
-        break;
-      default:
-        sql += c.value.text;
-        break;
+    const auto kind = c.value.kind;
+    if (kind == jet::sql::Literal::Kind::Placeholder || piece >= pieces.size()) {
+      sql += written(kind, c.value.text);
+    } else if (kind == jet::sql::Literal::Kind::Text) {
+      sql += written(kind, pieces[piece++]);
+    } else {
+      sql += (c.value.text.front() == u'-' ? u"-" : u"") + pieces[piece++];
     }
   }
   return sql;
@@ -86,8 +95,8 @@ bool same(const jet::sql::ColumnRef& a, const jet::sql::ColumnRef& b) {
   return a.table == b.table && a.column == b.column;
 }
 
-bool same(const jet::sql::Literal& a, const jet::sql::LiteralValue& b) {
-  return a.kind == b.kind && a.text == b.text && a.offset == b.offset && a.length == b.length;
+bool same(const jet::sql::Literal& a, const jet::sql::Literal& b) {
+  return a.kind == b.kind && a.text == b.text && a.written == b.written;
 }
 
 bool same(const jet::sql::SelectStatement& a, const jet::sql::SelectStatement& b) {
@@ -101,48 +110,44 @@ bool same(const jet::sql::SelectStatement& a, const jet::sql::SelectStatement& b
   for (std::size_t i = 0; i < a.conditions.size(); ++i) {
     const auto& x = a.conditions[i];
     const auto& y = b.conditions[i];
-    if (!same(x.column, y.column) || x.value.kind != y.value.kind || x.value.text != y.value.text)
-      return false;
+    if (!same(x.column, y.column) || !same(x.value, y.value)) return false;
   }
   return true;
 }
 
-// The statement's text with its literals' places taken by `pieces`, as far as
-// there are pieces.
-std::u16string with_pieces(std::u16string_view text, const jet::sql::SelectStatement& statement,
-                           const std::vector<std::u16string>& pieces) {
-  std::u16string out;
-  std::size_t from = 0;
-  std::size_t piece = 0;
-  for (const auto& condition : statement.conditions) {
-    const auto& literal = condition.value;
-    if (literal.kind == jet::sql::Literal::Kind::Placeholder || piece >= pieces.size()) continue;
-    out += text.substr(from, literal.offset - from);
-    out += pieces[piece++];
-    from = literal.offset + literal.length;
+// The shape of `text`, or nothing for a text that is not made of tokens.
+std::optional<jet::sql::Shape> shape_of(std::u16string_view text) {
+  jet::sql::Shape shape;
+  try {
+    jet::sql::read_shape(text, shape);
+  } catch (const jet::Error&) {
+    return std::nullopt;
   }
-  return out += text.substr(from);
+  return shape;
 }
 
-// reuse_parse of `other` against `statement`, parsed from `text`: when it
-// reuses the parse, the reused parse must be the one `other` parses to.
-void check_reuse(std::u16string_view text, const jet::sql::SelectStatement& statement,
-                 std::u16string_view other, jet::sql::LiteralValues& values) {
-  if (!jet::sql::reuse_parse(text, statement, other, values)) return;
-  if (values.values.size() != statement.conditions.size()) std::abort();
-  jet::sql::SelectStatement fresh;
+// `statement`, parsed from a text of `shape`'s key, with the values `shape` gives.
+jet::sql::SelectStatement with_values(jet::sql::SelectStatement statement, const jet::sql::Shape& shape) {
+  const std::vector<jet::sql::Literal> values = jet::sql::condition_values(statement, shape);
+  if (values.size() != statement.conditions.size()) std::abort();
+  for (std::size_t i = 0; i < values.size(); ++i) statement.conditions[i].value = values[i];
+  return statement;
+}
+
+// `other`, when it has the shape of `text` (parsed to `statement`, or refused),
+// must parse to `statement` with its own values, or be refused too.
+void check_same_shape(std::u16string_view text, const std::optional<jet::sql::SelectStatement>& statement,
+                      std::u16string_view other) {
+  const auto shape = shape_of(text);
+  const auto other_shape = shape_of(other);
+  if (!shape || !other_shape || shape->key != other_shape->key) return;
+  std::optional<jet::sql::SelectStatement> fresh;
   try {
     fresh = jet::sql::parse(other);
   } catch (const jet::Error&) {
-    std::abort();  // reused for a text that is refused
   }
-  jet::sql::SelectStatement reused = statement;
-  for (std::size_t i = 0; i < reused.conditions.size(); ++i) {
-    const auto& value = values.values[i];
-    reused.conditions[i].value = {value.kind, std::u16string(value.text), value.offset, value.length};
-    if (!same(fresh.conditions[i].value, value)) std::abort();
-  }
-  if (!same(reused, fresh)) std::abort();
+  if (fresh.has_value() != statement.has_value()) std::abort();
+  if (fresh && !same(with_values(*statement, *other_shape), *fresh)) std::abort();
 }
 
 }  // namespace
@@ -158,12 +163,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::u16string text = pieces.front();
   pieces.erase(pieces.begin());
-  jet::sql::SelectStatement statement;
+  std::optional<jet::sql::SelectStatement> parsed;
   try {
-    statement = jet::sql::parse(text);
+    parsed = jet::sql::parse(text);
   } catch (const jet::Error&) {
-    return 0;
   }
+  if (!pieces.empty()) check_same_shape(text, parsed, pieces.front());
+  if (!parsed) return 0;
+  const jet::sql::SelectStatement& statement = *parsed;
   // What the engine relies on in every accepted statement.
   if (statement.table.empty() || statement.placeholder_count > 1 ||
       statement.all_columns != statement.columns.empty()) {
@@ -174,12 +181,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const jet::Error&) {
     std::abort();  // an accepted statement, written back, must be accepted again
   }
-  // A text always reuses its own parse, with the values it was parsed with.
-  jet::sql::LiteralValues values;
-  if (!jet::sql::reuse_parse(text, statement, text, values)) std::abort();
-  for (std::size_t i = 0; i < statement.conditions.size(); ++i) {
-    if (!same(statement.conditions[i].value, values.values[i])) std::abort();
-  }
-  if (!pieces.empty()) check_reuse(text, statement, with_pieces(text, statement, pieces), values);
+  // A text's own shape gives the values it was parsed with.
+  const auto shape = shape_of(text);
+  if (!shape || !same(with_values(statement, *shape), statement)) std::abort();
+  if (!pieces.empty()) check_same_shape(write_sql(statement), statement, write_sql(statement, pieces));
   return 0;
 }

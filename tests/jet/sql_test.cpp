@@ -3,6 +3,7 @@
 // what is wrong.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,26 @@ std::string render(const jet::sql::SelectStatement& s) {
   return out;
 }
 
+// The shape of `text`, or nothing for a text that is not made of tokens.
+std::optional<jet::sql::Shape> ShapeOf(std::u16string_view text) {
+  jet::sql::Shape shape;
+  try {
+    jet::sql::read_shape(text, shape);
+  } catch (const jet::Error&) {
+    return std::nullopt;
+  }
+  return shape;
+}
+
+// `statement` with the values that `text`, a text of its shape, gives it.
+jet::sql::SelectStatement WithValuesOf(jet::sql::SelectStatement statement, std::u16string_view text) {
+  const auto shape = ShapeOf(text);
+  if (!shape) return {};
+  const auto values = jet::sql::condition_values(statement, *shape);
+  for (std::size_t i = 0; i < values.size(); ++i) statement.conditions.at(i).value = values[i];
+  return statement;
+}
+
 struct Accepted {
   std::u16string sql;
   std::string parse;
@@ -97,8 +118,7 @@ TEST(SqlParse, AcceptsTheStatementForms) {
     try {
       const auto parsed = jet::sql::parse(c.sql);
       EXPECT_EQ(render(parsed), c.parse);
-      jet::sql::LiteralValues values;
-      EXPECT_TRUE(jet::sql::reuse_parse(c.sql, parsed, c.sql, values)) << "a text reuses its own parse";
+      EXPECT_EQ(render(WithValuesOf(parsed, c.sql)), c.parse) << "a text's shape gives its own values";
     } catch (const jet::Error& e) {
       ADD_FAILURE() << "refused: " << e.what();
     }
@@ -116,28 +136,18 @@ TEST(SqlParse, KeepsNonAsciiNamesAndText) {
   EXPECT_EQ(s.conditions[0].value.text, u"Zürich");
 }
 
-// The parse of one text given the values of another.
-jet::sql::SelectStatement WithValues(jet::sql::SelectStatement statement,
-                                     const jet::sql::LiteralValues& values) {
-  for (std::size_t i = 0; i < statement.conditions.size(); ++i) {
-    const auto& value = values.values.at(i);
-    statement.conditions[i].value = {value.kind, std::u16string(value.text), value.offset, value.length};
-  }
-  return statement;
-}
-
-struct Reuse {
+struct SameShape {
   std::u16string parsed;  // parsed first
   std::u16string text;    // then given
-  bool reused;
+  bool same_shape;
 };
 
-TEST(SqlParse, ATextThatDiffersOnlyInItsLiteralsReusesTheParse) {
+TEST(SqlParse, TextsOfOneShapeParseAlikeButForTheirValues) {
   const std::u16string award =
       u"SELECT [Book - Varlo - Pemdu].[QSO ID - 1] , [Book - Varlo - Pemdu].[QSO ID - 2] FROM  "
       u"[Book - Varlo - Pemdu] WHERE [Book - Varlo - Pemdu].[COUNTY ID] = ";
   const std::u16string t = u"SELECT a FROM t WHERE a = ";
-  const std::vector<Reuse> cases = {
+  const std::vector<SameShape> cases = {
       {award + u"17", award + u"2345", true},
       {award + u"17", award + u"17", true},
       {t + u"17", t + u"17.25", true},
@@ -145,11 +155,15 @@ TEST(SqlParse, ATextThatDiffersOnlyInItsLiteralsReusesTheParse) {
       {t + u"17;", t + u"18;", true},
       {t + u"-17", t + u"-5.5", true},
       {t + u"- 17", t + u"- 5", true},  // "-5", though not written so
+      {t + u"- 17", t + u"-5", true},
       {t + u"'x'", t + u"''", true},
       {t + u"'it''s'", t + u"'ab''''c'", true},
       {t + u"'x'", t + u"'[x'", true},
       {u"SELECT a FROM t WHERE [a]=17AND[b]='x'", u"SELECT a FROM t WHERE [a]=1.5AND[b]=']'", true},
       {t + u"1 AND b = 'y'", t + u"22 AND b = 'it''s AND b = ''z'", true},
+      // Blanks between tokens are free.
+      {t + u"17 ", t + u"18", true},
+      {t + u"17", u"SELECT  a\nFROM t\tWHERE a=18", true},
       // Another kind of literal, or no literal.
       {t + u"17", t + u"'17'", false},
       {t + u"'x'", t + u"5", false},
@@ -163,34 +177,28 @@ TEST(SqlParse, ATextThatDiffersOnlyInItsLiteralsReusesTheParse) {
       {t + u"17", t + u"17.5.3", false},
       {t + u"1", t + u"1e5", false},
       {t + u"1", t + u"1.", false},
-      {t + u"17 ", t + u"18", false},
-      {t + u"17", t + u"18 ", false},
       {t + u"'abc'", t + u"'ab'c'", false},
       {t + u"'abc'", t + u"'abc", false},
       {t + u"'a' AND b = 'b'", t + u"'a'' AND b = 'b'", false},
-      // Other words of the same length.
+      // Other words, or the same in another case.
       {t + u"1", u"SELECT a FROM u WHERE a = 1", false},
       {t + u"1 AND b = 2", t + u"1 XOR b = 2", false},
       {t + u"1", u"select a FROM t WHERE a = 1", false},
       {u"SELECT a FROM t WHERE a = ?", u"SELECT a FROM t WHERE b = ?", false},
+      {u"SELECT [a b] FROM t", u"SELECT [a] [b] FROM t", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(utf8(c.parsed) + " -> " + utf8(c.text));
-    const auto parsed = jet::sql::parse(c.parsed);
-    jet::sql::LiteralValues values;
-    const bool reused = jet::sql::reuse_parse(c.parsed, parsed, c.text, values);
-    EXPECT_EQ(reused, c.reused);
-    if (!reused) continue;
+    const auto first = ShapeOf(c.parsed);
+    const auto second = ShapeOf(c.text);
+    ASSERT_TRUE(first);
+    const bool same_shape = second && first->key == second->key;
+    EXPECT_EQ(same_shape, c.same_shape);
+    if (!same_shape) continue;
     try {
-      const auto fresh = jet::sql::parse(c.text);
-      const auto reparsed = WithValues(parsed, values);
-      EXPECT_EQ(render(reparsed), render(fresh));
-      for (std::size_t i = 0; i < fresh.conditions.size(); ++i) {
-        EXPECT_EQ(reparsed.conditions[i].value.offset, fresh.conditions[i].value.offset);
-        EXPECT_EQ(reparsed.conditions[i].value.length, fresh.conditions[i].value.length);
-      }
+      EXPECT_EQ(render(WithValuesOf(jet::sql::parse(c.parsed), c.text)), render(jet::sql::parse(c.text)));
     } catch (const jet::Error& e) {
-      ADD_FAILURE() << "reused, but refused when parsed: " << e.what();
+      ADD_FAILURE() << "refused: " << e.what();
     }
   }
 }
