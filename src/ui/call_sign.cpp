@@ -45,8 +45,7 @@ QString CallSignOf(const QString& name) {
         QCoreApplication::translate("CallSign",
                                     "Cannot take the call sign from the file name \"%1\": it has "
                                     "no \".\" after its last space (call-sign length %2)")
-            .arg(name)
-            .arg(length));
+            .arg(name, QString::number(length)));  // in one pass: a "%1" in the name stays
   }
   return name.mid(start - 1, length);
 }

@@ -17,9 +17,9 @@
 namespace ui {
 namespace {
 
-[[noreturn]] void Fail(const QString& what, const QString& path, int error) {
-  logbook::Fail<FileSystemError>(
-      QStringLiteral("%1 \"%2\": %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error))));
+// `message` names the file as %1 and the system's reason as %2.
+[[noreturn]] void Fail(const QString& message, const QString& path, int error) {
+  logbook::Fail<FileSystemError>(message.arg(path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 // Clears the DOS attributes where the file system keeps them; elsewhere the
@@ -43,7 +43,7 @@ void ClearDosAttributes(const QString& path) {
 File FileSystemObject::GetFile(const QString& path) const {
   struct stat status {};
   if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-    Fail(QCoreApplication::translate("FileSystemObject", "File not found:"), path, errno);
+    Fail(QCoreApplication::translate("FileSystemObject", "File not found: \"%1\": %2"), path, errno);
   if (S_ISDIR(status.st_mode)) {
     logbook::Fail<FileSystemError>(
         QCoreApplication::translate("FileSystemObject", "File not found: \"%1\" is a folder").arg(path));
@@ -62,7 +62,8 @@ void File::SetAttributes(qint16 attributes) {
   const QByteArray name = QFile::encodeName(path_);
   struct stat status {};
   if (::stat(name.constData(), &status) != 0)
-    Fail(QCoreApplication::translate("FileSystemObject", "Cannot reset the attributes of"), path_, errno);
+    Fail(QCoreApplication::translate("FileSystemObject", "Cannot reset the attributes of \"%1\": %2"), path_,
+         errno);
   const mode_t wanted = status.st_mode | S_IRUSR | S_IWUSR;
   if (wanted != status.st_mode && ::chmod(name.constData(), wanted & 07777) != 0) {
     if (errno == EROFS) {
@@ -73,7 +74,8 @@ void File::SetAttributes(qint16 attributes) {
                                 .arg(path_)
                                 .toStdString());
     }
-    Fail(QCoreApplication::translate("FileSystemObject", "Cannot reset the attributes of"), path_, errno);
+    Fail(QCoreApplication::translate("FileSystemObject", "Cannot reset the attributes of \"%1\": %2"), path_,
+         errno);
   }
   ClearDosAttributes(path_);
 }

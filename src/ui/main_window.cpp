@@ -77,6 +77,15 @@ namespace {
 
 QString LogbookPath() { return logbook::LogbookPath(Common::DataFolder, Common::CallSign); }
 
+// In the user's language when there is memory left for it.
+QString OutOfMemoryMessage() {
+  try {
+    return QCoreApplication::translate("frmMain", "The run ended: the computer ran out of memory");
+  } catch (const std::bad_alloc&) {
+    return QStringLiteral("The run ended: the computer ran out of memory");
+  }
+}
+
 }  // namespace
 
 frmMain::frmMain(Platform platform) : platform_(std::move(platform)) {
@@ -97,7 +106,7 @@ int frmMain::DeliverLoad() {
     Load();
     return ExitStatus(0);
   } catch (const std::bad_alloc&) {
-    failure = QStringLiteral("The run ended: the computer ran out of memory");
+    failure = OutOfMemoryMessage();
   } catch (const std::exception& error) {
     failure = QString::fromUtf8(error.what());
   } catch (...) {

@@ -12,7 +12,7 @@ namespace ui {
 
 std::optional<QString> QtPasswordPrompt::Ask(const QString& logbook_path, Why why) {
   QInputDialog dialog(owner_);
-  dialog.setWindowTitle(QString::fromLatin1(kPasswordPromptTitle));
+  dialog.setWindowTitle(QCoreApplication::translate("PasswordPrompt", kPasswordPromptTitle));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setTextEchoMode(QLineEdit::Password);
   QString label =

@@ -3,13 +3,15 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 class QWidget;
 
 namespace ui {
 
-inline constexpr char kPasswordPromptTitle[] = "Database Password";
+// Translated in the context "PasswordPrompt".
+inline constexpr char kPasswordPromptTitle[] = QT_TRANSLATE_NOOP("PasswordPrompt", "Database Password");
 
 class PasswordPrompt {
  public:

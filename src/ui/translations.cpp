@@ -1,7 +1,8 @@
 // Qt's catalogues live where Qt was installed (Debian: qt6-translations-l10n in
 // /usr/share/qt6/translations); qtbase holds every text of the widgets the
 // program uses. The program's own catalogues, varlo-pemdu_<language>.qm, are
-// looked for in share/varlo-pemdu/translations beside the installed program.
+// built into it (the resource :/i18n), so a build tree finds them as the
+// installed program does.
 #include "ui/translations.h"
 
 #include <QCoreApplication>
@@ -11,14 +12,12 @@
 namespace ui {
 
 Translations::Translations(const QLocale& locale) {
-  const QString own_folder =
-      QCoreApplication::applicationDirPath() + QStringLiteral("/../share/varlo-pemdu/translations");
   const struct {
     const char* name;
     QString folder;
   } catalogues[] = {
       {"qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
-      {"varlo-pemdu", own_folder},
+      {"varlo-pemdu", QStringLiteral(":/i18n")},
   };
   for (const auto& catalogue : catalogues) {
     auto translator = std::make_unique<QTranslator>();

@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>The logbook&apos;s call sign, where the extract file is written and how far the sweep has come</source>
+        <translation>El indicativo del libro de guardia, dónde se escribe el archivo de extracto y cuánto ha avanzado el recorrido</translation>
+    </message>
+    <message>
+        <source>Call sign, taken from the logbook&apos;s file name</source>
+        <translation>Indicativo, tomado del nombre de archivo del libro de guardia</translation>
+    </message>
+    <message>
+        <source>Heading of the extract file&apos;s path, which follows</source>
+        <translation>Encabezado de la ruta del archivo de extracto, que sigue a continuación</translation>
+    </message>
+    <message>
+        <source>Full path of the extract file that the sweep writes</source>
+        <translation>Ruta completa del archivo de extracto que escribe el recorrido</translation>
+    </message>
+    <message>
+        <source>Version of the program</source>
+        <translation>Versión del programa</translation>
+    </message>
+    <message>
+        <source>Sign-off of the program&apos;s author</source>
+        <translation>Firma del autor del programa</translation>
+    </message>
+    <message>
+        <source>Counties swept of the county IDs 1 to 3077</source>
+        <translation>Condados recorridos de los identificadores de condado 1 a 3077</translation>
+    </message>
+    <message>
+        <source>Extract file</source>
+        <translation>Archivo de extracto</translation>
+    </message>
+    <message>
+        <source>%1 counties swept; the extract file is %2</source>
+        <translation>%1 condados recorridos; el archivo de extracto es %2</translation>
+    </message>
+</context>
+<context>
+    <name>CallSign</name>
+    <message>
+        <source>Overflow while taking the call sign from the file name &quot;%1&quot;</source>
+        <translation>Desbordamiento al tomar el indicativo del nombre de archivo «%1»</translation>
+    </message>
+    <message>
+        <source>Overflow: the file name &quot;%1&quot; is longer than 32767 characters</source>
+        <translation>Desbordamiento: el nombre de archivo «%1» tiene más de 32767 caracteres</translation>
+    </message>
+    <message>
+        <source>Cannot take the call sign from the file name &quot;%1&quot;: it has no &quot;.&quot; after its last space (call-sign length %2)</source>
+        <translation>No se puede tomar el indicativo del nombre de archivo «%1»: no tiene ningún «.» después de su último espacio (longitud del indicativo %2)</translation>
+    </message>
+</context>
+<context>
+    <name>CommonDialog</name>
+    <message>
+        <source>The file-open dialog was cancelled</source>
+        <translation>Se canceló el cuadro de diálogo para abrir archivos</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemObject</name>
+    <message>
+        <source>File not found: &quot;%1&quot; is a folder</source>
+        <translation>Archivo no encontrado: «%1» es una carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot set the attributes %1 of &quot;%2&quot;: only normal (0) is supported</source>
+        <translation>No se pueden establecer los atributos %1 de «%2»: solo se admite «normal» (0)</translation>
+    </message>
+    <message>
+        <source>Cannot reset the attributes of &quot;%1&quot;: it is on a read-only file system; copy the logbook to a folder you can write to</source>
+        <translation>No se pueden restablecer los atributos de «%1»: está en un sistema de archivos de solo lectura; copie el libro de guardia a una carpeta en la que pueda escribir</translation>
+    </message>
+    <message>
+        <source>File not found: &quot;%1&quot;: %2</source>
+        <translation>Archivo no encontrado: «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot reset the attributes of &quot;%1&quot;: %2</source>
+        <translation>No se pueden restablecer los atributos de «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Database password of the logbook
+%1:</source>
+        <translation>Contraseña de la base de datos del libro de guardia
+%1:</translation>
+    </message>
+    <message>
+        <source>The stored password was refused; type the logbook&apos;s password</source>
+        <translation>Se rechazó la contraseña guardada; escriba la contraseña del libro de guardia</translation>
+    </message>
+    <message>
+        <source>Database Password</source>
+        <translation>Contraseña de la base de datos</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>The run ended: the computer ran out of memory</source>
+        <translation>La ejecución terminó: el equipo se quedó sin memoria</translation>
+    </message>
+    <message>
+        <source>The run ended with an unknown failure</source>
+        <translation>La ejecución terminó con un error desconocido</translation>
+    </message>
+    <message>
+        <source>No database password was given, so the logbook &quot;%1&quot; was not opened</source>
+        <translation>No se indicó ninguna contraseña de base de datos, así que no se abrió el libro de guardia «%1»</translation>
+    </message>
+</context>
+</TS>

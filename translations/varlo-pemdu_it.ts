@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>The logbook&apos;s call sign, where the extract file is written and how far the sweep has come</source>
+        <translation>Il nominativo del registro di stazione, dove viene scritto il file di estratto e a che punto è la scansione</translation>
+    </message>
+    <message>
+        <source>Call sign, taken from the logbook&apos;s file name</source>
+        <translation>Nominativo, ricavato dal nome del file del registro di stazione</translation>
+    </message>
+    <message>
+        <source>Heading of the extract file&apos;s path, which follows</source>
+        <translation>Intestazione del percorso del file di estratto, che segue</translation>
+    </message>
+    <message>
+        <source>Full path of the extract file that the sweep writes</source>
+        <translation>Percorso completo del file di estratto scritto dalla scansione</translation>
+    </message>
+    <message>
+        <source>Version of the program</source>
+        <translation>Versione del programma</translation>
+    </message>
+    <message>
+        <source>Sign-off of the program&apos;s author</source>
+        <translation>Firma dell&apos;autore del programma</translation>
+    </message>
+    <message>
+        <source>Counties swept of the county IDs 1 to 3077</source>
+        <translation>Contee scansionate tra gli ID di contea da 1 a 3077</translation>
+    </message>
+    <message>
+        <source>Extract file</source>
+        <translation>File di estratto</translation>
+    </message>
+    <message>
+        <source>%1 counties swept; the extract file is %2</source>
+        <translation>%1 contee scansionate; il file di estratto è %2</translation>
+    </message>
+</context>
+<context>
+    <name>CallSign</name>
+    <message>
+        <source>Overflow while taking the call sign from the file name &quot;%1&quot;</source>
+        <translation>Overflow nel ricavare il nominativo dal nome del file «%1»</translation>
+    </message>
+    <message>
+        <source>Overflow: the file name &quot;%1&quot; is longer than 32767 characters</source>
+        <translation>Overflow: il nome del file «%1» supera i 32767 caratteri</translation>
+    </message>
+    <message>
+        <source>Cannot take the call sign from the file name &quot;%1&quot;: it has no &quot;.&quot; after its last space (call-sign length %2)</source>
+        <translation>Impossibile ricavare il nominativo dal nome del file «%1»: non ha alcun «.» dopo l&apos;ultimo spazio (lunghezza del nominativo %2)</translation>
+    </message>
+</context>
+<context>
+    <name>CommonDialog</name>
+    <message>
+        <source>The file-open dialog was cancelled</source>
+        <translation>La finestra di apertura del file è stata annullata</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemObject</name>
+    <message>
+        <source>File not found: &quot;%1&quot; is a folder</source>
+        <translation>File non trovato: «%1» è una cartella</translation>
+    </message>
+    <message>
+        <source>Cannot set the attributes %1 of &quot;%2&quot;: only normal (0) is supported</source>
+        <translation>Impossibile impostare gli attributi %1 di «%2»: è supportato solo «normale» (0)</translation>
+    </message>
+    <message>
+        <source>Cannot reset the attributes of &quot;%1&quot;: it is on a read-only file system; copy the logbook to a folder you can write to</source>
+        <translation>Impossibile reimpostare gli attributi di «%1»: si trova su un file system di sola lettura; copiare il registro di stazione in una cartella in cui si può scrivere</translation>
+    </message>
+    <message>
+        <source>File not found: &quot;%1&quot;: %2</source>
+        <translation>File non trovato: «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot reset the attributes of &quot;%1&quot;: %2</source>
+        <translation>Impossibile reimpostare gli attributi di «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Database password of the logbook
+%1:</source>
+        <translation>Password del database del registro di stazione
+%1:</translation>
+    </message>
+    <message>
+        <source>The stored password was refused; type the logbook&apos;s password</source>
+        <translation>La password memorizzata è stata rifiutata; digitare la password del registro di stazione</translation>
+    </message>
+    <message>
+        <source>Database Password</source>
+        <translation>Password del database</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>The run ended: the computer ran out of memory</source>
+        <translation>L&apos;esecuzione è terminata: il computer ha esaurito la memoria</translation>
+    </message>
+    <message>
+        <source>The run ended with an unknown failure</source>
+        <translation>L&apos;esecuzione è terminata con un errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>No database password was given, so the logbook &quot;%1&quot; was not opened</source>
+        <translation>Non è stata fornita alcuna password del database, quindi il registro di stazione «%1» non è stato aperto</translation>
+    </message>
+</context>
+</TS>
