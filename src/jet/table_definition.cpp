@@ -53,6 +53,133 @@ std::size_t skip_name(const CheckedBytes& bytes, std::size_t& offset) {
   return length / 2;
 }
 
+std::string column_text(const ColumnDefinition& column) {
+  return "column " + std::to_string(column.number) + " ('" + to_utf8(column.name) + "')";
+}
+
+// The length a column of `type` has, or nullopt for a type of several lengths.
+std::optional<std::uint16_t> fixed_length(ColumnType type) {
+  switch (type) {
+    case ColumnType::Byte:
+      return 1;
+    case ColumnType::Integer:
+      return 2;
+    case ColumnType::LongInteger:
+    case ColumnType::Single:
+      return 4;
+    case ColumnType::Currency:
+    case ColumnType::Double:
+    case ColumnType::DateTime:
+      return 8;
+    case ColumnType::Guid:
+      return static_cast<std::uint16_t>(guid_value::kSize);
+    case ColumnType::Numeric:
+      return static_cast<std::uint16_t>(decimal_value::kSize);
+    default:
+      return std::nullopt;
+  }
+}
+
+// What is wrong with a column of this type, length and kind, or "".
+std::string column_fault(const ColumnDefinition& column) {
+  const auto length = std::to_string(column.length);
+  switch (column.type) {
+    case ColumnType::Boolean:
+      // Its value is its null-mask bit; Access gives it the length 1.
+      if (!column.is_fixed() || column.length > 1) return "a Yes/No column of length " + length;
+      return {};
+    case ColumnType::Text:
+      // Two bytes a character, 255 at most; fixed-length text exists.
+      if (column.length == 0 || column.length % 2 != 0 || column.length > 510)
+        return "a Text column of length " + length;
+      return {};
+    case ColumnType::Binary:
+      if (column.is_fixed() || column.length > 510) return "a Binary column of length " + length;
+      return {};
+    case ColumnType::Memo:
+    case ColumnType::Ole:
+      // Only the long-value header lies in the row, among the variable columns.
+      if (column.is_fixed() || column.length != 0)
+        return std::string(column.type == ColumnType::Memo ? "a Memo" : "an OLE Object") +
+               " column of length " + length + (column.is_fixed() ? ", fixed" : "");
+      return {};
+    default:
+      break;
+  }
+  const auto wanted = fixed_length(column.type);
+  if (!wanted) return "the unknown column type " + std::to_string(static_cast<int>(column.type));
+  if (!column.is_fixed()) return "a " + std::string(type_name(column.type)) + " column that is not of fixed length";
+  if (column.length != *wanted) return "a " + std::string(type_name(column.type)) + " column of length " + length;
+  return {};
+}
+
+// Checks what the definition says of its columns and indexes against each
+// other (see read_table_definition); `bytes` name the place in messages.
+void check_definition(const CheckedBytes& bytes, TableDefinition& definition) {
+  const auto fail = [&](const std::string& what) {
+    bytes.fail("table '" + to_utf8(definition.name) + "': " + what);
+  };
+  const auto& columns = definition.columns;  // sorted by number
+  if (columns.size() > definition.max_column_count) {
+    fail("it lists " + std::to_string(columns.size()) + " columns, more than its column count of " +
+         std::to_string(definition.max_column_count));
+  }
+  std::vector<const ColumnDefinition*> fixed;
+  std::vector<bool> var_place_taken(definition.var_column_count, false);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const ColumnDefinition& column = columns[i];
+    if (const std::string fault = column_fault(column); !fault.empty()) fail(column_text(column) + " is " + fault);
+    if (column.number >= definition.max_column_count) {
+      fail(column_text(column) + " lies beyond the table's column count of " +
+           std::to_string(definition.max_column_count));
+    }
+    if (i > 0 && columns[i - 1].number == column.number)
+      fail(column_text(columns[i - 1]) + " and '" + to_utf8(column.name) + "' share their column number");
+    if (column.is_fixed()) {
+      if (column.type != ColumnType::Boolean) fixed.push_back(&column);
+      continue;
+    }
+    if (column.var_index >= definition.var_column_count) {
+      fail(column_text(column) + " takes place " + std::to_string(column.var_index) +
+           " among the variable columns, of which the table has " +
+           std::to_string(definition.var_column_count));
+    }
+    if (var_place_taken[column.var_index])
+      fail(column_text(column) + " takes a place among the variable columns that another column has");
+    var_place_taken[column.var_index] = true;
+  }
+  std::sort(fixed.begin(), fixed.end(), [](const ColumnDefinition* a, const ColumnDefinition* b) {
+    return a->fixed_offset < b->fixed_offset;
+  });
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < fixed.size(); ++i) {
+    const ColumnDefinition& column = *fixed[i];
+    if (i > 0 && column.fixed_offset < end) {
+      fail(column_text(*fixed[i - 1]) + " and " + column_text(column) +
+           " share bytes of the fixed area, from offset " + std::to_string(column.fixed_offset));
+    }
+    end = std::max<std::size_t>(end, std::size_t{column.fixed_offset} + column.length);
+  }
+  definition.fixed_area_end = static_cast<std::uint16_t>(end);
+
+  for (std::size_t i = 0; i < definition.real_indexes.size(); ++i) {
+    for (const auto& key : definition.real_indexes[i].columns) {
+      const bool found = std::any_of(columns.begin(), columns.end(),
+                                     [&](const ColumnDefinition& c) { return c.number == key.column_number; });
+      if (!found) {
+        fail("index " + std::to_string(i) + " has a key on column " + std::to_string(key.column_number) +
+             ", which the table does not have");
+      }
+    }
+  }
+  for (const auto& logical : definition.logical_indexes) {
+    if (logical.real_index >= definition.real_indexes.size()) {
+      fail("index '" + to_utf8(logical.name) + "' uses index " + std::to_string(logical.real_index) +
+           ", of which the table has " + std::to_string(definition.real_indexes.size()));
+    }
+  }
+}
+
 std::u16string_view decode_name(const CheckedBytes& bytes, std::size_t& offset, char16_t*& out) {
   const std::uint16_t length = bytes.u16(offset);
   const std::uint8_t* raw = bytes.raw().data() + offset + 2;
@@ -85,6 +212,7 @@ TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, 
 
   TableDefinition definition;
   definition.page = page;
+  definition.max_column_count = bytes.u16(tdef::kMaxColumnCount);
   definition.var_column_count = bytes.u16(tdef::kVarColumnCount);
   const std::uint16_t column_count = bytes.u16(tdef::kColumnCount);
   const std::uint32_t logical_count = bytes.u32(tdef::kLogicalIndexCount);
@@ -157,6 +285,7 @@ TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, 
   if (!std::is_sorted(definition.columns.begin(), definition.columns.end(), by_number)) {
     std::stable_sort(definition.columns.begin(), definition.columns.end(), by_number);
   }
+  check_definition(bytes, definition);
   return definition;
 }
 

@@ -79,11 +79,16 @@ struct RowPointer {
 struct TableDefinition {
   std::u16string_view name;
   std::uint32_t page = 0;
+  // Both counts include the columns deleted since the table was made, whose
+  // numbers and variable-offset places stay taken.
+  std::uint16_t max_column_count = 0;
   std::uint16_t var_column_count = 0;
   std::vector<ColumnDefinition> columns;  // in column-number order
   std::vector<RealIndex> real_indexes;
   std::vector<LogicalIndex> logical_indexes;
   RowPointer owned_pages;
+  // The end of the fixed area of a row that holds every column.
+  std::uint16_t fixed_area_end = 0;
   // Holds the characters of every name above; copies share it.
   std::shared_ptr<const char16_t[]> names;
 
@@ -91,8 +96,19 @@ struct TableDefinition {
   const ColumnDefinition* find_column(std::u16string_view column_name) const;
 };
 
+// Whether no column was ever deleted: then every row's layout follows from the
+// definition alone (see RowView).
+inline bool has_every_column(const TableDefinition& table) {
+  return table.max_column_count == table.columns.size();
+}
+
 // Reads the definition on `page` (a table-definition page) and its continuations.
-// `name` is used in error messages and kept (copied) in the result.
+// `name` is used in error messages and kept (copied) in the result. Throws a
+// "Damaged database" error for a definition no Jet table can have: columns of an
+// unknown type, of a length or kind (fixed or variable) their type cannot have,
+// sharing a number, a place among the variable columns or bytes of the fixed
+// area, or numbered beyond the table's count; an index on a column the table
+// lacks.
 TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, std::u16string_view name);
 
 }  // namespace jet
