@@ -180,6 +180,25 @@ TEST_F(DamagedStructure, DisagreeingStructureIsRefusedNamingPageAndTable) {
        [&](Bytes& b, const Layout& l) { b[entry(b, l, kDate) + 15] &= ~1; }, kScan, "not of fixed length"},
       {"a Memo column of fixed length", [&](Bytes& b, const Layout& l) { b[entry(b, l, kNotes) + 15] |= 1; },
        kScan, "Memo column of length 0, fixed"},
+      // A row against the definition and its own length.
+      {"a row holding more columns than its table",
+       [](Bytes& b, const Layout& l) { put_u16(b, l.row_start(b, 5), 12); }, lookup(6), "more than the table's 4"},
+      {"a row whose variable data starts inside its fixed area",
+       [](Bytes& b, const Layout& l) { put_u16(b, l.var_offset(b, 5, 0), 6); }, lookup(6),
+       "where its fixed area ends at 14"},
+      {"a row whose variable data ends past its offset table",
+       [](Bytes& b, const Layout& l) { put_u16(b, l.var_offset(b, 5, 2), get_u16(b, l.var_offset(b, 5, 2)) + 4); },
+       lookup(6), "past the offset table"},
+      {"a row whose variable offsets run backwards",
+       [](Bytes& b, const Layout& l) { put_u16(b, l.var_offset(b, 5, 1), 13); }, lookup(6), "out of order"},
+      {"a row whose null mask says a column holding bytes is Null",
+       [](Bytes& b, const Layout& l) { b[l.row_end(b, 5) - 1] &= ~(1 << kCall); }, lookup(6),
+       "column 'Call', which its null mask says is Null"},
+      {"a row whose null mask marks columns it does not have",
+       [](Bytes& b, const Layout& l) { b[l.row_end(b, 5) - 1] |= 0x80; }, lookup(6), "beyond its 4"},
+      {"a row that starts two bytes late",
+       [](Bytes& b, const Layout& l) { put_u16(b, l.data_page + 0x0E + 2 * 5, get_u16(b, l.data_page + 0x0E + 2 * 5) + 2); },
+       lookup(6), "a row of table 'Contacts'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
