@@ -140,12 +140,16 @@ std::optional<LocatedRow> next_scanned_row(const Cursor::Run& run, Cursor::Posit
   }
 }
 
+[[noreturn]] void fail_entry(const Cursor::Run& run, const IndexedRow& found, const std::string& what);
+
 // The next row the lookup found, or nullopt past the last.
 std::optional<LocatedRow> next_found_row(const Cursor::Run& run, Cursor::Position& at) {
   while (at.next_page < run.found.size()) {
     const IndexedRow& found = run.found[at.next_page++];
     auto located = locate_row(*run.file, found.page, found.row);
-    if (!located) continue;  // an entry left behind by a deleted row
+    // Jet takes a row's index entries away with the row: an entry that
+    // leads to a deleted row or an empty slot is damage, not a row to pass over.
+    if (!located) fail_entry(run, found, "which is marked deleted or empty");
     if (located->page.bytes().u32(format::data_page::kOwner) != run.table.page) {
       run.file->fail("an index of table '" + to_utf8(run.table.name) + "' points at page " +
                      std::to_string(located->page.number()) + ", which belongs to another table");
@@ -155,6 +159,17 @@ std::optional<LocatedRow> next_found_row(const Cursor::Run& run, Cursor::Positio
   return std::nullopt;
 }
 
+// Throws: the lookup's entry `found` leads to a row that `what` says is not
+// the entry's.
+[[noreturn]] void fail_entry(const Cursor::Run& run, const IndexedRow& found, const std::string& what) {
+  const std::string column = "[" + to_utf8(run.targets[run.lookup_target].column->name) + "]";
+  run.file->read(found.leaf)
+      .bytes()
+      .fail("index '" + to_utf8(run.plan->lookup->name) + "' of table '" + to_utf8(run.table.name) +
+            "' leads from its entry for " + column + " = " + to_utf8(run.lookup_text) + " to row " +
+            std::to_string(found.row) + " of page " + std::to_string(found.page) + ", " + what);
+}
+
 // A row the lookup found by the entry `found` must hold the key it was found
 // by: an entry whose row pointer or key was damaged would otherwise only lose
 // the row, silently.
@@ -162,13 +177,7 @@ void check_found_key(const Cursor::Run& run, const IndexedRow& found, const RowV
                      LongValueBudget& budget) {
   const Target& key = run.targets[run.lookup_target];
   if (matches(key, read_value(*run.file, run.table, *key.column, row, budget))) return;
-  const std::string column = "[" + to_utf8(key.column->name) + "]";
-  run.file->read(found.leaf)
-      .bytes()
-      .fail("index '" + to_utf8(run.plan->lookup->name) + "' of table '" + to_utf8(run.table.name) +
-            "' leads from its entry for " + column + " = " + to_utf8(run.lookup_text) + " to row " +
-            std::to_string(found.row) + " of page " + std::to_string(found.page) + ", which holds another " +
-            column);
+  fail_entry(run, found, "which holds another [" + to_utf8(key.column->name) + "]");
 }
 
 // `checked` is a condition the row is known to meet (or none: targets.size()).

@@ -199,6 +199,10 @@ TEST_F(DamagedStructure, DisagreeingStructureIsRefusedNamingPageAndTable) {
       {"a row that starts two bytes late",
        [](Bytes& b, const Layout& l) { put_u16(b, l.data_page + 0x0E + 2 * 5, get_u16(b, l.data_page + 0x0E + 2 * 5) + 2); },
        lookup(6), "a row of table 'Contacts'"},
+      // An index entry against its row.
+      {"an index entry leading to a deleted row",
+       [](Bytes& b, const Layout& l) { b[l.data_page + 0x0E + 2 * 5 + 1] |= static_cast<char>(0x80); }, lookup(6),
+       "marked deleted"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
