@@ -203,6 +203,18 @@ TEST_F(DamagedStructure, DisagreeingStructureIsRefusedNamingPageAndTable) {
       {"an index entry leading to a deleted row",
        [](Bytes& b, const Layout& l) { b[l.data_page + 0x0E + 2 * 5 + 1] |= static_cast<char>(0x80); }, lookup(6),
        "marked deleted"},
+      // A long value's length against the bytes it stores.
+      {"an inline note shorter than its field",
+       [](Bytes& b, const Layout& l) { put_u24(b, l.note(b, 0), 1); }, lookup(1), "has the length 1"},
+      {"a note in one long-value row with a length its row does not hold",
+       [](Bytes& b, const Layout& l) { put_u24(b, l.note(b, 1), 299); }, lookup(2), "holds 302 bytes"},
+      {"a chained note longer than its chain",
+       [](Bytes& b, const Layout& l) { put_u24(b, l.note(b, 2), 18100); }, lookup(3), "before its length of 18100"},
+      {"a chained note shorter than its chain",
+       [](Bytes& b, const Layout& l) { put_u24(b, l.note(b, 2), 8000); }, lookup(3), "more than its length of 8000"},
+      {"a note pointing at a row of a data page",
+       [](Bytes& b, const Layout& l) { put_u32(b, l.note(b, 1) + 4, l.data_page_number << 8 | 7); }, lookup(2),
+       "is not on a long-value page"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
