@@ -133,9 +133,10 @@ void ExtractFile::OpenTemporary(bool target_exists) {
   }
   if ((error == EACCES || error == EPERM) && target_exists && ::access(target_.c_str(), W_OK) == 0) {
     // The folder takes no new file, but the earlier extract can be written: it
-    // is emptied and written in place, as opening it for output does. A FIFO
-    // put there meanwhile is not waited for, and refused.
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
+    // is opened now, so that a refusal shows before the sweep, and left as it
+    // is until the new extract is whole. A FIFO put there meanwhile is not
+    // waited for, and refused.
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) Fail("open", errno);
     struct stat status {};
     if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -170,7 +171,7 @@ void ExtractFile::PrintJoined(std::initializer_list<QStringView> fields) {
   if (closed_) throw ExtractFileError("The extract file \"" + path_.toStdString() + "\" is already closed");
   AppendWindows1252Joined(pending_, fields, ',');
   pending_ += "\r\n";
-  if (pending_.size() >= kFlushSize) Flush();
+  if (how_ != How::InPlace && pending_.size() >= kFlushSize) Flush();
 }
 
 void ExtractFile::Flush() {
@@ -200,15 +201,40 @@ void ExtractFile::NameUnnamedFile() {
   Fail("write", error);
 }
 
+// The whole extract over the earlier one, which is cut to its length. The
+// blocks are reserved first where the file system can, so that a full disk is
+// found before the earlier extract is touched.
+void ExtractFile::WriteOverInPlace() {
+  const auto size = static_cast<off_t>(pending_.size());
+  if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
+    Fail("write to", errno);
+  }
+  int error = 0;
+  if (!WriteAll(fd_, pending_.constData(), static_cast<std::size_t>(pending_.size()), error)) {
+    Fail("write to", error);
+  }
+  pending_.clear();
+  if (::ftruncate(fd_, size) != 0) Fail("write to", errno);
+  if (::fsync(fd_) != 0 && errno != EINVAL) Fail("write", errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) Fail("write", errno);
+}
+
 void ExtractFile::Close() {
   if (closed_) return;
+  if (how_ == How::InPlace) {
+    WriteOverInPlace();
+    closed_ = true;
+    return;
+  }
   Flush();
   if (::fsync(fd_) != 0 && errno != EINVAL) Fail("write", errno);
   if (how_ == How::Unnamed) NameUnnamedFile();
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0 && errno != EINTR) Fail("write", errno);
-  if (how_ != How::InPlace && ::rename(named_.c_str(), target_.c_str()) != 0) Fail("write", errno);
+  if (::rename(named_.c_str(), target_.c_str()) != 0) Fail("write", errno);
   named_.clear();
   ForgetTemporaryFile();
   closed_ = true;

@@ -11,8 +11,10 @@
 // link is followed to the file it leads to, as the shell's ">" would, and the
 // link stays. The new file keeps an earlier extract's permission bits (and, where
 // the system allows it, its owner). When the folder takes no new file but the
-// earlier extract can be written, the extract is written in place, so only then
-// can a failed run leave a partial extract.
+// earlier extract can be written, the new extract is held in memory (a few
+// hundred kB at most) and written over the earlier one at Close(), so a failed
+// or stopped run leaves that as it was too; only a failure of that last write
+// can leave it part old, part new.
 #pragma once
 
 #include <QByteArray>
@@ -41,14 +43,15 @@ class ExtractFile {
   // Writes everything out and renames the file onto its path.
   void Close();
 
-  // True when the folder took no temporary file and the earlier extract is being
-  // written in place.
+  // True when the folder took no temporary file: the lines wait in memory, and
+  // Close() writes them over the earlier extract.
   bool WritesInPlace() const { return how_ == How::InPlace; }
 
  private:
   enum class How { Unnamed, Named, InPlace };
   [[noreturn]] void Fail(const char* what, int error) const;
   void Flush();
+  void WriteOverInPlace();
   void OpenTemporary(bool target_exists);
   void NameUnnamedFile();
   void Discard() noexcept;

@@ -1,7 +1,8 @@
 // What the extract's path may lead to, and what the new file keeps of an earlier
 // one: only a regular file (reached through links or not) is written over, its
-// permission bits stay, and a folder that takes no new file gets the extract
-// written in place. Failures of the file system say what they are.
+// permission bits stay, and a folder that takes no new file gets the earlier
+// extract written over once the new one is whole. Failures of the file system
+// say what they are.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -185,20 +186,51 @@ std::string AsAnotherUser(const fs::path& folder, const std::function<std::strin
   return result;
 }
 
-TEST(ExtractTargets, AFolderThatTakesNoNewFileGetsTheExtractWrittenInPlace) {
+// The new extract waits in memory and is written over the earlier one only when
+// it is whole: a run that ends before (a damaged logbook, a closed window, a
+// signal) leaves the earlier one as it was.
+TEST(ExtractTargets, AFolderThatTakesNoNewFileGetsTheEarlierExtractWrittenOverWhenTheNewIsWhole) {
   TempDir dir;
   const fs::path folder = dir / "closed";
   fs::create_directory(folder);
   const fs::path target = folder / "Varlo Pemdu.txt";
-  WriteBytes(target, "an earlier, longer extract\r\n");
+  const std::string earlier = "an earlier, longer extract\r\n";
+  WriteBytes(target, earlier);
   WriteBytes(folder / "locked.txt", "locked\r\n");
   ::chmod(dir.path().c_str(), 0755);
   ::chmod(folder.c_str(), 0555);
   ::chmod(target.c_str(), 0666);
   ::chmod((folder / "locked.txt").c_str(), 0444);
+
+  // Ends without Close, after more lines than are ever held before a write
+  // elsewhere; what the file holds meanwhile is the earlier extract.
+  const auto unfinished = [&] {
+    ExtractFile file(PathText(target));
+    if (!file.WritesInPlace()) return std::string("not written in place");
+    for (int i = 0; i < 2000; ++i) file.PrintLine(QString(100, u'x'));
+    return read_file(target);
+  };
+  EXPECT_EQ(AsAnotherUser(folder, unfinished), earlier);
+  EXPECT_EQ(read_file(target), earlier);
+
+  // Shorter than the earlier one: cut to its own length.
   EXPECT_EQ(AsAnotherUser(folder, [&] { return WriteExtract(target); }), "");
   EXPECT_EQ(read_file(target), "CNTY ID\r\n1\r\n");
   EXPECT_EQ(ModeOf(target) & 07777, 0666u);
+  // Longer: whole.
+  EXPECT_EQ(AsAnotherUser(folder,
+                          [&] {
+                            ExtractFile file(PathText(target));
+                            for (int i = 0; i < 2000; ++i) file.PrintLine(QString(100, u'x'));
+                            file.Close();
+                            return std::string();
+                          }),
+            "");
+  EXPECT_EQ(read_file(target), [] {
+    std::string lines;
+    for (int i = 0; i < 2000; ++i) lines += std::string(100, 'x') + "\r\n";
+    return lines;
+  }());
 
   // Neither the folder nor the file can be written: refused, and nothing changes.
   const std::string message = AsAnotherUser(folder, [&] { return WriteExtract(folder / "locked.txt"); });
