@@ -68,8 +68,10 @@ IndexOf::IndexOf(const TableDefinition& table, const RealIndex& index) : table_(
     signature_ = signature_ << 5 | size << 1 | (index.columns[i].ascending ? 1 : 0);
   }
   // Several Nulls may share a key in a unique index, and with more columns a
-  // Null may sit in any of them; only a one-column key is checked.
-  unique_key_ = (index.flags & format::real_index_entry::kFlagUnique) != 0 && column_count_ == 1;
+  // Null may sit in any of them; only a one-column key is checked, and only
+  // where its layout tells where the key ends (a text key's does not).
+  unique_key_ =
+      (index.flags & format::real_index_entry::kFlagUnique) != 0 && column_count_ == 1 && layout_known_;
   static_assert(format::real_index_entry::kKeyColumnCount * 5 + 4 + 2 <= 64);
   signature_ = signature_ << 6 | column_count_ << 2 | (layout_known_ ? 2 : 0) | (unique_key_ ? 1 : 0);
 }

@@ -30,7 +30,7 @@ class IndexOf {
   IndexOf(const TableDefinition& table, const RealIndex& index);
 
   const TableDefinition& table() const { return table_; }
-  // Keys equal in two entries are damage (Nulls aside).
+  // Keys equal in two entries are damage (Nulls aside), for a key of known layout.
   bool unique_key() const { return unique_key_; }
   // The key layout is known when every key column is of a type with a fixed
   // key size: the size of the value after each column's flag byte.
