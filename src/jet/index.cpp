@@ -144,7 +144,7 @@ class LookupPages {
 IndexedRows find_rows(const PageFile& file, const TableDefinition& table, const RealIndex& index,
                       std::span<const std::uint8_t> key_prefix) {
   const IndexOf of(table, index);
-  const SearchKey key(key_prefix);
+  const std::span<const std::uint8_t> key = key_prefix;
   LookupPages pages(file, of);
   // Descend: in each node take the first child whose last entry is not below the
   // key. Past the last entry the tail page follows, or, without one, the last

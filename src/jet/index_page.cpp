@@ -16,36 +16,6 @@ namespace {
 namespace layout = format::index_page;
 using layout::kEntries;
 
-// The first position at which the byte runs differ, or their common length.
-std::size_t mismatch(const std::uint8_t* a, const std::uint8_t* b, std::size_t length) {
-  std::size_t i = 0;
-  for (; i + 8 <= length; i += 8) {
-    std::uint64_t x;
-    std::uint64_t y;
-    std::memcpy(&x, a + i, 8);
-    std::memcpy(&y, b + i, 8);
-    if (x != y) return i + static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
-  }
-  for (; i < length; ++i) {
-    if (a[i] != b[i]) return i;
-  }
-  return i;
-}
-
-// The same for runs of which eight bytes can be read, `b` after `a`: most
-// entries of a number key are shorter, and compare as one word.
-std::size_t short_mismatch(const std::uint8_t* a, const std::uint8_t* b, std::size_t length) {
-  if (length > 8) return mismatch(a, b, length);
-  std::uint64_t x;
-  std::uint64_t y;
-  std::memcpy(&x, a, 8);
-  std::memcpy(&y, b, 8);
-  std::uint64_t differ = x ^ y;  // byte i of the runs in byte i of the words
-  static_assert(std::endian::native == std::endian::little);
-  if (length < 8) differ &= (std::uint64_t{1} << (8 * length)) - 1;
-  return differ == 0 ? length : static_cast<std::size_t>(std::countr_zero(differ)) / 8;
-}
-
 std::string hex(std::uint8_t byte) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
@@ -108,14 +78,8 @@ int compare(const EntryBytes& a, const EntryBytes& b) {
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-SearchKey::SearchKey(std::span<const std::uint8_t> key_bytes) : bytes(key_bytes) {
-  const std::size_t size = std::min<std::size_t>(bytes.size(), 8);
-  for (std::size_t i = 0; i < size; ++i) word |= std::uint64_t{bytes[i]} << (56 - 8 * i);
-}
-
-IndexPage::IndexPage(Page page, const IndexOf& of) : page_(std::move(page)) {
-  const CheckedBytes bytes = page_.bytes();
-  raw_ = bytes.raw().data();
+IndexPage::IndexPage(Page page, const IndexOf& of) : page_(std::move(page)), bytes_(page_.bytes()) {
+  const CheckedBytes& bytes = bytes_;
   if (page_.type() != PageType::IndexNode && page_.type() != PageType::IndexLeaf) {
     fail(of,
          "it is not an index page (its page type is " + std::to_string(static_cast<int>(page_.type())) + ")");
@@ -129,7 +93,7 @@ IndexPage::IndexPage(Page page, const IndexOf& of) : page_(std::move(page)) {
   tail_ = bytes.u32(layout::kTailPage);
   prefix_length_ = bytes.u16(layout::kPrefixLength);
   read_bitmap(of);
-  shortest_own_ = check_entries(of);
+  check_entries(of);
 }
 
 void IndexPage::fail(const IndexOf& of, const std::string& what) const {
@@ -141,7 +105,7 @@ void IndexPage::read_bitmap(const IndexOf& of) {
   static_assert(std::endian::native == std::endian::little);
   constexpr std::size_t kBitmapBytes = layout::kEntryBitmapSize;
   std::array<std::uint64_t, (kBitmapBytes + 7) / 8> words{};
-  std::memcpy(words.data(), raw_ + layout::kEntryBitmap, kBitmapBytes);
+  std::memcpy(words.data(), bytes_.sub(layout::kEntryBitmap, kBitmapBytes).raw().data(), kBitmapBytes);
   words[0] &= ~std::uint64_t{1};  // bit 0 marks nothing
   std::size_t data_end = kEntries;
   std::size_t marks = 0;
@@ -155,7 +119,7 @@ void IndexPage::read_bitmap(const IndexOf& of) {
   }
   // The free space is counted separately from the bitmap; a bit lost or added
   // at the end shows as a disagreement.
-  const std::size_t free_space = page_.bytes().u16(format::any_page::kFreeSpace);
+  const std::size_t free_space = bytes_.u16(format::any_page::kFreeSpace);
   if (free_space != kPageSize - data_end) {
     fail(of, "the entry-end bitmap ends the entries at offset " + std::to_string(data_end) +
                  ", but the page's free space of " + std::to_string(free_space) + " bytes ends them at " +
@@ -171,19 +135,18 @@ void IndexPage::read_bitmap(const IndexOf& of) {
           static_cast<std::uint16_t>(kEntries + 64 * w + static_cast<std::size_t>(std::countr_zero(bits)));
     }
   }
-  words_readable_ = !empty() && own_start(last()) + 8 <= kPageSize;
 }
 
-// Checks the key of the entry [start, end) column by column against the index's
-// layout and returns its length; the pointers must fill the rest.
-std::size_t IndexPage::check_key_layout(const IndexOf& of, std::size_t start, std::size_t end) const {
-  const bool first_entry = start == kEntries;
-  const std::size_t shared = first_entry ? 0 : prefix_length_;
-  const std::size_t length = shared + (end - start);
+// The length of the key of an entry of `length` bytes at `start`, the first
+// `shared` of them the shared prefix, by its flag bytes column by column;
+// `flags_end` is set past the last flag byte read.
+std::size_t IndexPage::key_length(const IndexOf& of, std::size_t start, std::size_t shared, std::size_t length,
+                                  std::size_t& flags_end) const {
   std::size_t at = 0;
   for (std::size_t column = 0; column < of.column_count(); ++column) {
     if (at >= length) break;
-    const std::uint8_t flag = at < shared ? raw_[kEntries + at] : raw_[start + at - shared];
+    const std::uint8_t flag = bytes_.u8(at < shared ? kEntries + at : start + at - shared);
+    flags_end = at + 1;
     const bool ascending = of.ascending(column);
     if (flag == (ascending ? format::index_key::kAscending : format::index_key::kDescending)) {
       at += 1 + of.value_size(column);
@@ -194,21 +157,24 @@ std::size_t IndexPage::check_key_layout(const IndexOf& of, std::size_t start, st
                    " where a key column starts");
     }
   }
-  // A leaf entry ends with the row pointer; a node entry with a row pointer and
-  // its child page (our writer repeats the child pages of the levels below).
-  const std::size_t pointers = length - std::min(at, length);
-  const bool fits = is_leaf() ? pointers == layout::kRowPointerSize
-                              : pointers >= layout::kRowPointerSize + layout::kChildPointerSize &&
-                                    pointers % layout::kChildPointerSize == 0;
-  if (at > length || !fits) {
-    fail(of, "the entry at offset " + std::to_string(start) + " is " + std::to_string(length) +
-                 " bytes long, which its key and pointers cannot fill (two entries run together?)");
-  }
   return at;
 }
 
-std::size_t IndexPage::check_entries(const IndexOf& of) const {
-  if (empty()) return 0;
+// A leaf entry ends with the row pointer; a node entry with a row pointer and
+// its child page (our writer repeats the child pages of the levels below).
+void IndexPage::check_pointers(const IndexOf& of, std::size_t start, std::size_t length, std::size_t key) const {
+  const std::size_t pointers = length - std::min(key, length);
+  const bool fits = is_leaf() ? pointers == layout::kRowPointerSize
+                              : pointers >= layout::kRowPointerSize + layout::kChildPointerSize &&
+                                    pointers % layout::kChildPointerSize == 0;
+  if (key > length || !fits) {
+    fail(of, "the entry at offset " + std::to_string(start) + " is " + std::to_string(length) +
+                 " bytes long, which its key and pointers cannot fill (two entries run together?)");
+  }
+}
+
+void IndexPage::check_entries(const IndexOf& of) const {
+  if (empty()) return;
   const std::size_t first_end = end_of(0);
   const std::size_t pointers =
       is_leaf() ? layout::kRowPointerSize : layout::kRowPointerSize + layout::kChildPointerSize;
@@ -222,109 +188,74 @@ std::size_t IndexPage::check_entries(const IndexOf& of) const {
   }
   const bool layout_known = of.layout_known();
   const bool unique_key = of.unique_key();
-  const std::size_t first_key = layout_known ? check_key_layout(of, kEntries, first_end) : 0;
-  // A one-column key of fixed size whose flag byte all entries share: every
-  // entry has the first one's length and key length.
-  const bool uniform = layout_known && of.column_count() == 1 && prefix_length_ > 0;
-  const std::size_t uniform_stored = first_end - kEntries - prefix_length_;
-  const bool null_key = raw_[kEntries] == format::index_key::kNullAscending ||
-                        raw_[kEntries] == format::index_key::kNullDescending;
+  const auto is_null = [](std::uint8_t flag) {
+    return flag == format::index_key::kNullAscending || flag == format::index_key::kNullDescending;
+  };
+  const bool null_prefix = prefix_length_ > 0 && is_null(bytes_.u8(kEntries));
+  std::size_t flags_end = 0;
+  const std::size_t first_key = layout_known ? key_length(of, kEntries, 0, first_end - kEntries, flags_end) : 0;
+  if (layout_known) check_pointers(of, kEntries, first_end - kEntries, first_key);
+  // When the first entry's flag bytes all lie in the shared prefix, so do every
+  // entry's, and every key has the first one's length; an entry of the first
+  // one's length then leaves its pointers the first one's room.
+  const bool key_in_prefix = flags_end <= prefix_length_;
+  const std::size_t first_length = first_end - kEntries;
+  const bool layout_of_first = !layout_known || key_in_prefix;
 
-  // Every entry holds the shared prefix, so entries compare by the bytes after
-  // it: for the first entry those after its prefix, for the others all they store.
-  // The entries the uniform run passed are those of the first entry's length.
-  const std::size_t after_run =
-      uniform ? uniform_run(uniform_stored, uniform_stored - after_ordering,
-                            first_key - std::min(first_key, prefix_length_), unique_key && !null_key)
-              : 1;
-  const std::uint8_t* previous = raw_ + own_start(after_run - 1);
-  std::size_t previous_length = first_end - after_ordering - (kEntries + prefix_length_);
+  // The entries' bytes, all within the page (read_bitmap); every entry holds the
+  // shared prefix, so entries compare by the bytes after it that order them:
+  // for the first entry those after its prefix, for the others all they store
+  // but a node entry's child pointer.
+  const std::span<const std::uint8_t> entries = bytes_.sub(kEntries, ends_.back() - kEntries).raw();
+  const auto ordering = [&](std::size_t start, std::size_t end) {
+    return entries.subspan(start - kEntries, end - std::min(end, after_ordering + start));
+  };
+  std::span<const std::uint8_t> previous = ordering(own_start(0), first_end);
   std::size_t previous_key = first_key;
-  std::size_t fewest = uniform_stored;  // what the first entry and the run store
-  for (std::size_t entry = after_run; entry < count(); ++entry) {
+  for (std::size_t entry = 1; entry < count(); ++entry) {
     const std::size_t start = start_of(entry);
     const std::size_t end = end_of(entry);
-    std::size_t key = first_key;
-    if (!uniform || end - start != uniform_stored) {
-      if (prefix_length_ + (end - start) <= pointers) {
-        fail(of, "the entry at offset " + std::to_string(start) + " is " +
-                     std::to_string(prefix_length_ + (end - start)) + " bytes long, too short for a key");
-      }
-      key = layout_known ? check_key_layout(of, start, end) : 0;
-      if (uniform) {
-        fail(of, "the entry at offset " + std::to_string(start) + " is " +
-                     std::to_string(prefix_length_ + (end - start)) +
-                     " bytes long, unlike the first entry's " +
-                     std::to_string(uniform_stored + prefix_length_) + " (two entries run together?)");
-      }
+    const std::size_t length = prefix_length_ + (end - start);
+    if (length <= pointers) {
+      fail(of, "the entry at offset " + std::to_string(start) + " is " + std::to_string(length) +
+                   " bytes long, too short for a key");
     }
-    const std::uint8_t* current = raw_ + start;
-    const std::size_t length = end - after_ordering - start;
-    const std::size_t common = std::min(previous_length, length);
-    const std::size_t differ = start + 8 <= kPageSize ? short_mismatch(previous, current, common)
-                                                      : mismatch(previous, current, common);
-    if (differ < common ? previous[differ] > current[differ] : previous_length >= length) {
+    std::size_t key = first_key;
+    if (!(layout_of_first && length == first_length) && layout_known) {
+      key = key_in_prefix ? first_key : key_length(of, start, prefix_length_, length, flags_end);
+      check_pointers(of, start, length, key);
+    }
+    const std::span<const std::uint8_t> current = ordering(start, end);
+    const std::size_t common = std::min(previous.size(), current.size());
+    std::size_t differ = 0;
+    while (differ < common && previous[differ] == current[differ]) ++differ;
+    if (differ < common ? previous[differ] > current[differ] : previous.size() >= current.size()) {
       fail(of, "its entries are out of order: the entry at offset " + std::to_string(start) +
                    " is not above the one before it");
     }
     // Equal keys differ only in their row pointers, after the key.
-    if (unique_key && key == previous_key && prefix_length_ + differ >= key) {
-      if (!(prefix_length_ > 0 ? null_key
-                               : current[0] == format::index_key::kNullAscending ||
-                                     current[0] == format::index_key::kNullDescending)) {
-        fail(of, "the entry at offset " + std::to_string(start) +
-                     " holds the same key as the one before it, in a unique index");
-      }
+    if (unique_key && prefix_length_ + differ >= key && key == previous_key &&
+        !(prefix_length_ > 0 ? null_prefix : is_null(current[0]))) {
+      fail(of, "the entry at offset " + std::to_string(start) +
+                   " holds the same key as the one before it, in a unique index");
     }
     previous = current;
-    previous_length = length;
     previous_key = key;
-    fewest = std::min(fewest, end - start);
   }
-  return fewest;
-}
-
-// The entries of a uniform page in one quick pass, as words: each must store
-// `stored` bytes, of which the first `ordering` order it above the entry before
-// (and the first `key` of those hold the key, which `distinct` keys must not
-// repeat). Returns the first entry after those that passed, which the full
-// checks take from there.
-std::size_t IndexPage::uniform_run(std::size_t stored, std::size_t ordering, std::size_t key,
-                                   bool distinct) const {
-  if (ordering == 0 || ordering > 8 || own_start(0) + 8 > kPageSize) return 1;
-  const auto shift = static_cast<unsigned>(64 - 8 * ordering);
-  // The bits of the key's bytes in a word of `ordering` bytes.
-  const std::uint64_t key_bits =
-      key == 0 ? 0 : ~std::uint64_t{0} << (64 - 8 * std::min(key, ordering)) >> shift;
-  const std::uint8_t* raw = raw_;
-  const std::uint16_t* ends = ends_.data();  // ends[entry] is where the entry starts
-  // The entries that start eight bytes or more before the end of the page.
-  std::size_t readable = count();
-  while (readable > 1 && std::size_t{ends[readable - 1]} + 8 > kPageSize) --readable;
-  std::uint64_t previous = index_search::word_at(raw + ends[0]) >> shift;
-  for (std::size_t entry = 1; entry < readable; ++entry) {
-    const std::size_t start = ends[entry];
-    if (ends[entry + 1] - start != stored) return entry;
-    const std::uint64_t current = index_search::word_at(raw + start) >> shift;
-    if (current <= previous || (distinct && ((current ^ previous) & key_bits) == 0)) return entry;
-    previous = current;
-  }
-  return readable;
 }
 
 std::uint32_t IndexPage::trailing_pointer(std::size_t entry) const {
   static_assert(layout::kRowPointerSize == layout::kChildPointerSize);
   constexpr std::size_t kSize = layout::kChildPointerSize;
-  const std::uint8_t* at = raw_ + end_of(entry) - kSize;  // the checks left room for it
-  return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
+  return bytes_.u32_be(end_of(entry) - kSize);
 }
 
 EntryBytes IndexPage::ordering_bytes(std::size_t entry) const {
   const std::size_t start = start_of(entry);
   const std::size_t end = end_of(entry) - (is_leaf() ? 0 : layout::kChildPointerSize);
-  const std::span<const std::uint8_t> raw(raw_, kPageSize);
-  if (entry == 0) return EntryBytes{{}, raw.subspan(start, end - start)};
-  return EntryBytes{raw.subspan(kEntries, prefix_length_), raw.subspan(start, end - start)};
+  const std::span<const std::uint8_t> own = bytes_.sub(start, end - start).raw();
+  if (entry == 0) return EntryBytes{{}, own};
+  return EntryBytes{bytes_.sub(kEntries, prefix_length_).raw(), own};
 }
 
 }  // namespace jet

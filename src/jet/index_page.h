@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -67,15 +66,6 @@ struct EntryBytes {
 // The order of two entries' bytes, as unsigned bytes: <0, 0, >0.
 int compare(const EntryBytes& a, const EntryBytes& b);
 
-// The key prefix a lookup searches for, and its first eight bytes as the top
-// bytes of a big-endian word (zeros after a shorter key), read once for all
-// the pages of the lookup.
-struct SearchKey {
-  explicit SearchKey(std::span<const std::uint8_t> key_bytes);
-  std::span<const std::uint8_t> bytes;
-  std::uint64_t word = 0;
-};
-
 class IndexPage {
  public:
   // Throws a "Damaged database" error naming the page, the index and its table
@@ -100,8 +90,8 @@ class IndexPage {
 
   // Compares the leading bytes of entry `entry` with the key prefix.
   int compare(std::size_t entry, std::span<const std::uint8_t> key) const;
-  // The first entry not below the key, or count().
-  std::size_t lower_bound(const SearchKey& key) const;
+  // The first entry not below the key prefix, or count().
+  std::size_t lower_bound(std::span<const std::uint8_t> key) const;
   // The pointer in the entry's last four bytes, big-endian: a node entry's
   // child, a leaf entry's row pointer.
   std::uint32_t trailing_pointer(std::size_t entry) const;
@@ -117,10 +107,10 @@ class IndexPage {
 
  private:
   void read_bitmap(const IndexOf& of);
-  // Returns the fewest bytes an entry stores after the shared prefix.
-  std::size_t check_entries(const IndexOf& of) const;
-  std::size_t check_key_layout(const IndexOf& of, std::size_t start, std::size_t end) const;
-  std::size_t uniform_run(std::size_t stored, std::size_t ordering, std::size_t key, bool distinct) const;
+  void check_entries(const IndexOf& of) const;
+  std::size_t key_length(const IndexOf& of, std::size_t start, std::size_t shared, std::size_t length,
+                         std::size_t& flags_end) const;
+  void check_pointers(const IndexOf& of, std::size_t start, std::size_t length, std::size_t key) const;
   // Where the entry's bytes begin, and where those after the shared prefix do.
   std::size_t start_of(std::size_t entry) const {
     return entry == 0 ? format::index_page::kEntries : ends_[entry];
@@ -130,7 +120,7 @@ class IndexPage {
   int compare_own(std::size_t entry, std::span<const std::uint8_t> rest) const;
 
   Page page_;
-  const std::uint8_t* raw_ = nullptr;
+  CheckedBytes bytes_;  // the page's, through which every read goes
   std::size_t prefix_length_ = 0;
   bool leaf_ = false;
   std::uint32_t previous_ = 0;
@@ -139,29 +129,18 @@ class IndexPage {
   // Where the first entry's bytes after the shared prefix begin, then the end
   // of each entry, where the next begins.
   std::vector<std::uint16_t> ends_;
-  // The fewest bytes an entry stores after the shared prefix.
-  std::size_t shortest_own_ = 0;
-  // Whether eight bytes can be read where any entry's own bytes begin.
-  bool words_readable_ = false;
 };
 
 // The search runs at every lookup: defined here to be inlined.
 
 namespace index_search {
 // memcmp's order, without a call for the few bytes of a number key.
-inline int compare_bytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
-  if (n > 16) return std::memcmp(a, b, n);
-  for (std::size_t i = 0; i < n; ++i) {
+inline int compare_bytes(std::span<const std::uint8_t> a, const std::uint8_t* b) {
+  if (a.size() > 16) return std::memcmp(a.data(), b, a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
   }
   return 0;
-}
-// Eight bytes as a big-endian word.
-inline std::uint64_t word_at(const std::uint8_t* bytes) {
-  std::uint64_t word;
-  std::memcpy(&word, bytes, 8);
-  static_assert(std::endian::native == std::endian::little);
-  return __builtin_bswap64(word);
 }
 }  // namespace index_search
 
@@ -170,56 +149,24 @@ inline std::uint64_t word_at(const std::uint8_t* bytes) {
 inline int IndexPage::compare_own(std::size_t entry, std::span<const std::uint8_t> rest) const {
   const std::size_t start = own_start(entry);
   const std::size_t n = std::min(end_of(entry) - start, rest.size());
-  if (const int c = index_search::compare_bytes(raw_ + start, rest.data(), n); c != 0) return c;
+  if (const int c = index_search::compare_bytes(bytes_.sub(start, n).raw(), rest.data()); c != 0) return c;
   return n < rest.size() ? -1 : 0;
 }
 
 inline int IndexPage::compare(std::size_t entry, std::span<const std::uint8_t> key) const {
   const std::size_t n = std::min(prefix_length_, key.size());
-  const std::uint8_t* prefix = raw_ + format::index_page::kEntries;
-  if (const int c = index_search::compare_bytes(prefix, key.data(), n); c != 0) return c;
+  const CheckedBytes prefix = bytes_.sub(format::index_page::kEntries, n);
+  if (const int c = index_search::compare_bytes(prefix.raw(), key.data()); c != 0) return c;
   if (n == key.size()) return 0;
   return compare_own(entry, key.subspan(n));
 }
 
-inline std::size_t IndexPage::lower_bound(const SearchKey& search) const {
-  const std::span<const std::uint8_t> key = search.bytes;
+inline std::size_t IndexPage::lower_bound(std::span<const std::uint8_t> key) const {
+  // Every entry starts with the shared prefix: a key below it is below all of
+  // them, a key above it above all of them.
   const std::size_t n = std::min(prefix_length_, key.size());
-  if (key.size() <= 8 && key.size() - n <= shortest_own_ && words_readable_) {
-    // A short key, no longer after the prefix than any entry: the prefix, then
-    // each entry, compares with the key by the top bytes of a word.
-    static_assert(format::index_page::kEntries + 8 <= kPageSize);
-    if (n > 0) {
-      const auto prefix_shift = static_cast<unsigned>(64 - 8 * n);
-      const std::uint64_t prefix = index_search::word_at(raw_ + format::index_page::kEntries) >> prefix_shift;
-      const std::uint64_t wanted = search.word >> prefix_shift;
-      // Every entry is above a key below the prefix, below a key above it.
-      if (prefix != wanted) return prefix > wanted ? 0 : count();
-      if (n == key.size()) return 0;
-    }
-    const auto shift = static_cast<unsigned>(64 - 8 * (key.size() - n));
-    const std::uint64_t wanted = search.word << (8 * n) >> shift;
-    // Branch-free: the first entry not below the key lies in [base, base + length].
-    const std::uint8_t* raw = raw_;
-    const std::uint16_t* own = ends_.data();
-    const auto below = [&](std::size_t entry) {
-      return index_search::word_at(raw + own[entry]) >> shift < wanted;
-    };
-    if (empty()) return 0;
-    std::size_t base = 0;
-    for (std::size_t length = count(); length > 1;) {
-      const std::size_t half = length / 2;
-      // A kept page is seldom in the cache: both entries the next step may
-      // probe are fetched while this one is compared.
-      __builtin_prefetch(own + base + half / 2);
-      __builtin_prefetch(own + base + half + half / 2);
-      base = below(base + half) ? base + half : base;
-      length -= half;
-    }
-    return base + (below(base) ? 1 : 0);
-  }
-  const std::uint8_t* prefix = raw_ + format::index_page::kEntries;
-  if (const int c = index_search::compare_bytes(prefix, key.data(), n); c != 0) return c > 0 ? 0 : count();
+  const CheckedBytes prefix = bytes_.sub(format::index_page::kEntries, n);
+  if (const int c = index_search::compare_bytes(prefix.raw(), key.data()); c != 0) return c > 0 ? 0 : count();
   if (n == key.size()) return 0;
   const std::span<const std::uint8_t> rest = key.subspan(n);
   // Entries before `low` are below the key; those from `high` on are not.
