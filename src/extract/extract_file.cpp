@@ -92,16 +92,25 @@ ExtractFile::ExtractFile(const QString& path) : path_(path) {
                            KindOf(status.st_mode) + "; the extract is written only over a regular file");
   }
   OpenTemporary(exists);
-  if (exists && how_ != How::InPlace) {
-    // The owner first: a change of owner clears the set-ID bits, which the
-    // permissions then restore. Refused unless the system allows it, which
-    // leaves the file ours.
-    (void)::fchown(fd_, status.st_uid, status.st_gid);
-    if (::fchmod(fd_, status.st_mode & 07777) != 0) {
-      const int error = errno;
-      Discard();
-      Fail("open", error);
-    }
+  if (exists && how_ != How::InPlace) KeepOwnerAndModeOf(status);
+}
+
+// The owner first: a change of owner clears the set-ID bits, which the
+// permissions then restore. Another owner is refused unless the system allows
+// it, and a file system that keeps no owners or modes (FAT, some network
+// shares) refuses both: the file then stays ours, with what that file system
+// gives every file. An owner that this user namespace cannot name (EINVAL) is
+// refused as well. Any other failure ends the run.
+void ExtractFile::KeepOwnerAndModeOf(const struct stat& earlier) {
+  const auto refused = [](int error) {
+    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
+  };
+  int error = 0;
+  if (::fchown(fd_, earlier.st_uid, earlier.st_gid) != 0 && !refused(errno) && errno != EINVAL) error = errno;
+  if (error == 0 && ::fchmod(fd_, earlier.st_mode & 07777) != 0 && !refused(errno)) error = errno;
+  if (error != 0) {
+    Discard();
+    Fail("open", error);
   }
 }
 

@@ -25,6 +25,8 @@
 
 #include "extract/errors.h"
 
+struct stat;
+
 namespace extract {
 
 class ExtractFile {
@@ -53,6 +55,7 @@ class ExtractFile {
   void Flush();
   void WriteOverInPlace();
   void OpenTemporary(bool target_exists);
+  void KeepOwnerAndModeOf(const struct stat& earlier);
   void NameUnnamedFile();
   void Discard() noexcept;
 
