@@ -107,11 +107,13 @@ def system_calls(bench, file):
     from strace."""
     real = re.escape(str(file.resolve()))
     opened = re.compile(rf"^\d+ +openat\(.*\) = \d+<{real}>$")
-    read = re.compile(rf"^\d+ +(?:pread64|read)\(\d+<{real}>, .*\) = (\d+)$")
+    # Every read of the logbook, also one that found nothing to read (-1 EAGAIN).
+    read = re.compile(rf"^\d+ +(?:pread64|read|preadv2?)\(\d+<{real}>, .*\) = (-1|\d+)")
     advised = re.compile(rf"^\d+ +(?:fadvise64|readahead)\(\d+<{real}>, ")
     with tempfile.NamedTemporaryFile(prefix="vp-bench-strace-", mode="r") as trace:
         subprocess.run(["strace", "-f", "-y", "-s", "0", "-o", trace.name,
-                        "-e", "trace=openat,pread64,read,fadvise64,readahead", *bench.argv(file, "none")],
+                        "-e", "trace=openat,pread64,read,preadv,preadv2,fadvise64,readahead",
+                        *bench.argv(file, "none")],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         opens = reads = advice = read_bytes = 0
         for line in trace:
@@ -120,7 +122,7 @@ def system_calls(bench, file):
                 opens += 1
             elif found := read.match(line):
                 reads += 1
-                read_bytes += int(found.group(1))
+                read_bytes += max(int(found.group(1)), 0)
             elif advised.match(line):
                 advice += 1
     return {"opens": opens, "reads": reads, "pages": read_bytes / 4096, "advice": advice}
@@ -205,10 +207,15 @@ def main():
     counts = []
     for r in rows:
         file = logbook(args.data, r["qsos"])
-        counts.append({"qsos": r["qsos"], "queries": r["queries"], **system_calls(bench, file),
-                       "faults": bench.run(file, "none")[3], "instructions": instructions(bench, file)})
-    print("Counts of one sweep without the window (strace, callgrind), per query; they do not drift with "
-          "the machine's load")
+        cache.before_run(file)
+        calls = system_calls(bench, file)
+        cache.before_run(file)
+        faults = bench.run(file, "none")[3]
+        cache.before_run(file)
+        counts.append({"qsos": r["qsos"], "queries": r["queries"], **calls, "faults": faults,
+                       "instructions": instructions(bench, file)})
+    print(f"Counts of one sweep without the window (strace, callgrind), per query, {cache.label}; "
+          "they do not drift with the machine's load")
     print()
     print("| contacts | queries | opens of the logbook | reads | page reads (bytes / 4096) | read advice "
           "| instructions | minor page faults of the run |")
