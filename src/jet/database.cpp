@@ -48,7 +48,8 @@ Database Database::open(NativeFileName file, std::u16string_view password, FileC
     cache.remember(impl->known);
   }
   // The store lives as long as what is known of the file, which the pages share.
-  pages.keep_pages_in(std::shared_ptr<PageStore>(impl->known, &impl->known->pages()));
+  pages.keep_pages_in(std::shared_ptr<PageStore>(impl->known, &impl->known->pages()),
+                      std::shared_ptr<ReadAhead>(impl->known, &impl->known->read_ahead()));
   check_password(impl->known->header(), password, pages.name());
   return Database(std::move(impl));
 }
@@ -95,7 +96,10 @@ Cursor Database::query(std::u16string_view sql, const std::optional<std::u16stri
   // before the parameter is checked, and the columns after it.
   const TableDefinition* table = statement.plan ? nullptr : &table_of(known, impl_->file, statement.parsed);
   check_parameter(statement.parsed, parameter);
-  if (table) statement.plan = plan_statement(*table, statement.parsed);
+  if (table) {
+    statement.plan = plan_statement(*table, statement.parsed);
+    known.read_ahead().plan(impl_->file, *table, lookup_index(*statement.plan));
+  }
   return open_cursor(impl_->file, statement.plan, given.values, parameter, access);
 }
 

@@ -10,7 +10,10 @@
 //     and up to 16 statements as parsed and planned;
 //   - up to 16 MB of index pages, as read, decrypted and checked, with where a
 //     lookup found each one in its tree; and up to 8 MB of data pages, as read
-//     and decrypted (page_store.h).
+//     and decrypted (page_store.h);
+//   - which pages the statements planned will read, and whether a read found
+//     the kernel's page cache without its page, so that the rest is read ahead
+//     (read_ahead.h).
 // And, for one name, the file it was last found as under another spelling
 // (the logbook layer's "....MDB" for "....mdb").
 //
@@ -69,6 +72,8 @@ class FileCache {
     std::uint64_t names_found = 0;  // names remembered under another spelling
   };
   const Counters& counters() const { return counters_; }
+  // The bytes of the file known that the kernel was asked to read ahead.
+  std::uint64_t bytes_read_ahead() const;
 
   // The file `name` was last found as under another spelling, or nothing.
   std::optional<std::string> found_as(std::string_view name) const;

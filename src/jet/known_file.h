@@ -19,6 +19,7 @@
 #include "jet/header.h"
 #include "jet/page_file.h"
 #include "jet/page_store.h"
+#include "jet/read_ahead.h"
 #include "jet/sql.h"
 #include "jet/table_definition.h"
 
@@ -41,6 +42,7 @@ class KnownFile {
 
   const HeaderPage& header() const { return header_; }
   PageStore& pages() { return pages_; }
+  ReadAhead& read_ahead() { return read_ahead_; }
 
   const Catalog& catalog(const PageFile& file);
   // The user table of that name (without regard to case), local or linked.
@@ -78,6 +80,7 @@ class KnownFile {
   // instructions more).
   sql::Shape shape_;
   PageStore pages_{kMaxIndexPageBytes, kMaxDataPageBytes};
+  ReadAhead read_ahead_;
 };
 
 }  // namespace jet

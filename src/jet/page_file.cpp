@@ -3,12 +3,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "jet/page_store.h"
+#include "jet/read_ahead.h"
 #include "jet/rc4.h"
 
 namespace jet {
@@ -78,6 +80,17 @@ PageFile::~PageFile() { ::close(fd_); }
 
 void PageFile::fail(const std::string& what) const { throw_damaged("'" + name_ + "'", what); }
 
+void PageFile::advise_reading(std::uint32_t first, std::uint32_t count) const {
+  // The kernel reads at most its readahead window (128 KB by default) or a
+  // device's largest request per call, whichever is larger; so the advice
+  // goes in requests no larger than that.
+  constexpr off_t kRequest = 128 * 1024;
+  const off_t end = std::min<off_t>(static_cast<off_t>(size_),
+                                    (static_cast<off_t>(first) + count) * static_cast<off_t>(kPageSize));
+  for (off_t at = static_cast<off_t>(first) * static_cast<off_t>(kPageSize); at < end; at += kRequest)
+    ::posix_fadvise(fd_, at, std::min(kRequest, end - at), POSIX_FADV_WILLNEED);
+}
+
 void PageFile::decrypt(std::uint32_t number, PageBuffer& buffer) const {
   const std::uint32_t page_key = key_ ^ number;
   const std::uint8_t key_bytes[4] = {
@@ -98,6 +111,17 @@ Page PageFile::read(std::uint32_t number) const {
   auto buffer = std::make_shared_for_overwrite<PageBuffer>();
   ++pages_read_;
   std::size_t done = 0;
+  if (read_ahead_ != nullptr && !read_ahead_->cold()) {
+    // Only from the page cache, so that a read that would wait for the disk is
+    // seen (EAGAIN; EOPNOTSUPP where the file system cannot tell).
+    iovec into{buffer->data(), kPageSize};
+    const ssize_t got = ::preadv2(fd_, &into, 1, start, RWF_NOWAIT);
+    if (got > 0) {
+      done = static_cast<std::size_t>(got);
+    } else if (got < 0 && (errno == EAGAIN || errno == EOPNOTSUPP)) {
+      read_ahead_->found_cold(*this);
+    }
+  }
   while (done < kPageSize) {
     ssize_t got = ::pread(fd_, buffer->data() + done, kPageSize - done, start + static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;

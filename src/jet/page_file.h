@@ -23,6 +23,7 @@ namespace jet {
 
 using PageBuffer = std::array<std::uint8_t, kPageSize>;
 class PageStore;
+class ReadAhead;
 
 // One page: its bytes and its number. Cheap to copy (the bytes are shared).
 class Page {
@@ -72,8 +73,12 @@ class PageFile {
   // Pages after page 0 are RC4-decrypted with this key when it is not zero.
   void set_database_key(std::uint32_t key) { key_ = key; }
   // Pages are looked up in `store` before they are read, and index and data
-  // pages kept there once read.
-  void keep_pages_in(std::shared_ptr<PageStore> store) { store_ = std::move(store); }
+  // pages kept there once read; a read that would wait for the disk tells
+  // `read_ahead` so, until it knows.
+  void keep_pages_in(std::shared_ptr<PageStore> store, std::shared_ptr<ReadAhead> read_ahead) {
+    store_ = std::move(store);
+    read_ahead_ = std::move(read_ahead);
+  }
   // The store given to keep_pages_in, or nullptr.
   PageStore* store() const { return store_.get(); }
 
@@ -83,6 +88,10 @@ class PageFile {
   Page read(std::uint32_t number, PageType expected, const char* purpose) const;
 
   [[noreturn]] void fail(const std::string& what) const;
+
+  // Tells the kernel that `count` pages from `first` will be read soon, so that
+  // it reads them now, in large requests. Only a hint: nothing fails.
+  void advise_reading(std::uint32_t first, std::uint32_t count) const;
 
   // Pages read from the file so far (not counting pages found in the cache).
   std::uint64_t pages_read() const { return pages_read_; }
@@ -100,6 +109,7 @@ class PageFile {
   std::uint32_t page_count_ = 0;
   std::uint32_t key_ = 0;
   std::shared_ptr<PageStore> store_;
+  std::shared_ptr<ReadAhead> read_ahead_;
   mutable std::uint64_t pages_read_ = 0;
 };
 

@@ -279,6 +279,10 @@ void check_parameter(const sql::SelectStatement& statement, const std::optional<
   }
 }
 
+const RealIndex* lookup_index(const StatementPlan& plan) {
+  return plan.lookup ? plan.lookup->index : nullptr;
+}
+
 std::shared_ptr<const StatementPlan> plan_statement(const TableDefinition& table,
                                                     const sql::SelectStatement& statement) {
   auto plan = std::make_shared<StatementPlan>(table);

@@ -29,6 +29,8 @@ void check_parameter(const sql::SelectStatement& statement, const std::optional<
 // on a column it does not have is refused by open_cursor, in its turn.
 std::shared_ptr<const StatementPlan> plan_statement(const TableDefinition& table,
                                                     const sql::SelectStatement& statement);
+// The index the plan's lookups search, or nullptr when it scans the table.
+const RealIndex* lookup_index(const StatementPlan& plan);
 
 // `values` are the statement's conditions' values (see sql::condition_values),
 // in their order; `file`, like the plan's table, must outlive the cursor. Throws

@@ -255,6 +255,7 @@ TableDefinition read_table_definition(const PageFile& file, std::uint32_t page, 
     }
     index.root_page = block.u32(real_index_entry::kRootPage);
     index.flags = block.u8(real_index_entry::kFlags);
+    index.pages = RowPointer::from(block.u32(real_index_entry::kUsageMap));
     offset += real_index_entry::kSize;
   }
 

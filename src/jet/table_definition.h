@@ -53,20 +53,6 @@ class IndexKeyColumns {
   std::size_t size_ = 0;
 };
 
-// A real (physical) index: the B-tree that logical indexes share.
-struct RealIndex {
-  IndexKeyColumns columns;
-  std::uint32_t root_page = 0;
-  std::uint8_t flags = 0;
-};
-
-// A named index as the user sees it; several may share one real index.
-struct LogicalIndex {
-  std::u16string_view name;
-  std::uint32_t real_index = 0;
-  std::uint8_t kind = 0;  // format::logical_index_entry::kPrimaryKey, ...
-};
-
 // A row pointer (a usage map's, a long value's): the row number in the low byte.
 struct RowPointer {
   std::uint32_t page = 0;
@@ -74,6 +60,21 @@ struct RowPointer {
   static RowPointer from(std::uint32_t value) {
     return RowPointer{value >> 8, static_cast<std::uint8_t>(value & 0xFF)};
   }
+};
+
+// A real (physical) index: the B-tree that logical indexes share.
+struct RealIndex {
+  IndexKeyColumns columns;
+  std::uint32_t root_page = 0;
+  std::uint8_t flags = 0;
+  RowPointer pages;  // the usage map of its pages
+};
+
+// A named index as the user sees it; several may share one real index.
+struct LogicalIndex {
+  std::u16string_view name;
+  std::uint32_t real_index = 0;
+  std::uint8_t kind = 0;  // format::logical_index_entry::kPrimaryKey, ...
 };
 
 struct TableDefinition {

@@ -2,7 +2,11 @@
 // catalog, table definitions, parsed statements, index and data pages) must
 // never show once the file has changed, and never stand in for the password check.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -220,6 +224,37 @@ TEST(FileCache, IndexAndDataPagesAreKeptUpToTheirBounds) {
     EXPECT_LE((refused - kind.first) * sizeof(jet::PageBuffer), kind.bound) << "kept up to the bound";
     EXPECT_EQ(store.find(kind.first), page);
   }
+}
+
+// A file the page cache does not hold is read ahead: its table's data pages
+// and the pages of the index a lookup searches, once per file known; one it
+// holds is not. Either way the rows are the file's.
+TEST(FileCache, AFileThePageCacheDoesNotHoldIsReadAhead) {
+  test_support::TempDir folder;
+  const fs::path file = folder / "calls.mdb";
+  jw::write_database(Calls(ManyCalls("K")), file);
+  {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    std::array<std::uint8_t, jet::kPageSize> page{};
+    iovec into{page.data(), page.size()};
+    const bool still_held = ::preadv2(fd, &into, 1, jet::kPageSize, RWF_NOWAIT) > 0;
+    ::close(fd);
+    if (still_held) GTEST_SKIP() << "the page cache keeps this file (tmpfs?)";
+  }
+  jet::FileCache cold;
+  EXPECT_EQ(CallOf(file, cold, 1234), "K1234");
+  const std::uint64_t advised = cold.bytes_read_ahead();
+  EXPECT_GT(advised, 0u);
+  EXPECT_LE(advised, fs::file_size(file));
+  EXPECT_EQ(CallOf(file, cold, 2999), "K2999");
+  EXPECT_EQ(cold.bytes_read_ahead(), advised) << "the same statement's pages, advised once";
+
+  jet::FileCache warm;
+  EXPECT_EQ(CallOf(file, warm, 1234), "K1234");
+  EXPECT_EQ(warm.bytes_read_ahead(), 0u);
 }
 
 }  // namespace
