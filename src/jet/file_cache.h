@@ -10,7 +10,8 @@
 //     and up to 16 statements as parsed and planned;
 //   - up to 16 MB of index pages, as read, decrypted and checked, with where a
 //     lookup found each one in its tree; and up to 8 MB of data pages, as read
-//     and decrypted (page_store.h);
+//     and decrypted, those read over and over in place of those read once
+//     (page_store.h);
 //   - which pages the statements planned will read, and whether a read found
 //     the kernel's page cache without its page, so that the rest is read ahead
 //     (read_ahead.h).

@@ -7,13 +7,41 @@ void PageStore::offer(std::uint32_t number, const std::shared_ptr<const PageBuff
   const auto type = static_cast<PageType>((*bytes)[0]);
   const bool index = type == PageType::IndexNode || type == PageType::IndexLeaf;
   if (!index && type != PageType::Data) return;
-  // Room for an index page checked, at its most entries, is set aside with it.
-  if (index ? index_bytes_ + room_for(1) > max_index_bytes_
-            : data_bytes_ + sizeof(PageBuffer) > max_data_bytes_) {
+  if (pages_.contains(number)) return;
+  if (index) {
+    // Room for an index page checked, at its most entries, is set aside with it.
+    if (index_bytes_ + room_for(1) > max_index_bytes_) return;
+    pages_.emplace(number, Kept{bytes, nullptr});
+    index_bytes_ += sizeof(PageBuffer);
     return;
   }
-  if (!pages_.emplace(number, Kept{bytes, nullptr}).second) return;
-  (index ? index_bytes_ : data_bytes_) += sizeof(PageBuffer);
+  if (data_bytes_ + sizeof(PageBuffer) <= max_data_bytes_) {
+    pages_.emplace(number, Kept{bytes, nullptr});
+    data_clock_.push_back(number);
+    data_bytes_ += sizeof(PageBuffer);
+    return;
+  }
+  if (number >= read_without_room_.size()) read_without_room_.resize(std::size_t{number} + 1);
+  if (!read_without_room_[number] || data_clock_.empty()) {
+    read_without_room_[number] = true;
+    return;
+  }
+  const std::size_t slot = replace_data_page();
+  pages_.emplace(number, Kept{bytes, nullptr});
+  data_clock_[slot] = number;
+}
+
+std::size_t PageStore::replace_data_page() {
+  for (;; hand_ = (hand_ + 1) % data_clock_.size()) {
+    const auto passed = pages_.find(data_clock_[hand_]);
+    if (!passed->second.found) {
+      pages_.erase(passed);
+      const std::size_t slot = hand_;
+      hand_ = (hand_ + 1) % data_clock_.size();
+      return slot;
+    }
+    passed->second.found = false;
+  }
 }
 
 KeptIndexPage* PageStore::keep_checked(IndexPage&& page, const IndexOf& of) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "jet/index_page.h"
 #include "jet/page_file.h"
@@ -31,11 +32,13 @@ struct KeptIndexPage {
   std::size_t parent_entry = 0;
 };
 
-// Once a bound is reached, pages of its kind not yet kept are read from the
-// file every time, and index pages checked every time they are read. The first
-// pages a lookup reads are the upper levels of its tree, so those are always
-// among the kept. Data pages have a bound of their own, so that the rows a
-// sweep reads never crowd out the index pages.
+// Once the index pages' bound is reached, index pages not yet kept are read
+// from the file and checked every time they are read. The first pages a lookup
+// reads are the upper levels of its tree, so those are always among the kept.
+// Data pages have a bound of their own, so that the rows a sweep reads never
+// crowd out the index pages; once it is reached, a data page read again takes
+// the place of one kept that was not found since (a clock), so that the pages
+// a run reads over and over, a small table's, stay.
 class PageStore {
  public:
   // `max_index_bytes` bounds index pages' bytes and what is decoded of them;
@@ -52,13 +55,16 @@ class PageStore {
   }
 
   // The kept page, or nullptr.
-  std::shared_ptr<const PageBuffer> find(std::uint32_t number) const {
+  std::shared_ptr<const PageBuffer> find(std::uint32_t number) {
     const auto found = pages_.find(number);
-    return found == pages_.end() ? nullptr : found->second.bytes;
+    if (found == pages_.end()) return nullptr;
+    found->second.found = true;
+    return found->second.bytes;
   }
-  // Keeps an index or data page while there is room for its kind; any other
-  // page, and any page once there is no room, is not kept. A buffer is never
-  // written once a page shows it, so the store shares it with the page.
+  // Keeps an index or data page while there is room for its kind, and a data
+  // page read again in place of another once there is not; any other page is
+  // not kept. A buffer is never written once a page shows it, so the store
+  // shares it with the page.
   void offer(std::uint32_t number, const std::shared_ptr<const PageBuffer>& bytes);
 
   // The index page `number` as checked for `of`, or nullptr.
@@ -88,8 +94,22 @@ class PageStore {
   struct Kept {
     std::shared_ptr<const PageBuffer> bytes;
     std::unique_ptr<KeptIndexPage> index;
+    bool found = false;  // found since the clock's hand last passed it (data pages)
   };
+  // Makes room for one more data page, in place of one not found since the
+  // hand last passed it; returns the clock's slot it frees.
+  std::size_t replace_data_page();
+
   std::unordered_map<std::uint32_t, Kept> pages_;
+  // The data pages kept, as a clock: a data page read again once there is no
+  // room takes the slot of the first one the hand reaches that was not found
+  // since it last passed; the hand clears the mark of those that were.
+  std::vector<std::uint32_t> data_clock_;
+  std::size_t hand_ = 0;
+  // The data pages read while there was no room, by number: only a page read
+  // a second time takes another's place, since most pages a run reads then it
+  // reads once.
+  std::vector<bool> read_without_room_;
   std::size_t max_index_bytes_;
   std::size_t index_bytes_ = 0;
   std::size_t max_data_bytes_;

@@ -226,6 +226,28 @@ TEST(FileCache, IndexAndDataPagesAreKeptUpToTheirBounds) {
   }
 }
 
+// Once the data pages' bound is reached, a page read again takes the place of
+// one kept that was not found since the clock's hand last passed it; a page
+// read once does not.
+TEST(FileCache, ADataPageReadAgainTakesThePlaceOfOneNotFoundSince) {
+  jet::PageStore store(jet::PageStore::room_for(1), 3 * sizeof(jet::PageBuffer));
+  const auto page = [] {
+    auto bytes = std::make_shared<jet::PageBuffer>();
+    (*bytes)[0] = static_cast<std::uint8_t>(jet::PageType::Data);
+    return std::shared_ptr<const jet::PageBuffer>(std::move(bytes));
+  };
+  for (std::uint32_t number : {1u, 2u, 3u}) store.offer(number, page());
+  ASSERT_NE(store.find(1), nullptr);  // found since: it stays
+
+  store.offer(4, page());
+  EXPECT_EQ(store.find(4), nullptr) << "read once, with no room";
+  store.offer(4, page());
+  EXPECT_NE(store.find(4), nullptr) << "read again";
+  EXPECT_EQ(store.find(2), nullptr) << "the first page not found since gave way";
+  EXPECT_NE(store.find(1), nullptr);
+  EXPECT_NE(store.find(3), nullptr);
+}
+
 // A file the page cache does not hold is read ahead: its table's data pages
 // and the pages of the index a lookup searches, once per file known; one it
 // holds is not. Either way the rows are the file's.
