@@ -4,10 +4,11 @@
 // A cursor starts before its first row; next() moves it to the next row that
 // meets every condition, and values() decodes the selected columns of that row.
 // Counting the rows ahead (count_ahead) only tests the conditions, and leaves the
-// cursor where it is. A copy is a second cursor at the same place, cheap to make:
-// the plan of the query is shared.
+// cursor where it is.
 //
-// A cursor reads through the Database that made it and must not outlive it.
+// A cursor owns its run of the query and its place in it, and shares what it
+// reads through (the open file, what is known of it) with the Database that
+// made it: it may outlive that Database.
 #pragma once
 
 #include <cstdint>
@@ -31,9 +32,7 @@ class Cursor {
   struct Run;
   struct Position;
 
-  explicit Cursor(std::shared_ptr<Run> run);
-  Cursor(const Cursor&);
-  Cursor& operator=(const Cursor&);
+  explicit Cursor(std::unique_ptr<Run> run);
   Cursor(Cursor&&) noexcept;
   Cursor& operator=(Cursor&&) noexcept;
   ~Cursor();
@@ -52,11 +51,7 @@ class Cursor {
   std::uint64_t count_ahead() const;
 
  private:
-  std::shared_ptr<Run> run_;
-  // Where this cursor stands: in its run for the cursor that opened it, in a
-  // place of its own for a copy.
-  std::unique_ptr<Position> own_place_;
-  Position* at_ = nullptr;
+  std::unique_ptr<Run> run_;  // with the place this cursor stands at
 };
 
 }  // namespace jet

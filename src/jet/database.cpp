@@ -18,7 +18,7 @@ struct Database::Impl {
   std::shared_ptr<KnownFile> known;  // shared with the cache, if there is one
 };
 
-Database::Database(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Database::Database(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
@@ -33,7 +33,7 @@ Database Database::open(NativeFileName file, std::u16string_view password) {
 }
 
 Database Database::open(NativeFileName file, std::u16string_view password, FileCache& cache) {
-  auto impl = std::make_unique<Impl>(std::move(file));
+  auto impl = std::make_shared<Impl>(std::move(file));
   PageFile& pages = impl->file;
   PageBuffer* first_page = nullptr;
   const std::size_t length = pages.read_start(first_page);
@@ -71,8 +71,8 @@ std::vector<std::u16string> Database::user_tables() const {
 namespace {
 
 // The definition of the table a statement reads. Throws jet::Error.
-const TableDefinition& table_of(KnownFile& known, const PageFile& file,
-                                const sql::SelectStatement& statement) {
+std::shared_ptr<const TableDefinition> table_of(KnownFile& known, const PageFile& file,
+                                                const sql::SelectStatement& statement) {
   const std::optional<CatalogTable> table = known.user_table(file, statement.table);
   if (!table) {
     throw Error("The database '" + file.name() + "' has no table '" + to_utf8(statement.table) + "'");
@@ -91,16 +91,18 @@ Cursor Database::query(std::u16string_view sql, const std::optional<std::u16stri
                        Access access) {
   KnownFile& known = *impl_->known;
   const KnownFile::GivenStatement given = known.statement(sql);
-  KnownFile::KnownStatement& statement = given.known;
+  KnownFile::KnownStatement& statement = *given.known;
   // A statement is planned once its table is found; the table is looked up
   // before the parameter is checked, and the columns after it.
-  const TableDefinition* table = statement.plan ? nullptr : &table_of(known, impl_->file, statement.parsed);
+  std::shared_ptr<const TableDefinition> table =
+      statement.plan ? nullptr : table_of(known, impl_->file, statement.parsed);
   check_parameter(statement.parsed, parameter);
   if (table) {
-    statement.plan = plan_statement(*table, statement.parsed);
+    statement.plan = plan_statement(table, statement.parsed);
     known.read_ahead().plan(impl_->file, *table, lookup_index(*statement.plan));
   }
-  return open_cursor(impl_->file, statement.plan, given.values, parameter, access);
+  return open_cursor(std::shared_ptr<const PageFile>(impl_, &impl_->file), statement.plan, given.values,
+                     parameter, access);
 }
 
 Result Database::execute(std::u16string_view sql, const std::optional<std::u16string>& parameter,

@@ -66,8 +66,8 @@ class Database {
   std::vector<std::u16string> user_tables() const;
 
   // Opens one SELECT statement (see jet/sql.h for what it accepts) as a cursor
-  // over its rows; the cursor reads through this database and must not outlive
-  // it. The one placeholder "?" takes `parameter`, which is compared as a value
+  // over its rows; the cursor shares the open file with this database and may
+  // outlive it. The one placeholder "?" takes `parameter`, which is compared as a value
   // of its column's type and never enters the SQL text. Throws jet::Error.
   Cursor query(std::u16string_view sql, const std::optional<std::u16string>& parameter = {},
                Access access = Access::Best);
@@ -78,8 +78,8 @@ class Database {
 
  private:
   struct Impl;
-  explicit Database(std::unique_ptr<Impl> impl);
-  std::unique_ptr<Impl> impl_;
+  explicit Database(std::shared_ptr<Impl> impl);
+  std::shared_ptr<Impl> impl_;  // shared with the cursors it opens
 };
 
 }  // namespace jet

@@ -45,13 +45,13 @@ std::optional<CatalogTable> KnownFile::user_table(const PageFile& file, std::u16
   return found;
 }
 
-const TableDefinition& KnownFile::table_definition(const PageFile& file, const CatalogTable& table) {
-  if (const auto found = definitions_.find(table.definition_page); found != definitions_.end()) {
-    return found->second;
+std::shared_ptr<const TableDefinition> KnownFile::table_definition(const PageFile& file,
+                                                                  const CatalogTable& table) {
+  std::shared_ptr<const TableDefinition>& known = definitions_[table.definition_page];
+  if (!known) {
+    known = std::make_shared<const TableDefinition>(read_table_definition(file, table.definition_page, table.name));
   }
-  return definitions_
-      .emplace(table.definition_page, read_table_definition(file, table.definition_page, table.name))
-      .first->second;
+  return known;
 }
 
 KnownFile::GivenStatement KnownFile::statement(std::u16string_view text) {
@@ -62,12 +62,12 @@ KnownFile::GivenStatement KnownFile::statement(std::u16string_view text) {
     // The newest first, so that the statements a program repeats are found at once.
     std::rotate(statements_.begin(), known, known + 1);
   } else {
-    auto parsed = std::make_unique<KnownStatement>(KnownStatement{shape_.key, sql::parse(text), nullptr});
+    auto parsed = std::make_shared<KnownStatement>(KnownStatement{shape_.key, sql::parse(text), nullptr});
     if (statements_.size() >= kMaxStatements) statements_.pop_back();
     statements_.insert(statements_.begin(), std::move(parsed));
   }
-  KnownStatement& given = *statements_.front();
-  return {given, sql::condition_values(given.parsed, shape_)};
+  const std::shared_ptr<KnownStatement>& given = statements_.front();
+  return {given, sql::condition_values(given->parsed, shape_)};
 }
 
 }  // namespace jet

@@ -47,7 +47,7 @@ class KnownFile {
   const Catalog& catalog(const PageFile& file);
   // The user table of that name (without regard to case), local or linked.
   std::optional<CatalogTable> user_table(const PageFile& file, std::u16string_view name);
-  const TableDefinition& table_definition(const PageFile& file, const CatalogTable& table);
+  std::shared_ptr<const TableDefinition> table_definition(const PageFile& file, const CatalogTable& table);
 
   // A statement parsed once for every text of its shape (see sql::Shape), and
   // planned against its table once a query has found the table.
@@ -57,9 +57,9 @@ class KnownFile {
     std::shared_ptr<const StatementPlan> plan;
   };
   // The statement of a text, kept or parsed now, and the values this text gives
-  // its conditions. `known` is valid until the next call.
+  // its conditions.
   struct GivenStatement {
-    KnownStatement& known;
+    std::shared_ptr<KnownStatement> known;
     std::vector<sql::Literal> values;
   };
   GivenStatement statement(std::u16string_view text);
@@ -71,10 +71,10 @@ class KnownFile {
   std::optional<Catalog> catalog_;
   // By the name as the statement gave it; only tables that were found.
   std::vector<std::pair<std::u16string, CatalogTable>> tables_by_name_;
-  std::unordered_map<std::uint32_t, TableDefinition> definitions_;
+  std::unordered_map<std::uint32_t, std::shared_ptr<const TableDefinition>> definitions_;
   // The statements parsed last, newest first: a program runs few statements,
   // though maybe with other values each time.
-  std::vector<std::unique_ptr<KnownStatement>> statements_;
+  std::vector<std::shared_ptr<KnownStatement>> statements_;
   // The shape of the text given last: a buffer, kept so that reading the next
   // text's shape allocates nothing (it would cost a query about 1,000
   // instructions more).

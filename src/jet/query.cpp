@@ -24,8 +24,10 @@ namespace jet {
 
 // What a statement asks of its table, whatever its values.
 struct StatementPlan {
-  explicit StatementPlan(const TableDefinition& definition) : table(definition) {}
-  const TableDefinition& table;                   // kept with the file, by the database
+  explicit StatementPlan(std::shared_ptr<const TableDefinition> definition)
+      : kept_table(std::move(definition)), table(*kept_table) {}
+  std::shared_ptr<const TableDefinition> kept_table;
+  const TableDefinition& table;                   // *kept_table
   std::vector<const ColumnDefinition*> selected;  // into table.columns
   std::vector<ResultColumn> columns;
   // The column of each condition, or nullptr with the name the table lacks.
@@ -56,18 +58,14 @@ struct Cursor::Position {
   LongValueBudget budget;
 };
 
-// One run of a plan, fixed when the query opens and shared by every copy of its
-// cursor: the conditions' values and the rows found. It holds the place of the
-// cursor that opened it too, so that a query allocates once.
+// One run of a plan, fixed when the query opens: the conditions' values and the
+// rows found, and where the cursor stands.
 struct Cursor::Run {
-  Run(std::shared_ptr<const StatementPlan> statement_plan, const PageFile& page_file)
-      : plan(std::move(statement_plan)),
-        table(plan->table),
-        file(&page_file),
-        first_place(page_file.size()) {}
+  Run(std::shared_ptr<const StatementPlan> statement_plan, std::shared_ptr<const PageFile> page_file)
+      : plan(std::move(statement_plan)), table(plan->table), file(std::move(page_file)), at(file->size()) {}
   std::shared_ptr<const StatementPlan> plan;
-  const TableDefinition& table;
-  const PageFile* file;
+  const TableDefinition& table;  // the plan's
+  std::shared_ptr<const PageFile> file;
   std::span<Target> targets;  // into few_targets or many_targets
   std::array<Target, 2> few_targets;
   std::vector<Target> many_targets;
@@ -78,7 +76,7 @@ struct Cursor::Run {
   // The condition whose key the lookup found them by, and its text as written.
   std::size_t lookup_target = 0;
   std::u16string lookup_text;
-  Position first_place;  // the opening cursor's
+  Position at;
 };
 
 namespace {
@@ -193,32 +191,9 @@ bool meets_conditions(const Cursor::Run& run, const RowView& row, LongValueBudge
 
 }  // namespace
 
-Cursor::Cursor(std::shared_ptr<Run> run) : run_(std::move(run)), at_(&run_->first_place) {
-  at_->done = run_->matches_nothing;
-}
-
-Cursor::Cursor(const Cursor& other)
-    : run_(other.run_), own_place_(std::make_unique<Position>(*other.at_)), at_(own_place_.get()) {}
-Cursor& Cursor::operator=(const Cursor& other) {
-  if (this != &other) {
-    own_place_ = std::make_unique<Position>(*other.at_);
-    at_ = own_place_.get();
-    run_ = other.run_;
-  }
-  return *this;
-}
-Cursor::Cursor(Cursor&& other) noexcept
-    : run_(std::move(other.run_)),
-      own_place_(std::move(other.own_place_)),
-      at_(std::exchange(other.at_, nullptr)) {}
-Cursor& Cursor::operator=(Cursor&& other) noexcept {
-  if (this != &other) {
-    run_ = std::move(other.run_);
-    own_place_ = std::move(other.own_place_);
-    at_ = std::exchange(other.at_, nullptr);
-  }
-  return *this;
-}
+Cursor::Cursor(std::unique_ptr<Run> run) : run_(std::move(run)) { run_->at.done = run_->matches_nothing; }
+Cursor::Cursor(Cursor&&) noexcept = default;
+Cursor& Cursor::operator=(Cursor&&) noexcept = default;
 Cursor::~Cursor() = default;
 
 const std::vector<ResultColumn>& Cursor::columns() const { return run_->plan->columns; }
@@ -251,20 +226,20 @@ bool advance(const Cursor::Run& run, Cursor::Position& at) {
 
 }  // namespace
 
-bool Cursor::next() { return advance(*run_, *at_); }
+bool Cursor::next() { return advance(*run_, run_->at); }
 
 void Cursor::values(std::vector<Value>& values) const {
   values.clear();
-  if (!at_->row) throw Error("The cursor stands on no row");
-  const Run& run = *run_;
-  const RowView row(run.table, at_->row->bytes);
+  Run& run = *run_;
+  if (!run.at.row) throw Error("The cursor stands on no row");
+  const RowView row(run.table, run.at.row->bytes);
   for (const auto* column : run.plan->selected) {
-    values.push_back(read_value(*run.file, run.table, *column, row, at_->budget));
+    values.push_back(read_value(*run.file, run.table, *column, row, run.at.budget));
   }
 }
 
 std::uint64_t Cursor::count_ahead() const {
-  Position ahead = *at_;  // on the stack: counting leaves this cursor where it is
+  Position ahead = run_->at;  // a copy: counting leaves this cursor where it is
   std::uint64_t count = 0;
   while (advance(*run_, ahead)) ++count;
   return count;
@@ -283,9 +258,10 @@ const RealIndex* lookup_index(const StatementPlan& plan) {
   return plan.lookup ? plan.lookup->index : nullptr;
 }
 
-std::shared_ptr<const StatementPlan> plan_statement(const TableDefinition& table,
+std::shared_ptr<const StatementPlan> plan_statement(std::shared_ptr<const TableDefinition> kept_table,
                                                     const sql::SelectStatement& statement) {
-  auto plan = std::make_shared<StatementPlan>(table);
+  auto plan = std::make_shared<StatementPlan>(std::move(kept_table));
+  const TableDefinition& table = plan->table;
   auto& selected = plan->selected;
   selected.reserve(statement.all_columns ? table.columns.size() : statement.columns.size());
   if (statement.all_columns) {
@@ -306,10 +282,11 @@ std::shared_ptr<const StatementPlan> plan_statement(const TableDefinition& table
   return plan;
 }
 
-Cursor open_cursor(const PageFile& file, std::shared_ptr<const StatementPlan> plan,
+Cursor open_cursor(std::shared_ptr<const PageFile> opened, std::shared_ptr<const StatementPlan> plan,
                    std::span<const sql::Literal> values, const std::optional<std::u16string>& parameter,
                    Access access) {
-  auto run = std::make_shared<Cursor::Run>(std::move(plan), file);
+  auto run = std::make_unique<Cursor::Run>(std::move(plan), std::move(opened));
+  const PageFile& file = *run->file;
   const std::size_t conditions = run->plan->conditions.size();
   if (conditions <= run->few_targets.size()) {
     run->targets = std::span(run->few_targets).first(conditions);

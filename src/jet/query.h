@@ -24,19 +24,18 @@ struct StatementPlan;
 // has no placeholder.
 void check_parameter(const sql::SelectStatement& statement, const std::optional<std::u16string>& parameter);
 
-// `table` is the definition of the statement's table; it must outlive the plan.
+// `table` is the definition of the statement's table, which the plan keeps.
 // Throws jet::Error for a selected column the table does not have; a condition
 // on a column it does not have is refused by open_cursor, in its turn.
-std::shared_ptr<const StatementPlan> plan_statement(const TableDefinition& table,
+std::shared_ptr<const StatementPlan> plan_statement(std::shared_ptr<const TableDefinition> table,
                                                     const sql::SelectStatement& statement);
 // The index the plan's lookups search, or nullptr when it scans the table.
 const RealIndex* lookup_index(const StatementPlan& plan);
 
 // `values` are the statement's conditions' values (see sql::condition_values),
-// in their order; `file`, like the plan's table, must outlive the cursor. Throws
-// jet::Error for a statement that does not fit the table (an unknown column, a
-// parameter missing or too many, a value of the wrong type).
-Cursor open_cursor(const PageFile& file, std::shared_ptr<const StatementPlan> plan,
+// in their order; the cursor keeps `file` and the plan. Throws jet::Error for a statement that does not fit the table (an
+// unknown column, a parameter missing or too many, a value of the wrong type).
+Cursor open_cursor(std::shared_ptr<const PageFile> file, std::shared_ptr<const StatementPlan> plan,
                    std::span<const sql::Literal> values, const std::optional<std::u16string>& parameter,
                    Access access);
 

@@ -43,8 +43,7 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   // Opens one statement's rows as a cursor, its one placeholder taking
-  // `parameter`; the cursor reads through this connection and must not outlive
-  // it. Throws DatabaseError.
+  // `parameter`; the cursor keeps the open file it reads. Throws DatabaseError.
   jet::Cursor Query(const QString& sql, const std::optional<QString>& parameter);
 
   // The database file as it was when this connection opened it.

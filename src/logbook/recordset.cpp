@@ -15,7 +15,7 @@ Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
 
 void Recordset::Renew() {
-  cursor_.reset();  // reads through the connection, so goes first
+  cursor_.reset();
   connection_.reset();
   cursor_location_ = adUseServer;
   cursor_type_ = adOpenForwardOnly;

@@ -104,7 +104,7 @@ class Recordset {
   bool open_ = false;
   QString source_;
   std::optional<Connection> connection_;
-  std::optional<jet::Cursor> cursor_;               // reads through connection_, so declared after it
+  std::optional<jet::Cursor> cursor_;
   mutable std::optional<QStringList> field_names_;  // made when first asked for
   std::vector<jet::Value> engine_row_;              // reused from row to row
   std::vector<FieldValue> current_;

@@ -215,10 +215,9 @@ TEST_F(Query, LookupsOnADescendingIndexComeInIndexOrder) {
   EXPECT_TRUE(run(u"SELECT ID FROM Contacts WHERE Small = 1.5").rows.empty());
 }
 
-// A copy of a cursor stands where the cursor stood and goes on alone, whichever
-// of the two is kept, copied or moved.
-TEST_F(Query, ACursorsCopyGoesOnFromWhereTheCursorStood) {
-  jet::Database database = jet::Database::open(path_, u"");
+// A cursor owns its place: moved, it goes on from where it stood; counting
+// ahead leaves it there; and it reads on after the Database that made it is gone.
+TEST_F(Query, ACursorGoesOnFromWhereItStoodWhereverItIsMoved) {
   const auto rest = [](jet::Cursor& cursor) {
     std::vector<std::int32_t> found;
     std::vector<Value> values;
@@ -231,25 +230,27 @@ TEST_F(Query, ACursorsCopyGoesOnFromWhereTheCursorStood) {
   const std::u16string all = u"SELECT ID FROM Contacts";
   std::vector<std::int32_t> expected;
   {
+    jet::Database database = jet::Database::open(path_, u"");
     jet::Cursor whole = database.query(all);
     expected = rest(whole);
   }
   ASSERT_EQ(expected.size(), 5u);
   const std::vector<std::int32_t> after_two(expected.begin() + 2, expected.end());
 
-  std::optional<jet::Cursor> opened(database.query(all));
+  std::optional<jet::Cursor> opened;
+  {
+    jet::Database database = jet::Database::open(path_, u"");
+    opened.emplace(database.query(all));
+  }
   ASSERT_TRUE(opened->next());
   ASSERT_TRUE(opened->next());
-  jet::Cursor copy = *opened;
-  EXPECT_EQ(rest(*opened), after_two);
-  opened.reset();  // the copy outlives the cursor that opened the query
-  jet::Cursor moved = std::move(copy);
+  jet::Cursor moved = std::move(*opened);
+  opened.reset();
   EXPECT_EQ(moved.count_ahead(), 3u);
-
+  jet::Database database = jet::Database::open(path_, u"");
   jet::Cursor assigned = database.query(u"SELECT ID FROM Contacts WHERE ID = 1");
-  assigned = moved;
+  assigned = std::move(moved);
   EXPECT_EQ(rest(assigned), after_two);
-  EXPECT_EQ(rest(moved), after_two);
   assigned = database.query(all);
   EXPECT_EQ(rest(assigned), expected);
 }
