@@ -166,25 +166,6 @@ std::optional<Guid> guid_value(std::u16string_view text) {
   return guid;
 }
 
-// The whole number a text of an optional sign and up to 18 digits (leading
-// zeros aside) denotes, as whole_value(parse_decimal(text)) gives it, without
-// taking the text apart; nothing for any other text.
-std::optional<std::int64_t> plain_whole_value(std::u16string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  const bool negative = !text.empty() && text.front() == u'-';
-  if (!text.empty() && (text.front() == u'-' || text.front() == u'+')) text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  while (text.size() > 1 && text.front() == u'0') text.remove_prefix(1);
-  if (text.size() > 18) return std::nullopt;
-  std::int64_t v = 0;
-  for (const char16_t c : text) {
-    if (!is_digit(c)) return std::nullopt;
-    v = v * 10 + (c - u'0');
-  }
-  return negative ? -v : v;
-}
-
 template <typename T>
 Target whole_target(const ColumnDefinition& column, std::optional<std::int64_t> v) {
   Target target{&column, true, Null{}};
@@ -198,19 +179,6 @@ Target whole_target(const ColumnDefinition& column, std::optional<std::int64_t> 
 }  // namespace
 
 Target make_target(const TableDefinition& table, const ColumnDefinition& column, std::u16string_view text) {
-  // The usual condition, a whole number for a whole-number column, the short way.
-  if (const auto v = plain_whole_value(text)) {
-    switch (column.type) {
-      case ColumnType::Byte:
-        return whole_target<std::uint8_t>(column, v);
-      case ColumnType::Integer:
-        return whole_target<std::int16_t>(column, v);
-      case ColumnType::LongInteger:
-        return whole_target<std::int32_t>(column, v);
-      default:
-        break;
-    }
-  }
   switch (column.type) {
     case ColumnType::Text:
     case ColumnType::Memo:
