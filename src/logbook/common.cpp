@@ -5,7 +5,6 @@
 #include "logbook/logbook_db.h"
 
 #include "logbook/connection.h"
-#include "logbook/ignoring_case.h"
 #include "logbook/recordset.h"
 
 namespace Common {
@@ -26,21 +25,11 @@ QString DatabasePassword() { return database_password; }
 namespace logbook {
 
 bool IsActionStatement(const QString& sql) {
-  // An ASCII first character other than I, D or U starts none of the three
-  // words: every query is a SELECT, told here by its first letter. Any other
-  // character may fold to one of them, so the words are compared.
-  if (sql.isEmpty()) return false;
-  const char16_t first = sql.front().unicode();
-  if (first < 0x80) {
-    const char16_t upper = first >= u'a' && first <= u'z' ? static_cast<char16_t>(first - 0x20) : first;
-    if (upper != u'I' && upper != u'D' && upper != u'U') return false;
-  }
   // A word's first occurrence is the first character exactly when the statement
-  // starts with it, which is quicker to test than searching a long statement for
-  // a word it lacks. All three tests are made, whatever the first one found.
-  const bool insert = StartsWithIgnoringCase(sql, u"INSERT");
-  const bool remove = StartsWithIgnoringCase(sql, u"DELETE");
-  const bool update = StartsWithIgnoringCase(sql, u"UPDATE");
+  // starts with it. All three tests are made, whatever the first one found.
+  const bool insert = sql.startsWith(u"INSERT", Qt::CaseInsensitive);
+  const bool remove = sql.startsWith(u"DELETE", Qt::CaseInsensitive);
+  const bool update = sql.startsWith(u"UPDATE", Qt::CaseInsensitive);
   return insert || remove || update;
 }
 

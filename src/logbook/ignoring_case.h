@@ -1,5 +1,5 @@
 // Words compared without regard to case, as the data-objects platform compares
-// connection-string keywords and the start of a statement.
+// connection-string keywords.
 #pragma once
 
 #include <QStringView>
@@ -20,11 +20,6 @@ inline bool SameIgnoringCase(QStringView text, QStringView word) {
     if (upper(c) != upper(word[i].unicode())) return false;
   }
   return true;
-}
-
-// Whether `text` starts with `word` without regard to case.
-inline bool StartsWithIgnoringCase(QStringView text, QStringView word) {
-  return text.size() >= word.size() && SameIgnoringCase(text.first(word.size()), word);
 }
 
 }  // namespace logbook
