@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jet/value.h"
@@ -38,6 +39,9 @@ class Cursor {
   ~Cursor();
 
   const std::vector<ResultColumn>& columns() const;
+  // The first of columns() with that name, compared as a statement's names are
+  // (without regard to case), or nothing.
+  std::optional<std::size_t> column_named(std::u16string_view name) const;
   // The name of the index the rows are found through; empty for a scan.
   const std::u16string& index_used() const;
 

@@ -197,6 +197,13 @@ Cursor& Cursor::operator=(Cursor&&) noexcept = default;
 Cursor::~Cursor() = default;
 
 const std::vector<ResultColumn>& Cursor::columns() const { return run_->plan->columns; }
+std::optional<std::size_t> Cursor::column_named(std::u16string_view name) const {
+  const std::vector<ResultColumn>& all = columns();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (equal_ignoring_case(all[i].name, name)) return i;
+  }
+  return std::nullopt;
+}
 const std::u16string& Cursor::index_used() const {
   static const std::u16string none;
   return run_->lookup ? run_->plan->lookup->name : none;

@@ -156,48 +156,21 @@ const std::vector<FieldValue>& Recordset::CurrentRow() const {
   return current_;
 }
 
-qsizetype Recordset::FieldIndex(const QString& name, bool& exact) const {
-  // The names are read where the cursor holds them: a list of QStrings made for
-  // every query cost more than the rest of the lookup. Callers nearly always
-  // spell the name as the result does, which is quick to test; the comparison
-  // without regard to case is the fallback.
-  const std::vector<jet::ResultColumn>& columns = cursor_->columns();
-  const QStringView wanted(name);
-  // Names of a result often differ in their last character alone ("QSO ID - 1"
-  // to "- 5"), which is tested before the whole.
-  const auto same = [&](const std::u16string& spelled) {
-    return static_cast<qsizetype>(spelled.size()) == wanted.size() &&
-           (spelled.empty() || spelled.back() == wanted.back().unicode()) && QStringView(spelled) == wanted;
-  };
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (same(columns[i].name)) {
-      exact = true;
-      return static_cast<qsizetype>(i);
-    }
-  }
-  exact = false;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (QStringView(columns[i].name).compare(wanted, Qt::CaseInsensitive) == 0)
-      return static_cast<qsizetype>(i);
-  }
-  return -1;
-}
-
 Field Recordset::FieldNamed(const QString& name) const {
   // The text of the error is built only when it is needed.
   if (!open_) RequireOpen(QStringLiteral("its field \"%1\"").arg(name));
-  bool exact = false;
-  const qsizetype index = FieldIndex(name, exact);
-  if (index < 0) {
+  const std::optional<std::size_t> index = cursor_->column_named(std::u16string_view(
+      reinterpret_cast<const char16_t*>(name.utf16()), static_cast<std::size_t>(name.size())));
+  if (!index) {
     Fail(QStringLiteral("The result of \"%1\" has no field \"%2\" (its fields: %3)")
              .arg(source_, name, FieldNames().join(QStringLiteral(", "))));
   }
   // The text of the error is built only when it is needed.
   if (eof_) RequireCurrentRow(QStringLiteral("The field \"%1\"").arg(name));
-  // The caller's text is the name whenever it spells it exactly, as it nearly always does.
-  QString field_name =
-      exact ? name : QString::fromStdU16String(cursor_->columns()[static_cast<std::size_t>(index)].name);
-  return Field(std::move(field_name), current_[static_cast<std::size_t>(index)]);
+  // The name as the result spells it: the caller's own text when it is spelled
+  // so, shared rather than copied.
+  const std::u16string& spelled = cursor_->columns()[*index].name;
+  return Field(QStringView(spelled) == name ? name : QString::fromStdU16String(spelled), current_[*index]);
 }
 
 }  // namespace logbook

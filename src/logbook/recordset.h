@@ -82,9 +82,10 @@ class Recordset {
   // DatabaseError when there is no current row.
   const std::vector<FieldValue>& CurrentRow() const;
 
-  // The named field (found without regard to case, as the platform finds it) with
-  // its value in the current row. Throws DatabaseError naming the field when the
-  // recordset is not open, the result has no such field or there is no current row.
+  // The named field (found without regard to case, as the engine finds a
+  // statement's names) with its value in the current row. Throws DatabaseError
+  // naming the field when the recordset is not open, the result has no such
+  // field or there is no current row.
   Field FieldNamed(const QString& name) const;
 
  private:
@@ -94,9 +95,6 @@ class Recordset {
   void RequireCurrentRow(const QString& what) const;
   // Reads the cursor's next row into current_, or marks the end.
   void Fetch();
-  // The index of the result's field of that name, or -1; `exact` tells whether
-  // the result spells the name so.
-  qsizetype FieldIndex(const QString& name, bool& exact) const;
 
   int cursor_location_ = adUseServer;
   int cursor_type_ = adOpenForwardOnly;
