@@ -29,20 +29,19 @@ class PageCache:
     def __init__(self, cold):
         self.cold = cold
         self.label = "cold page cache, dropped before each run" if cold else "warm page cache"
-        self._warmed = set()
+        self._buffer = bytearray(1 << 20)
 
     def before_run(self, *files):
         if self.cold:
             os.sync()
             DROP_CACHES.write_text("3\n")
             return
+        # Read again before every run: another program on the machine may have
+        # dropped the page cache since.
         for file in files:
-            if file in self._warmed:
-                continue
             with open(file, "rb") as whole:
-                while whole.read(1 << 20):
+                while whole.readinto(self._buffer):
                     pass
-            self._warmed.add(file)
 
 
 def resident_bytes(file):
