@@ -5,11 +5,11 @@
     <name>Accessibility</name>
     <message>
         <source>The logbook&apos;s call sign, where the extract file is written and how far the sweep has come</source>
-        <translation>De roepletters van het logboek, waar het extractbestand wordt geschreven en hoe ver de doorloop is</translation>
+        <translation>De roepnaam van het logboek, waar het extractbestand wordt geschreven en hoe ver de doorloop is</translation>
     </message>
     <message>
         <source>Call sign, taken from the logbook&apos;s file name</source>
-        <translation>Roepletters, ontleend aan de bestandsnaam van het logboek</translation>
+        <translation>Roepnaam, ontleend aan de bestandsnaam van het logboek</translation>
     </message>
     <message>
         <source>Heading of the extract file&apos;s path, which follows</source>
@@ -44,7 +44,7 @@
     <name>CallSign</name>
     <message>
         <source>Overflow while taking the call sign from the file name &quot;%1&quot;</source>
-        <translation>Overloop bij het ontlenen van de roepletters aan de bestandsnaam “%1”</translation>
+        <translation>Overloop bij het ontlenen van de roepnaam aan de bestandsnaam “%1”</translation>
     </message>
     <message>
         <source>Overflow: the file name &quot;%1&quot; is longer than 32767 characters</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Cannot take the call sign from the file name &quot;%1&quot;: it has no &quot;.&quot; after its last space (call-sign length %2)</source>
-        <translation>De roepletters kunnen niet aan de bestandsnaam “%1” worden ontleend: er staat geen “.” na de laatste spatie (lengte van de roepletters %2)</translation>
+        <translation>De roepnaam kan niet aan de bestandsnaam “%1” worden ontleend: er staat geen “.” na de laatste spatie (lengte van de roepnaam %2)</translation>
     </message>
 </context>
 <context>
