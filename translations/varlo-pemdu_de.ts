@@ -56,10 +56,67 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>The recordset variable refers to no recordset, so it has no record count</source>
+        <translation>Die Recordset-Variable verweist auf keinen Recordset und hat daher keine Datensatzanzahl</translation>
+    </message>
+    <message>
+        <source>The recordset variable refers to no recordset, so its field &quot;%1&quot; cannot be read</source>
+        <translation>Die Recordset-Variable verweist auf keinen Recordset, daher lässt sich ihr Feld „%1“ nicht lesen</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>The file-open dialog was cancelled</source>
         <translation>Der Dialog zum Öffnen der Datei wurde abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>The connection string piece &quot;%1&quot; has no &quot;=&quot;</source>
+        <translation>Das Stück „%1“ der Verbindungszeichenfolge hat kein „=“</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the connection string lacks its closing double quote</source>
+        <translation>Dem Wert von „%1“ in der Verbindungszeichenfolge fehlt das schließende doppelte Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>The quoted value of &quot;%1&quot; in the connection string is followed by more text</source>
+        <translation>Auf den Wert in Anführungszeichen von „%1“ in der Verbindungszeichenfolge folgt weiterer Text</translation>
+    </message>
+    <message>
+        <source>The connection string gives &quot;%1&quot; twice</source>
+        <translation>Die Verbindungszeichenfolge gibt „%1“ zweimal an</translation>
+    </message>
+    <message>
+        <source>The connection string keyword &quot;%1&quot; is not supported</source>
+        <translation>Das Schlüsselwort „%1“ der Verbindungszeichenfolge wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The connection string names no PROVIDER</source>
+        <translation>Die Verbindungszeichenfolge nennt keinen PROVIDER</translation>
+    </message>
+    <message>
+        <source>The connection string names no Data Source</source>
+        <translation>Die Verbindungszeichenfolge nennt keine Data Source</translation>
+    </message>
+    <message>
+        <source>The provider &quot;%1&quot; is not available; only &quot;%2&quot; is</source>
+        <translation>Der Provider „%1“ ist nicht verfügbar, nur „%2“</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrors</name>
+    <message>
+        <source>Out of memory while opening the database</source>
+        <translation>Zu wenig Arbeitsspeicher beim Öffnen der Datenbank</translation>
+    </message>
+    <message>
+        <source>Out of memory while running &quot;%1&quot;</source>
+        <translation>Zu wenig Arbeitsspeicher beim Ausführen von „%1“</translation>
     </message>
 </context>
 <context>
@@ -86,6 +143,17 @@
     </message>
 </context>
 <context>
+    <name>LogbookFile</name>
+    <message>
+        <source>The database file &quot;%1&quot; was not found</source>
+        <translation>Die Datenbankdatei „%1“ wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; was not found under its exact name, and %2 files match it without regard to case: %3</source>
+        <translation>Die Datenbankdatei „%1“ wurde unter ihrem genauen Namen nicht gefunden, und %2 Dateien passen ohne Rücksicht auf Groß- und Kleinschreibung: %3</translation>
+    </message>
+</context>
+<context>
     <name>PasswordPrompt</name>
     <message>
         <source>Database password of the logbook
@@ -100,6 +168,73 @@
     <message>
         <source>Database Password</source>
         <translation>Datenbankkennwort</translation>
+    </message>
+</context>
+<context>
+    <name>Recordset</name>
+    <message>
+        <source>The recordset is already open, with &quot;%1&quot;</source>
+        <translation>Der Recordset ist bereits geöffnet, mit „%1“</translation>
+    </message>
+    <message>
+        <source>The recordset opens only command text (options %1), not options %2</source>
+        <translation>Der Recordset öffnet nur Befehlstext (Optionen %1), nicht Optionen %2</translation>
+    </message>
+    <message>
+        <source>The recordset is not open, so %1 cannot be read</source>
+        <translation>Der Recordset ist nicht geöffnet; %1 lässt sich daher nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the result of &quot;%2&quot; has no rows, so there is no current row</source>
+        <translation>%1 lässt sich nicht lesen: Das Ergebnis von „%2“ hat keine Zeilen, also gibt es keine aktuelle Zeile</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the recordset of &quot;%2&quot; has moved past its last row</source>
+        <translation>%1 lässt sich nicht lesen: Der Recordset von „%2“ steht schon hinter seiner letzten Zeile</translation>
+    </message>
+    <message>
+        <source>its record count</source>
+        <translation>seine Datensatzanzahl</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has more rows than a record count can hold</source>
+        <translation>Das Ergebnis von „%1“ hat mehr Zeilen, als eine Datensatzanzahl fassen kann</translation>
+    </message>
+    <message>
+        <source>its field names</source>
+        <translation>die Liste seiner Feldnamen</translation>
+    </message>
+    <message>
+        <source>its end</source>
+        <translation>sein Ende</translation>
+    </message>
+    <message>
+        <source>its next row</source>
+        <translation>seine nächste Zeile</translation>
+    </message>
+    <message>
+        <source>The next row</source>
+        <translation>Die nächste Zeile</translation>
+    </message>
+    <message>
+        <source>its current row</source>
+        <translation>seine aktuelle Zeile</translation>
+    </message>
+    <message>
+        <source>The current row</source>
+        <translation>Die aktuelle Zeile</translation>
+    </message>
+    <message>
+        <source>its field &quot;%1&quot;</source>
+        <translation>sein Feld „%1“</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has no field &quot;%2&quot; (its fields: %3)</source>
+        <translation>Das Ergebnis von „%1“ hat kein Feld „%2“ (seine Felder: %3)</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot;</source>
+        <translation>Das Feld „%1“</translation>
     </message>
 </context>
 <context>

@@ -56,10 +56,67 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>The recordset variable refers to no recordset, so it has no record count</source>
+        <translation>La variable de conjunto de registros no hace referencia a ningún conjunto de registros, así que no tiene número de registros</translation>
+    </message>
+    <message>
+        <source>The recordset variable refers to no recordset, so its field &quot;%1&quot; cannot be read</source>
+        <translation>La variable de conjunto de registros no hace referencia a ningún conjunto de registros, así que no se puede leer su campo «%1»</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>The file-open dialog was cancelled</source>
         <translation>Se canceló el cuadro de diálogo para abrir archivos</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>The connection string piece &quot;%1&quot; has no &quot;=&quot;</source>
+        <translation>El fragmento «%1» de la cadena de conexión no tiene «=»</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the connection string lacks its closing double quote</source>
+        <translation>Al valor de «%1» en la cadena de conexión le falta la comilla doble de cierre</translation>
+    </message>
+    <message>
+        <source>The quoted value of &quot;%1&quot; in the connection string is followed by more text</source>
+        <translation>Al valor entre comillas de «%1» en la cadena de conexión le sigue más texto</translation>
+    </message>
+    <message>
+        <source>The connection string gives &quot;%1&quot; twice</source>
+        <translation>La cadena de conexión indica «%1» dos veces</translation>
+    </message>
+    <message>
+        <source>The connection string keyword &quot;%1&quot; is not supported</source>
+        <translation>No se admite la palabra clave «%1» de la cadena de conexión</translation>
+    </message>
+    <message>
+        <source>The connection string names no PROVIDER</source>
+        <translation>La cadena de conexión no indica ningún PROVIDER</translation>
+    </message>
+    <message>
+        <source>The connection string names no Data Source</source>
+        <translation>La cadena de conexión no indica ningún Data Source</translation>
+    </message>
+    <message>
+        <source>The provider &quot;%1&quot; is not available; only &quot;%2&quot; is</source>
+        <translation>El proveedor «%1» no está disponible; solo lo está «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrors</name>
+    <message>
+        <source>Out of memory while opening the database</source>
+        <translation>Memoria insuficiente al abrir la base de datos</translation>
+    </message>
+    <message>
+        <source>Out of memory while running &quot;%1&quot;</source>
+        <translation>Memoria insuficiente al ejecutar «%1»</translation>
     </message>
 </context>
 <context>
@@ -86,6 +143,17 @@
     </message>
 </context>
 <context>
+    <name>LogbookFile</name>
+    <message>
+        <source>The database file &quot;%1&quot; was not found</source>
+        <translation>No se encontró el archivo de base de datos «%1»</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; was not found under its exact name, and %2 files match it without regard to case: %3</source>
+        <translation>No se encontró el archivo de base de datos «%1» con su nombre exacto, y %2 archivos coinciden sin distinguir mayúsculas de minúsculas: %3</translation>
+    </message>
+</context>
+<context>
     <name>PasswordPrompt</name>
     <message>
         <source>Database password of the logbook
@@ -100,6 +168,73 @@
     <message>
         <source>Database Password</source>
         <translation>Contraseña de la base de datos</translation>
+    </message>
+</context>
+<context>
+    <name>Recordset</name>
+    <message>
+        <source>The recordset is already open, with &quot;%1&quot;</source>
+        <translation>El conjunto de registros ya está abierto, con «%1»</translation>
+    </message>
+    <message>
+        <source>The recordset opens only command text (options %1), not options %2</source>
+        <translation>El conjunto de registros solo abre texto de comando (opciones %1), no opciones %2</translation>
+    </message>
+    <message>
+        <source>The recordset is not open, so %1 cannot be read</source>
+        <translation>El conjunto de registros no está abierto, así que no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the result of &quot;%2&quot; has no rows, so there is no current row</source>
+        <translation>No se puede leer %1: el resultado de «%2» no tiene filas, así que no hay fila actual</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the recordset of &quot;%2&quot; has moved past its last row</source>
+        <translation>No se puede leer %1: el conjunto de registros de «%2» ha pasado de su última fila</translation>
+    </message>
+    <message>
+        <source>its record count</source>
+        <translation>su número de registros</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has more rows than a record count can hold</source>
+        <translation>El resultado de «%1» tiene más filas de las que puede contener un número de registros</translation>
+    </message>
+    <message>
+        <source>its field names</source>
+        <translation>sus nombres de campo</translation>
+    </message>
+    <message>
+        <source>its end</source>
+        <translation>su final</translation>
+    </message>
+    <message>
+        <source>its next row</source>
+        <translation>su fila siguiente</translation>
+    </message>
+    <message>
+        <source>The next row</source>
+        <translation>la fila siguiente</translation>
+    </message>
+    <message>
+        <source>its current row</source>
+        <translation>su fila actual</translation>
+    </message>
+    <message>
+        <source>The current row</source>
+        <translation>la fila actual</translation>
+    </message>
+    <message>
+        <source>its field &quot;%1&quot;</source>
+        <translation>su campo «%1»</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has no field &quot;%2&quot; (its fields: %3)</source>
+        <translation>El resultado de «%1» no tiene ningún campo «%2» (sus campos: %3)</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot;</source>
+        <translation>el campo «%1»</translation>
     </message>
 </context>
 <context>

@@ -56,10 +56,67 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>The recordset variable refers to no recordset, so it has no record count</source>
+        <translation>La variable de jeu d&apos;enregistrements ne désigne aucun jeu d&apos;enregistrements&#xa0;; elle n&apos;a donc pas de nombre d&apos;enregistrements</translation>
+    </message>
+    <message>
+        <source>The recordset variable refers to no recordset, so its field &quot;%1&quot; cannot be read</source>
+        <translation>La variable de jeu d&apos;enregistrements ne désigne aucun jeu d&apos;enregistrements&#xa0;; son champ «&#xa0;%1&#xa0;» ne peut donc pas être lu</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>The file-open dialog was cancelled</source>
         <translation>La boîte de dialogue d&apos;ouverture de fichier a été annulée</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>The connection string piece &quot;%1&quot; has no &quot;=&quot;</source>
+        <translation>Le fragment «&#xa0;%1&#xa0;» de la chaîne de connexion n&apos;a pas de «&#xa0;=&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the connection string lacks its closing double quote</source>
+        <translation>La valeur de «&#xa0;%1&#xa0;» dans la chaîne de connexion n&apos;a pas de guillemet double fermant</translation>
+    </message>
+    <message>
+        <source>The quoted value of &quot;%1&quot; in the connection string is followed by more text</source>
+        <translation>La valeur entre guillemets de «&#xa0;%1&#xa0;» dans la chaîne de connexion est suivie d&apos;autre texte</translation>
+    </message>
+    <message>
+        <source>The connection string gives &quot;%1&quot; twice</source>
+        <translation>La chaîne de connexion donne «&#xa0;%1&#xa0;» deux fois</translation>
+    </message>
+    <message>
+        <source>The connection string keyword &quot;%1&quot; is not supported</source>
+        <translation>Le mot-clé «&#xa0;%1&#xa0;» de la chaîne de connexion n&apos;est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>The connection string names no PROVIDER</source>
+        <translation>La chaîne de connexion ne nomme aucun PROVIDER</translation>
+    </message>
+    <message>
+        <source>The connection string names no Data Source</source>
+        <translation>La chaîne de connexion ne nomme aucune Data Source</translation>
+    </message>
+    <message>
+        <source>The provider &quot;%1&quot; is not available; only &quot;%2&quot; is</source>
+        <translation>Le fournisseur «&#xa0;%1&#xa0;» n&apos;est pas disponible&#xa0;; seul «&#xa0;%2&#xa0;» l&apos;est</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrors</name>
+    <message>
+        <source>Out of memory while opening the database</source>
+        <translation>Mémoire insuffisante à l&apos;ouverture de la base de données</translation>
+    </message>
+    <message>
+        <source>Out of memory while running &quot;%1&quot;</source>
+        <translation>Mémoire insuffisante à l&apos;exécution de «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -86,6 +143,17 @@
     </message>
 </context>
 <context>
+    <name>LogbookFile</name>
+    <message>
+        <source>The database file &quot;%1&quot; was not found</source>
+        <translation>Le fichier de base de données «&#xa0;%1&#xa0;» est introuvable</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; was not found under its exact name, and %2 files match it without regard to case: %3</source>
+        <translation>Le fichier de base de données «&#xa0;%1&#xa0;» est introuvable sous son nom exact, et %2 fichiers y correspondent sans tenir compte de la casse&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
     <name>PasswordPrompt</name>
     <message>
         <source>Database password of the logbook
@@ -100,6 +168,73 @@
     <message>
         <source>Database Password</source>
         <translation>Mot de passe de la base de données</translation>
+    </message>
+</context>
+<context>
+    <name>Recordset</name>
+    <message>
+        <source>The recordset is already open, with &quot;%1&quot;</source>
+        <translation>Le jeu d&apos;enregistrements est déjà ouvert, avec «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The recordset opens only command text (options %1), not options %2</source>
+        <translation>Le jeu d&apos;enregistrements n&apos;ouvre que du texte de commande (options %1), pas les options %2</translation>
+    </message>
+    <message>
+        <source>The recordset is not open, so %1 cannot be read</source>
+        <translation>Le jeu d&apos;enregistrements n&apos;est pas ouvert&#xa0;; impossible donc de lire %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the result of &quot;%2&quot; has no rows, so there is no current row</source>
+        <translation>Impossible de lire %1&#xa0;: le résultat de «&#xa0;%2&#xa0;» n&apos;a aucune ligne, il n&apos;y a donc pas de ligne courante</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the recordset of &quot;%2&quot; has moved past its last row</source>
+        <translation>Impossible de lire %1&#xa0;: le jeu d&apos;enregistrements de «&#xa0;%2&#xa0;» a dépassé sa dernière ligne</translation>
+    </message>
+    <message>
+        <source>its record count</source>
+        <translation>son nombre d&apos;enregistrements</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has more rows than a record count can hold</source>
+        <translation>Le résultat de «&#xa0;%1&#xa0;» a plus de lignes qu&apos;un nombre d&apos;enregistrements ne peut en contenir</translation>
+    </message>
+    <message>
+        <source>its field names</source>
+        <translation>ses noms de champs</translation>
+    </message>
+    <message>
+        <source>its end</source>
+        <translation>sa fin</translation>
+    </message>
+    <message>
+        <source>its next row</source>
+        <translation>sa ligne suivante</translation>
+    </message>
+    <message>
+        <source>The next row</source>
+        <translation>la ligne suivante</translation>
+    </message>
+    <message>
+        <source>its current row</source>
+        <translation>sa ligne courante</translation>
+    </message>
+    <message>
+        <source>The current row</source>
+        <translation>la ligne courante</translation>
+    </message>
+    <message>
+        <source>its field &quot;%1&quot;</source>
+        <translation>son champ «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has no field &quot;%2&quot; (its fields: %3)</source>
+        <translation>Le résultat de «&#xa0;%1&#xa0;» n&apos;a pas de champ «&#xa0;%2&#xa0;» (ses champs&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot;</source>
+        <translation>le champ «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

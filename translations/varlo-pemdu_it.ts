@@ -56,10 +56,67 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>The recordset variable refers to no recordset, so it has no record count</source>
+        <translation>La variabile recordset non fa riferimento ad alcun recordset, quindi non ha un numero di record</translation>
+    </message>
+    <message>
+        <source>The recordset variable refers to no recordset, so its field &quot;%1&quot; cannot be read</source>
+        <translation>La variabile recordset non fa riferimento ad alcun recordset, quindi il suo campo «%1» non si può leggere</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>The file-open dialog was cancelled</source>
         <translation>La finestra di apertura del file è stata annullata</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>The connection string piece &quot;%1&quot; has no &quot;=&quot;</source>
+        <translation>Il frammento «%1» della stringa di connessione non ha «=»</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the connection string lacks its closing double quote</source>
+        <translation>Al valore di «%1» nella stringa di connessione manca la doppia virgoletta di chiusura</translation>
+    </message>
+    <message>
+        <source>The quoted value of &quot;%1&quot; in the connection string is followed by more text</source>
+        <translation>Il valore tra virgolette di «%1» nella stringa di connessione è seguito da altro testo</translation>
+    </message>
+    <message>
+        <source>The connection string gives &quot;%1&quot; twice</source>
+        <translation>La stringa di connessione indica «%1» due volte</translation>
+    </message>
+    <message>
+        <source>The connection string keyword &quot;%1&quot; is not supported</source>
+        <translation>La parola chiave «%1» della stringa di connessione non è supportata</translation>
+    </message>
+    <message>
+        <source>The connection string names no PROVIDER</source>
+        <translation>La stringa di connessione non indica alcun PROVIDER</translation>
+    </message>
+    <message>
+        <source>The connection string names no Data Source</source>
+        <translation>La stringa di connessione non indica alcun Data Source</translation>
+    </message>
+    <message>
+        <source>The provider &quot;%1&quot; is not available; only &quot;%2&quot; is</source>
+        <translation>Il provider «%1» non è disponibile; lo è solo «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrors</name>
+    <message>
+        <source>Out of memory while opening the database</source>
+        <translation>Memoria esaurita durante l&apos;apertura del database</translation>
+    </message>
+    <message>
+        <source>Out of memory while running &quot;%1&quot;</source>
+        <translation>Memoria esaurita durante l&apos;esecuzione di «%1»</translation>
     </message>
 </context>
 <context>
@@ -86,6 +143,17 @@
     </message>
 </context>
 <context>
+    <name>LogbookFile</name>
+    <message>
+        <source>The database file &quot;%1&quot; was not found</source>
+        <translation>Il file di database «%1» non è stato trovato</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; was not found under its exact name, and %2 files match it without regard to case: %3</source>
+        <translation>Il file di database «%1» non è stato trovato con il suo nome esatto, e %2 file corrispondono senza distinguere maiuscole e minuscole: %3</translation>
+    </message>
+</context>
+<context>
     <name>PasswordPrompt</name>
     <message>
         <source>Database password of the logbook
@@ -100,6 +168,73 @@
     <message>
         <source>Database Password</source>
         <translation>Password del database</translation>
+    </message>
+</context>
+<context>
+    <name>Recordset</name>
+    <message>
+        <source>The recordset is already open, with &quot;%1&quot;</source>
+        <translation>Il recordset è già aperto, con «%1»</translation>
+    </message>
+    <message>
+        <source>The recordset opens only command text (options %1), not options %2</source>
+        <translation>Il recordset apre solo testo di comando (opzioni %1), non opzioni %2</translation>
+    </message>
+    <message>
+        <source>The recordset is not open, so %1 cannot be read</source>
+        <translation>Il recordset non è aperto, quindi non si può leggere %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the result of &quot;%2&quot; has no rows, so there is no current row</source>
+        <translation>Impossibile leggere %1: il risultato di «%2» non ha righe, quindi non c&apos;è una riga corrente</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the recordset of &quot;%2&quot; has moved past its last row</source>
+        <translation>Impossibile leggere %1: il recordset di «%2» è andato oltre la sua ultima riga</translation>
+    </message>
+    <message>
+        <source>its record count</source>
+        <translation>il suo numero di record</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has more rows than a record count can hold</source>
+        <translation>Il risultato di «%1» ha più righe di quante ne possa contenere un numero di record</translation>
+    </message>
+    <message>
+        <source>its field names</source>
+        <translation>i nomi dei suoi campi</translation>
+    </message>
+    <message>
+        <source>its end</source>
+        <translation>la sua fine</translation>
+    </message>
+    <message>
+        <source>its next row</source>
+        <translation>la sua riga successiva</translation>
+    </message>
+    <message>
+        <source>The next row</source>
+        <translation>la riga successiva</translation>
+    </message>
+    <message>
+        <source>its current row</source>
+        <translation>la sua riga corrente</translation>
+    </message>
+    <message>
+        <source>The current row</source>
+        <translation>la riga corrente</translation>
+    </message>
+    <message>
+        <source>its field &quot;%1&quot;</source>
+        <translation>il suo campo «%1»</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has no field &quot;%2&quot; (its fields: %3)</source>
+        <translation>Il risultato di «%1» non ha alcun campo «%2» (i suoi campi: %3)</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot;</source>
+        <translation>il campo «%1»</translation>
     </message>
 </context>
 <context>

@@ -56,10 +56,67 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>The recordset variable refers to no recordset, so it has no record count</source>
+        <translation>レコードセット変数がレコードセットを参照していないため、レコード数がありません</translation>
+    </message>
+    <message>
+        <source>The recordset variable refers to no recordset, so its field &quot;%1&quot; cannot be read</source>
+        <translation>レコードセット変数がレコードセットを参照していないため、フィールド「%1」を読み取れません</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>The file-open dialog was cancelled</source>
         <translation>ファイルを開くダイアログがキャンセルされました</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>The connection string piece &quot;%1&quot; has no &quot;=&quot;</source>
+        <translation>接続文字列の部分「%1」に「=」がありません</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the connection string lacks its closing double quote</source>
+        <translation>接続文字列の「%1」の値に閉じる二重引用符がありません</translation>
+    </message>
+    <message>
+        <source>The quoted value of &quot;%1&quot; in the connection string is followed by more text</source>
+        <translation>接続文字列の「%1」の引用符で囲まれた値の後に、さらに文字列が続いています</translation>
+    </message>
+    <message>
+        <source>The connection string gives &quot;%1&quot; twice</source>
+        <translation>接続文字列で「%1」が二回指定されています</translation>
+    </message>
+    <message>
+        <source>The connection string keyword &quot;%1&quot; is not supported</source>
+        <translation>接続文字列のキーワード「%1」には対応していません</translation>
+    </message>
+    <message>
+        <source>The connection string names no PROVIDER</source>
+        <translation>接続文字列に PROVIDER が指定されていません</translation>
+    </message>
+    <message>
+        <source>The connection string names no Data Source</source>
+        <translation>接続文字列に Data Source が指定されていません</translation>
+    </message>
+    <message>
+        <source>The provider &quot;%1&quot; is not available; only &quot;%2&quot; is</source>
+        <translation>プロバイダー「%1」は利用できません。利用できるのは「%2」だけです</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrors</name>
+    <message>
+        <source>Out of memory while opening the database</source>
+        <translation>データベースを開く際にメモリが不足しました</translation>
+    </message>
+    <message>
+        <source>Out of memory while running &quot;%1&quot;</source>
+        <translation>「%1」の実行中にメモリが不足しました</translation>
     </message>
 </context>
 <context>
@@ -86,6 +143,17 @@
     </message>
 </context>
 <context>
+    <name>LogbookFile</name>
+    <message>
+        <source>The database file &quot;%1&quot; was not found</source>
+        <translation>データベースファイル「%1」が見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; was not found under its exact name, and %2 files match it without regard to case: %3</source>
+        <translation>データベースファイル「%1」は正確な名前では見つからず、大文字と小文字を区別しないと %2 個のファイルが一致します: %3</translation>
+    </message>
+</context>
+<context>
     <name>PasswordPrompt</name>
     <message>
         <source>Database password of the logbook
@@ -100,6 +168,73 @@
     <message>
         <source>Database Password</source>
         <translation>データベースパスワード</translation>
+    </message>
+</context>
+<context>
+    <name>Recordset</name>
+    <message>
+        <source>The recordset is already open, with &quot;%1&quot;</source>
+        <translation>レコードセットはすでに「%1」で開かれています</translation>
+    </message>
+    <message>
+        <source>The recordset opens only command text (options %1), not options %2</source>
+        <translation>レコードセットが開けるのはコマンドテキスト（オプション %1）だけで、オプション %2 は開けません</translation>
+    </message>
+    <message>
+        <source>The recordset is not open, so %1 cannot be read</source>
+        <translation>レコードセットが開かれていないため、%1を読み取れません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the result of &quot;%2&quot; has no rows, so there is no current row</source>
+        <translation>%1を読み取れません: 「%2」の結果には行がないため、現在の行がありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the recordset of &quot;%2&quot; has moved past its last row</source>
+        <translation>%1を読み取れません: 「%2」のレコードセットは最後の行を過ぎています</translation>
+    </message>
+    <message>
+        <source>its record count</source>
+        <translation>レコード数</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has more rows than a record count can hold</source>
+        <translation>「%1」の結果の行数は、レコード数で表せる数を超えています</translation>
+    </message>
+    <message>
+        <source>its field names</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>its end</source>
+        <translation>末尾</translation>
+    </message>
+    <message>
+        <source>its next row</source>
+        <translation>次の行</translation>
+    </message>
+    <message>
+        <source>The next row</source>
+        <translation>次の行</translation>
+    </message>
+    <message>
+        <source>its current row</source>
+        <translation>現在の行</translation>
+    </message>
+    <message>
+        <source>The current row</source>
+        <translation>現在の行</translation>
+    </message>
+    <message>
+        <source>its field &quot;%1&quot;</source>
+        <translation>フィールド「%1」</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has no field &quot;%2&quot; (its fields: %3)</source>
+        <translation>「%1」の結果にはフィールド「%2」がありません（フィールド: %3）</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot;</source>
+        <translation>フィールド「%1」</translation>
     </message>
 </context>
 <context>

@@ -56,10 +56,67 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>The recordset variable refers to no recordset, so it has no record count</source>
+        <translation>De recordsetvariabele verwijst naar geen recordset en heeft dus geen aantal records</translation>
+    </message>
+    <message>
+        <source>The recordset variable refers to no recordset, so its field &quot;%1&quot; cannot be read</source>
+        <translation>De recordsetvariabele verwijst naar geen recordset, dus het veld “%1” kan niet worden gelezen</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>The file-open dialog was cancelled</source>
         <translation>Het dialoogvenster voor het openen van een bestand is geannuleerd</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>The connection string piece &quot;%1&quot; has no &quot;=&quot;</source>
+        <translation>Het deel “%1” van de verbindingsreeks heeft geen “=”</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the connection string lacks its closing double quote</source>
+        <translation>De waarde van “%1” in de verbindingsreeks mist het afsluitende dubbele aanhalingsteken</translation>
+    </message>
+    <message>
+        <source>The quoted value of &quot;%1&quot; in the connection string is followed by more text</source>
+        <translation>Na de waarde tussen aanhalingstekens van “%1” in de verbindingsreeks volgt nog tekst</translation>
+    </message>
+    <message>
+        <source>The connection string gives &quot;%1&quot; twice</source>
+        <translation>De verbindingsreeks geeft “%1” twee keer op</translation>
+    </message>
+    <message>
+        <source>The connection string keyword &quot;%1&quot; is not supported</source>
+        <translation>Het sleutelwoord “%1” van de verbindingsreeks wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>The connection string names no PROVIDER</source>
+        <translation>De verbindingsreeks noemt geen PROVIDER</translation>
+    </message>
+    <message>
+        <source>The connection string names no Data Source</source>
+        <translation>De verbindingsreeks noemt geen Data Source</translation>
+    </message>
+    <message>
+        <source>The provider &quot;%1&quot; is not available; only &quot;%2&quot; is</source>
+        <translation>De provider “%1” is niet beschikbaar; alleen “%2” wel</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrors</name>
+    <message>
+        <source>Out of memory while opening the database</source>
+        <translation>Onvoldoende geheugen bij het openen van de database</translation>
+    </message>
+    <message>
+        <source>Out of memory while running &quot;%1&quot;</source>
+        <translation>Onvoldoende geheugen bij het uitvoeren van “%1”</translation>
     </message>
 </context>
 <context>
@@ -86,6 +143,17 @@
     </message>
 </context>
 <context>
+    <name>LogbookFile</name>
+    <message>
+        <source>The database file &quot;%1&quot; was not found</source>
+        <translation>Het databasebestand “%1” is niet gevonden</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; was not found under its exact name, and %2 files match it without regard to case: %3</source>
+        <translation>Het databasebestand “%1” is niet onder zijn exacte naam gevonden, en %2 bestanden komen ermee overeen zonder op hoofdletters te letten: %3</translation>
+    </message>
+</context>
+<context>
     <name>PasswordPrompt</name>
     <message>
         <source>Database password of the logbook
@@ -100,6 +168,73 @@
     <message>
         <source>Database Password</source>
         <translation>Databasewachtwoord</translation>
+    </message>
+</context>
+<context>
+    <name>Recordset</name>
+    <message>
+        <source>The recordset is already open, with &quot;%1&quot;</source>
+        <translation>De recordset is al geopend, met “%1”</translation>
+    </message>
+    <message>
+        <source>The recordset opens only command text (options %1), not options %2</source>
+        <translation>De recordset opent alleen opdrachttekst (opties %1), geen opties %2</translation>
+    </message>
+    <message>
+        <source>The recordset is not open, so %1 cannot be read</source>
+        <translation>De recordset is niet geopend, dus %1 kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the result of &quot;%2&quot; has no rows, so there is no current row</source>
+        <translation>%1 kan niet worden gelezen: het resultaat van “%2” heeft geen rijen, dus er is geen huidige rij</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the recordset of &quot;%2&quot; has moved past its last row</source>
+        <translation>%1 kan niet worden gelezen: de recordset van “%2” is voorbij zijn laatste rij</translation>
+    </message>
+    <message>
+        <source>its record count</source>
+        <translation>het aantal records</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has more rows than a record count can hold</source>
+        <translation>Het resultaat van “%1” heeft meer rijen dan een aantal records kan bevatten</translation>
+    </message>
+    <message>
+        <source>its field names</source>
+        <translation>de lijst van veldnamen</translation>
+    </message>
+    <message>
+        <source>its end</source>
+        <translation>het einde</translation>
+    </message>
+    <message>
+        <source>its next row</source>
+        <translation>de volgende rij</translation>
+    </message>
+    <message>
+        <source>The next row</source>
+        <translation>De volgende rij</translation>
+    </message>
+    <message>
+        <source>its current row</source>
+        <translation>de huidige rij</translation>
+    </message>
+    <message>
+        <source>The current row</source>
+        <translation>De huidige rij</translation>
+    </message>
+    <message>
+        <source>its field &quot;%1&quot;</source>
+        <translation>het veld “%1”</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has no field &quot;%2&quot; (its fields: %3)</source>
+        <translation>Het resultaat van “%1” heeft geen veld “%2” (de velden: %3)</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot;</source>
+        <translation>Het veld “%1”</translation>
     </message>
 </context>
 <context>

@@ -56,10 +56,67 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>The recordset variable refers to no recordset, so it has no record count</source>
+        <translation>Zmienna zestawu rekordów nie wskazuje żadnego zestawu rekordów, więc nie ma liczby rekordów</translation>
+    </message>
+    <message>
+        <source>The recordset variable refers to no recordset, so its field &quot;%1&quot; cannot be read</source>
+        <translation>Zmienna zestawu rekordów nie wskazuje żadnego zestawu rekordów, więc nie można odczytać jej pola „%1”</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>The file-open dialog was cancelled</source>
         <translation>Okno otwierania pliku zostało anulowane</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>The connection string piece &quot;%1&quot; has no &quot;=&quot;</source>
+        <translation>Fragment „%1” ciągu połączenia nie zawiera „=”</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the connection string lacks its closing double quote</source>
+        <translation>Wartości „%1” w ciągu połączenia brakuje zamykającego cudzysłowu</translation>
+    </message>
+    <message>
+        <source>The quoted value of &quot;%1&quot; in the connection string is followed by more text</source>
+        <translation>Po wartości w cudzysłowie dla „%1” w ciągu połączenia następuje dalszy tekst</translation>
+    </message>
+    <message>
+        <source>The connection string gives &quot;%1&quot; twice</source>
+        <translation>Ciąg połączenia podaje „%1” dwukrotnie</translation>
+    </message>
+    <message>
+        <source>The connection string keyword &quot;%1&quot; is not supported</source>
+        <translation>Słowo kluczowe „%1” ciągu połączenia nie jest obsługiwane</translation>
+    </message>
+    <message>
+        <source>The connection string names no PROVIDER</source>
+        <translation>Ciąg połączenia nie podaje PROVIDER</translation>
+    </message>
+    <message>
+        <source>The connection string names no Data Source</source>
+        <translation>Ciąg połączenia nie podaje Data Source</translation>
+    </message>
+    <message>
+        <source>The provider &quot;%1&quot; is not available; only &quot;%2&quot; is</source>
+        <translation>Dostawca „%1” jest niedostępny; dostępny jest tylko „%2”</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrors</name>
+    <message>
+        <source>Out of memory while opening the database</source>
+        <translation>Brak pamięci podczas otwierania bazy danych</translation>
+    </message>
+    <message>
+        <source>Out of memory while running &quot;%1&quot;</source>
+        <translation>Brak pamięci podczas wykonywania „%1”</translation>
     </message>
 </context>
 <context>
@@ -86,6 +143,17 @@
     </message>
 </context>
 <context>
+    <name>LogbookFile</name>
+    <message>
+        <source>The database file &quot;%1&quot; was not found</source>
+        <translation>Nie znaleziono pliku bazy danych „%1”</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; was not found under its exact name, and %2 files match it without regard to case: %3</source>
+        <translation>Nie znaleziono pliku bazy danych „%1” pod dokładną nazwą; bez rozróżniania wielkości liter pasują do niej pliki (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>PasswordPrompt</name>
     <message>
         <source>Database password of the logbook
@@ -100,6 +168,73 @@
     <message>
         <source>Database Password</source>
         <translation>Hasło bazy danych</translation>
+    </message>
+</context>
+<context>
+    <name>Recordset</name>
+    <message>
+        <source>The recordset is already open, with &quot;%1&quot;</source>
+        <translation>Zestaw rekordów jest już otwarty, z „%1”</translation>
+    </message>
+    <message>
+        <source>The recordset opens only command text (options %1), not options %2</source>
+        <translation>Zestaw rekordów otwiera tylko tekst polecenia (opcje %1), nie opcje %2</translation>
+    </message>
+    <message>
+        <source>The recordset is not open, so %1 cannot be read</source>
+        <translation>Zestaw rekordów nie jest otwarty, więc odczyt jest niemożliwy: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the result of &quot;%2&quot; has no rows, so there is no current row</source>
+        <translation>%1: odczyt niemożliwy, bo wynik „%2” nie ma wierszy, więc nie ma bieżącego wiersza</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the recordset of &quot;%2&quot; has moved past its last row</source>
+        <translation>%1: odczyt niemożliwy, bo zestaw rekordów „%2” minął już swój ostatni wiersz</translation>
+    </message>
+    <message>
+        <source>its record count</source>
+        <translation>liczba rekordów</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has more rows than a record count can hold</source>
+        <translation>Wynik „%1” ma więcej wierszy, niż może pomieścić liczba rekordów</translation>
+    </message>
+    <message>
+        <source>its field names</source>
+        <translation>nazwy pól</translation>
+    </message>
+    <message>
+        <source>its end</source>
+        <translation>koniec</translation>
+    </message>
+    <message>
+        <source>its next row</source>
+        <translation>następny wiersz</translation>
+    </message>
+    <message>
+        <source>The next row</source>
+        <translation>Następny wiersz</translation>
+    </message>
+    <message>
+        <source>its current row</source>
+        <translation>bieżący wiersz</translation>
+    </message>
+    <message>
+        <source>The current row</source>
+        <translation>Bieżący wiersz</translation>
+    </message>
+    <message>
+        <source>its field &quot;%1&quot;</source>
+        <translation>pole „%1”</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has no field &quot;%2&quot; (its fields: %3)</source>
+        <translation>Wynik „%1” nie ma pola „%2” (jego pola: %3)</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot;</source>
+        <translation>Pole „%1”</translation>
     </message>
 </context>
 <context>

@@ -56,10 +56,67 @@
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>The recordset variable refers to no recordset, so it has no record count</source>
+        <translation>A variável de conjunto de registros não se refere a nenhum conjunto de registros, por isso não tem contagem de registros</translation>
+    </message>
+    <message>
+        <source>The recordset variable refers to no recordset, so its field &quot;%1&quot; cannot be read</source>
+        <translation>A variável de conjunto de registros não se refere a nenhum conjunto de registros, por isso seu campo “%1” não pode ser lido</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>The file-open dialog was cancelled</source>
         <translation>A caixa de diálogo de abertura de arquivo foi cancelada</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>The connection string piece &quot;%1&quot; has no &quot;=&quot;</source>
+        <translation>O trecho “%1” da cadeia de conexão não tem “=”</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the connection string lacks its closing double quote</source>
+        <translation>Falta ao valor de “%1” na cadeia de conexão a aspa dupla de fechamento</translation>
+    </message>
+    <message>
+        <source>The quoted value of &quot;%1&quot; in the connection string is followed by more text</source>
+        <translation>O valor entre aspas de “%1” na cadeia de conexão é seguido de mais texto</translation>
+    </message>
+    <message>
+        <source>The connection string gives &quot;%1&quot; twice</source>
+        <translation>A cadeia de conexão informa “%1” duas vezes</translation>
+    </message>
+    <message>
+        <source>The connection string keyword &quot;%1&quot; is not supported</source>
+        <translation>A palavra-chave “%1” da cadeia de conexão não é suportada</translation>
+    </message>
+    <message>
+        <source>The connection string names no PROVIDER</source>
+        <translation>A cadeia de conexão não indica nenhum PROVIDER</translation>
+    </message>
+    <message>
+        <source>The connection string names no Data Source</source>
+        <translation>A cadeia de conexão não indica nenhum Data Source</translation>
+    </message>
+    <message>
+        <source>The provider &quot;%1&quot; is not available; only &quot;%2&quot; is</source>
+        <translation>O provedor “%1” não está disponível; só “%2” está</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrors</name>
+    <message>
+        <source>Out of memory while opening the database</source>
+        <translation>Memória insuficiente ao abrir o banco de dados</translation>
+    </message>
+    <message>
+        <source>Out of memory while running &quot;%1&quot;</source>
+        <translation>Memória insuficiente ao executar “%1”</translation>
     </message>
 </context>
 <context>
@@ -86,6 +143,17 @@
     </message>
 </context>
 <context>
+    <name>LogbookFile</name>
+    <message>
+        <source>The database file &quot;%1&quot; was not found</source>
+        <translation>O arquivo de banco de dados “%1” não foi encontrado</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; was not found under its exact name, and %2 files match it without regard to case: %3</source>
+        <translation>O arquivo de banco de dados “%1” não foi encontrado com seu nome exato, e %2 arquivos correspondem a ele sem distinguir maiúsculas de minúsculas: %3</translation>
+    </message>
+</context>
+<context>
     <name>PasswordPrompt</name>
     <message>
         <source>Database password of the logbook
@@ -100,6 +168,73 @@
     <message>
         <source>Database Password</source>
         <translation>Senha do banco de dados</translation>
+    </message>
+</context>
+<context>
+    <name>Recordset</name>
+    <message>
+        <source>The recordset is already open, with &quot;%1&quot;</source>
+        <translation>O conjunto de registros já está aberto, com “%1”</translation>
+    </message>
+    <message>
+        <source>The recordset opens only command text (options %1), not options %2</source>
+        <translation>O conjunto de registros abre apenas texto de comando (opções %1), não opções %2</translation>
+    </message>
+    <message>
+        <source>The recordset is not open, so %1 cannot be read</source>
+        <translation>O conjunto de registros não está aberto, então não é possível ler %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the result of &quot;%2&quot; has no rows, so there is no current row</source>
+        <translation>Não é possível ler %1: o resultado de “%2” não tem linhas, então não há linha atual</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the recordset of &quot;%2&quot; has moved past its last row</source>
+        <translation>Não é possível ler %1: o conjunto de registros de “%2” passou da sua última linha</translation>
+    </message>
+    <message>
+        <source>its record count</source>
+        <translation>sua contagem de registros</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has more rows than a record count can hold</source>
+        <translation>O resultado de “%1” tem mais linhas do que uma contagem de registros pode comportar</translation>
+    </message>
+    <message>
+        <source>its field names</source>
+        <translation>seus nomes de campo</translation>
+    </message>
+    <message>
+        <source>its end</source>
+        <translation>seu fim</translation>
+    </message>
+    <message>
+        <source>its next row</source>
+        <translation>sua próxima linha</translation>
+    </message>
+    <message>
+        <source>The next row</source>
+        <translation>a próxima linha</translation>
+    </message>
+    <message>
+        <source>its current row</source>
+        <translation>sua linha atual</translation>
+    </message>
+    <message>
+        <source>The current row</source>
+        <translation>a linha atual</translation>
+    </message>
+    <message>
+        <source>its field &quot;%1&quot;</source>
+        <translation>seu campo “%1”</translation>
+    </message>
+    <message>
+        <source>The result of &quot;%1&quot; has no field &quot;%2&quot; (its fields: %3)</source>
+        <translation>O resultado de “%1” não tem o campo “%2” (seus campos: %3)</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot;</source>
+        <translation>o campo “%1”</translation>
     </message>
 </context>
 <context>

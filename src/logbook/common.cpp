@@ -4,6 +4,8 @@
 // place of the caller's old one.
 #include "logbook/logbook_db.h"
 
+#include <QCoreApplication>
+
 #include "logbook/connection.h"
 #include "logbook/recordset.h"
 
@@ -40,7 +42,8 @@ bool RecordsetVariable::RefersToRecordset() const { return recordset_ != nullptr
 
 std::int32_t RecordsetVariable::RecordCount() const {
   if (!recordset_)
-    throw DatabaseError("The recordset variable refers to no recordset, so it has no record count");
+    Fail(QCoreApplication::translate(
+        "Common", "The recordset variable refers to no recordset, so it has no record count"));
   return recordset_->RecordCount();
 }
 
@@ -51,7 +54,8 @@ std::optional<FileIdentity> RecordsetVariable::SourceFile() const {
 
 Field RecordsetVariable::Fields(const QString& name) const {
   if (!recordset_) {
-    Fail(QStringLiteral("The recordset variable refers to no recordset, so its field \"%1\" cannot be read")
+    Fail(QCoreApplication::translate(
+             "Common", "The recordset variable refers to no recordset, so its field \"%1\" cannot be read")
              .arg(name));
   }
   return recordset_->FieldNamed(name);

@@ -1,6 +1,7 @@
 // Connection strings and the connection that opens a database file for a recordset.
 #include "logbook/connection.h"
 
+#include <QCoreApplication>
 #include <optional>
 #include <string>
 
@@ -79,7 +80,8 @@ ConnectionSettings ParseConnectionString(const QString& string) {
         at = semicolon < 0 ? text.size() : semicolon + 1;
         continue;
       }
-      Fail(QStringLiteral("The connection string piece \"%1\" has no \"=\"").arg(piece));
+      Fail(QCoreApplication::translate("Connection", "The connection string piece \"%1\" has no \"=\"")
+               .arg(piece));
     }
     const QStringView keyword = text.mid(at, equals - at).trimmed();
     QString value;
@@ -90,8 +92,9 @@ ConnectionSettings ParseConnectionString(const QString& string) {
       for (;;) {
         const qsizetype quote = text.indexOf(u'"', at);
         if (quote < 0) {
-          Fail(QStringLiteral("The value of \"%1\" in the connection string lacks its closing "
-                              "double quote")
+          Fail(QCoreApplication::translate("Connection",
+                                           "The value of \"%1\" in the connection string lacks its closing "
+                                           "double quote")
                    .arg(keyword));
         }
         value += text.mid(at, quote - at);
@@ -106,7 +109,8 @@ ConnectionSettings ParseConnectionString(const QString& string) {
       }
       while (at < text.size() && text[at] == u' ') ++at;
       if (at < text.size() && text[at] != u';') {
-        Fail(QStringLiteral("The quoted value of \"%1\" in the connection string is followed by more text")
+        Fail(QCoreApplication::translate(
+                 "Connection", "The quoted value of \"%1\" in the connection string is followed by more text")
                  .arg(keyword));
       }
       ++at;
@@ -117,7 +121,9 @@ ConnectionSettings ParseConnectionString(const QString& string) {
     }
 
     const auto take = [&](bool& seen, QString& into) {
-      if (seen) Fail(QStringLiteral("The connection string gives \"%1\" twice").arg(keyword));
+      if (seen)
+        Fail(QCoreApplication::translate("Connection", "The connection string gives \"%1\" twice")
+                 .arg(keyword));
       seen = true;
       into = std::move(value);
     };
@@ -128,11 +134,14 @@ ConnectionSettings ParseConnectionString(const QString& string) {
     } else if (SameIgnoringCase(keyword, kPasswordKeyword)) {
       take(seen_password, settings.password);
     } else {
-      Fail(QStringLiteral("The connection string keyword \"%1\" is not supported").arg(keyword));
+      Fail(QCoreApplication::translate("Connection", "The connection string keyword \"%1\" is not supported")
+               .arg(keyword));
     }
   }
-  if (!seen_provider) Fail(QStringLiteral("The connection string names no PROVIDER"));
-  if (!seen_source) Fail(QStringLiteral("The connection string names no Data Source"));
+  if (!seen_provider)
+    Fail(QCoreApplication::translate("Connection", "The connection string names no PROVIDER"));
+  if (!seen_source)
+    Fail(QCoreApplication::translate("Connection", "The connection string names no Data Source"));
   return settings;
 }
 
@@ -141,7 +150,7 @@ namespace {
 jet::Database OpenDatabase(const QString& connection_string) {
   const ConnectionSettings settings = ParseConnectionString(connection_string);
   if (!SameIgnoringCase(settings.provider, QLatin1StringView(kJetProvider).toString())) {
-    Fail(QStringLiteral("The provider \"%1\" is not available; only \"%2\" is")
+    Fail(QCoreApplication::translate("Connection", "The provider \"%1\" is not available; only \"%2\" is")
              .arg(settings.provider, QString::fromLatin1(kJetProvider)));
   }
   jet::FileCache* cache = RunFileCache::InUse();

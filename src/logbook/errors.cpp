@@ -1,6 +1,7 @@
 // Engine failures as the logbook layer's own; see errors.h.
 #include "logbook/errors.h"
 
+#include <QCoreApplication>
 #include <new>
 
 #include "jet/error.h"
@@ -15,8 +16,10 @@ void RethrowAsDatabaseError(const QString& statement) {
   } catch (const jet::Error& error) {
     throw DatabaseError(error.what());
   } catch (const std::bad_alloc&) {
-    Fail(statement.isEmpty() ? QStringLiteral("Out of memory while opening the database")
-                             : QStringLiteral("Out of memory while running \"%1\"").arg(statement));
+    Fail(statement.isEmpty()
+             ? QCoreApplication::translate("DatabaseErrors", "Out of memory while opening the database")
+             : QCoreApplication::translate("DatabaseErrors", "Out of memory while running \"%1\"")
+                   .arg(statement));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
@@ -56,14 +57,17 @@ std::string FindDatabaseFile(const QString& path, jet::FileCache* cache) {
     if (cache != nullptr) cache->remember_found(std::move(exact), found);
     return found;
   }
-  if (matches.empty()) Fail(QStringLiteral("The database file \"%1\" was not found").arg(path));
+  if (matches.empty())
+    Fail(QCoreApplication::translate("LogbookFile", "The database file \"%1\" was not found").arg(path));
 
   std::sort(matches.begin(), matches.end());
   QStringList names;
   for (const auto& match : matches) names << QStringLiteral("\"%1\"").arg(Shown(match));
-  Fail(QStringLiteral("The database file \"%1\" was not found under its exact name, and %2 files match it "
-                      "without regard to case: %3")
-           .arg(path, QString::number(matches.size()), names.join(QStringLiteral(", "))));
+  Fail(
+      QCoreApplication::translate("LogbookFile",
+                                  "The database file \"%1\" was not found under its exact name, and %2 files "
+                                  "match it without regard to case: %3")
+          .arg(path, QString::number(matches.size()), names.join(QStringLiteral(", "))));
 }
 
 }  // namespace logbook

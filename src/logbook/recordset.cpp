@@ -2,6 +2,7 @@
 // reading its count and the fields of its current row.
 #include "logbook/recordset.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 #include "logbook/connection.h"
@@ -46,9 +47,11 @@ void Recordset::OpenWithParameter(const QString& source, const QString& active_c
 void Recordset::OpenWith(const QString& source, const QString& active_connection,
                          const std::optional<QString>& parameter, int cursor_type, int lock_type,
                          int options) {
-  if (open_) Fail(QStringLiteral("The recordset is already open, with \"%1\"").arg(source_));
+  if (open_)
+    Fail(QCoreApplication::translate("Recordset", "The recordset is already open, with \"%1\"").arg(source_));
   if (options != adCmdText) {
-    Fail(QStringLiteral("The recordset opens only command text (options %1), not options %2")
+    Fail(QCoreApplication::translate("Recordset",
+                                     "The recordset opens only command text (options %1), not options %2")
              .arg(adCmdText)
              .arg(options));
   }
@@ -100,28 +103,44 @@ void Recordset::Fetch() {
   });
 }
 
-void Recordset::RequireOpen(const QString& what) const {
-  if (!open_) Fail(QStringLiteral("The recordset is not open, so %1 cannot be read").arg(what));
+namespace {
+
+QString Named(const char* what, const QString& field) {
+  const QString named = QCoreApplication::translate("Recordset", what);
+  return field.isNull() ? named : named.arg(field);
 }
 
-void Recordset::RequireCurrentRow(const QString& what) const {
+}  // namespace
+
+void Recordset::RequireOpen(const char* what, const QString& field) const {
+  if (!open_) {
+    Fail(QCoreApplication::translate("Recordset", "The recordset is not open, so %1 cannot be read")
+             .arg(Named(what, field)));
+  }
+}
+
+void Recordset::RequireCurrentRow(const char* what, const QString& field) const {
   if (!eof_) return;
   if (rows_seen_ == 0) {
-    Fail(QStringLiteral("%1 cannot be read: the result of \"%2\" has no rows, so there is no current row")
-             .arg(what, source_));
+    Fail(QCoreApplication::translate(
+             "Recordset", "%1 cannot be read: the result of \"%2\" has no rows, so there is no current row")
+             .arg(Named(what, field), source_));
   }
-  Fail(QStringLiteral("%1 cannot be read: the recordset of \"%2\" has moved past its last row")
-           .arg(what, source_));
+  Fail(QCoreApplication::translate("Recordset",
+                                   "%1 cannot be read: the recordset of \"%2\" has moved past its last row")
+           .arg(Named(what, field), source_));
 }
 
 std::int32_t Recordset::RecordCount() const {
-  RequireOpen(QStringLiteral("its record count"));
+  RequireOpen(QT_TRANSLATE_NOOP("Recordset", "its record count"));
   if (!record_count_) {
     std::uint64_t count = static_cast<std::uint64_t>(rows_seen_);
     // Counted ahead of the cursor, so that the current row stays current.
     if (!eof_) count += CallEngine(source_, [&] { return cursor_->count_ahead(); });
     if (count > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-      Fail(QStringLiteral("The result of \"%1\" has more rows than a record count can hold").arg(source_));
+      Fail(QCoreApplication::translate("Recordset",
+                                       "The result of \"%1\" has more rows than a record count can hold")
+               .arg(source_));
     }
     record_count_ = static_cast<std::int32_t>(count);
   }
@@ -129,7 +148,7 @@ std::int32_t Recordset::RecordCount() const {
 }
 
 const QStringList& Recordset::FieldNames() const {
-  RequireOpen(QStringLiteral("its field names"));
+  RequireOpen(QT_TRANSLATE_NOOP("Recordset", "its field names"));
   if (!field_names_) {
     QStringList names;
     names.reserve(static_cast<qsizetype>(cursor_->columns().size()));
@@ -140,33 +159,31 @@ const QStringList& Recordset::FieldNames() const {
 }
 
 bool Recordset::Eof() const {
-  RequireOpen(QStringLiteral("its end"));
+  RequireOpen(QT_TRANSLATE_NOOP("Recordset", "its end"));
   return eof_;
 }
 
 void Recordset::MoveNext() {
-  RequireOpen(QStringLiteral("its next row"));
-  RequireCurrentRow(QStringLiteral("The next row"));
+  RequireOpen(QT_TRANSLATE_NOOP("Recordset", "its next row"));
+  RequireCurrentRow(QT_TRANSLATE_NOOP("Recordset", "The next row"));
   Fetch();
 }
 
 const std::vector<FieldValue>& Recordset::CurrentRow() const {
-  RequireOpen(QStringLiteral("its current row"));
-  RequireCurrentRow(QStringLiteral("The current row"));
+  RequireOpen(QT_TRANSLATE_NOOP("Recordset", "its current row"));
+  RequireCurrentRow(QT_TRANSLATE_NOOP("Recordset", "The current row"));
   return current_;
 }
 
 Field Recordset::FieldNamed(const QString& name) const {
-  // The text of the error is built only when it is needed.
-  if (!open_) RequireOpen(QStringLiteral("its field \"%1\"").arg(name));
+  RequireOpen(QT_TRANSLATE_NOOP("Recordset", "its field \"%1\""), name);
   const std::optional<std::size_t> index = cursor_->column_named(std::u16string_view(
       reinterpret_cast<const char16_t*>(name.utf16()), static_cast<std::size_t>(name.size())));
   if (!index) {
-    Fail(QStringLiteral("The result of \"%1\" has no field \"%2\" (its fields: %3)")
+    Fail(QCoreApplication::translate("Recordset", "The result of \"%1\" has no field \"%2\" (its fields: %3)")
              .arg(source_, name, FieldNames().join(QStringLiteral(", "))));
   }
-  // The text of the error is built only when it is needed.
-  if (eof_) RequireCurrentRow(QStringLiteral("The field \"%1\"").arg(name));
+  RequireCurrentRow(QT_TRANSLATE_NOOP("Recordset", "The field \"%1\""), name);
   // The name as the result spells it: the caller's own text when it is spelled
   // so, shared rather than copied.
   const std::u16string& spelled = cursor_->columns()[*index].name;

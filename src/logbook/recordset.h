@@ -91,8 +91,10 @@ class Recordset {
  private:
   void OpenWith(const QString& source, const QString& active_connection,
                 const std::optional<QString>& parameter, int cursor_type, int lock_type, int options);
-  void RequireOpen(const QString& what) const;
-  void RequireCurrentRow(const QString& what) const;
+  // `what` names what is read: a text marked for translation in the context
+  // "Recordset", translated only for a failure, with `field` as its %1 if given.
+  void RequireOpen(const char* what, const QString& field = QString()) const;
+  void RequireCurrentRow(const char* what, const QString& field = QString()) const;
   // Reads the cursor's next row into current_, or marks the end.
   void Fetch();
 
