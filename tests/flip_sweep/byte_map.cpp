@@ -73,6 +73,8 @@ constexpr std::array<FieldInfo, static_cast<std::size_t>(Field::Count)> kFields 
     {"row deleted flag", ByteClass::Structure},
     {"row overflow flag", ByteClass::Structure},
     {"row table spare bit", ByteClass::Structure},
+    {"row null mask, a value's bit", ByteClass::StoredValue},
+    {"row variable offset between two columns", ByteClass::Structure},
 }};
 
 std::uint16_t u16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
@@ -213,9 +215,14 @@ class Mapper {
     const std::size_t mask = end - mask_length;
     mark(number, start, 2, Field::RowColumnCount);
     mark(number, mask, mask_length, Field::RowNullMask);
+    const std::size_t page_start = static_cast<std::size_t>(number) * kPageSize;
+    const auto value_bit = [&](std::uint16_t column_number) {
+      map_.value_bits[page_start + mask + column_number / 8] |= static_cast<std::uint8_t>(1u << (column_number % 8));
+    };
     for (const auto& column : table.columns) {
-      if (!column.is_fixed() || column.type == jet::ColumnType::Boolean || column.number >= column_count)
-        continue;
+      if (!column.is_fixed() || column.number >= column_count) continue;
+      value_bit(column.number);
+      if (column.type == jet::ColumnType::Boolean) continue;
       mark(number, start + 2 + column.fixed_offset, column.length,
            catalog ? Field::CatalogValue : Field::RowFixedValue);
     }
@@ -223,13 +230,19 @@ class Mapper {
     const std::uint16_t var_count = u16(p + mask - 2);
     const std::size_t table_start = mask - 2 - 2 * (static_cast<std::size_t>(var_count) + 1);
     mark(number, table_start, mask - table_start, Field::RowVarOffsets);
+    if (var_count > 1) mark(number, mask - 2 - 2 * var_count, 2 * (var_count - 1u), Field::RowVarBoundary);
     const std::size_t data_end = u16(p + table_start);
     if (data_end < table_start - start) mark(number, start + data_end, table_start - start - data_end, Field::RowUnused);
     const auto offset = [&](std::size_t k) { return u16(p + mask - 2 - 2 * (k + 1)); };
     for (const auto& column : table.columns) {
-      if (column.is_fixed() || column.var_index >= var_count) continue;
+      if (column.is_fixed() || column.number >= column_count) continue;
+      if (column.var_index >= var_count) {
+        value_bit(column.number);
+        continue;
+      }
       const std::size_t from = offset(column.var_index);
       const std::size_t to = column.var_index + 1u == var_count ? data_end : offset(column.var_index + 1u);
+      if (to <= from) value_bit(column.number);
       if (to <= from) continue;
       if (catalog) {
         mark(number, start + from, to - from, Field::CatalogValue);
@@ -355,7 +368,12 @@ const char* class_name(ByteClass byte_class) {
   return "?";
 }
 
-Field flipped_field(Field field, std::uint8_t mask) {
+Field flipped_field(const ByteMap& map, std::size_t offset, std::uint8_t mask) {
+  const Field field = map.fields[offset];
+  if (field == Field::RowNullMask) {
+    const auto found = map.value_bits.find(offset);
+    return found != map.value_bits.end() && (found->second & mask) != 0 ? Field::RowNullMaskValue : field;
+  }
   if (field != Field::RowTableHigh) return field;
   // Bits 13, 14 and 15 of the entry are bits 5, 6 and 7 of its high byte.
   if (mask & 0x80) return Field::RowDeletedFlag;

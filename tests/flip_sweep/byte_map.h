@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace flip_sweep {
@@ -43,7 +44,7 @@ enum class Field : std::uint8_t {
   RowColumnCount,
   RowFixedValue,
   RowVarValue,
-  RowVarOffsets,
+  RowVarOffsets,  // the first offset, the end of the data and the count
   RowNullMask,
   RowUnused,
   CatalogValue,
@@ -64,6 +65,11 @@ enum class Field : std::uint8_t {
   RowDeletedFlag,
   RowOverflowFlag,
   RowTableSpareBit,
+  // Told apart from RowNullMask by the bits a flip changes: the bits that are
+  // all a row says of a value (a fixed column's presence, a Yes/No, Null or
+  // empty text), not repeated by any other field.
+  RowNullMaskValue,
+  RowVarBoundary,  // an offset where one variable column ends and the next starts
   Count,
 };
 
@@ -71,14 +77,16 @@ const char* field_name(Field field);
 ByteClass field_class(Field field);
 const char* class_name(ByteClass byte_class);
 
-// The field that a flip of `mask` in a byte of field `field` changes.
-Field flipped_field(Field field, std::uint8_t mask);
-
 struct ByteMap {
   std::vector<Field> fields;                 // one per byte of the file
   std::vector<std::uint8_t> table;           // 0 none, 1 catalog, 2 award, 3 master
   std::vector<std::uint32_t> reached_pages;  // ascending
+  // Of each null-mask byte, the bits that are values (see RowNullMaskValue).
+  std::unordered_map<std::size_t, std::uint8_t> value_bits;
 };
+
+// The field that a flip of `mask` in the byte at `offset` changes.
+Field flipped_field(const ByteMap& map, std::size_t offset, std::uint8_t mask);
 
 const char* table_name(std::uint8_t table);
 

@@ -254,7 +254,7 @@ int sweep(const Options& options) {
   const std::string pristine = read_text(options.logbook);
   if (options.plan) {
     std::map<Field, std::size_t> counts;
-    for (const Flip& flip : flips) ++counts[flip_sweep::flipped_field(map.fields[flip.offset], flip.mask)];
+    for (const Flip& flip : flips) ++counts[flip_sweep::flipped_field(map, flip.offset, flip.mask)];
     for (const auto& [field, n] : counts) std::printf("%8zu  %s\n", n, flip_sweep::field_name(field));
     std::printf("%8zu  in all, over %zu pages\n", flips.size(), map.reached_pages.size());
     return 0;
@@ -307,7 +307,7 @@ int sweep(const Options& options) {
       const Flip& flip = flips[slot.flip];
       const Result result = judge(slot, status, expected);
       set_byte(slot, flip.offset, static_cast<std::uint8_t>(pristine[flip.offset]));
-      const Field field = flip_sweep::flipped_field(map.fields[flip.offset], flip.mask);
+      const Field field = flip_sweep::flipped_field(map, flip.offset, flip.mask);
       Tally& tally = tallies[{flip.random ? 0 : 1, field}];
       ++tally.flips;
       ++tally.outcomes[static_cast<std::size_t>(result.outcome)];
