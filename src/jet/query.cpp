@@ -53,7 +53,12 @@ struct Cursor::Position {
   std::optional<Page> page;   // the data page being scanned
   std::uint16_t rows_on_page = 0;
   std::uint16_t next_slot = 0;
-  std::optional<LocatedRow> row;  // the current row
+  // The current row, and its view, checked once (its bytes are in the page it holds).
+  struct CurrentRow {
+    LocatedRow located;
+    RowView view;
+  };
+  std::optional<CurrentRow> row;
   bool done = false;
   LongValueBudget budget;
 };
@@ -224,7 +229,7 @@ bool advance(const Cursor::Run& run, Cursor::Position& at) {
     if (run.lookup) check_found_key(run, run.found[at.next_page - 1], row, at.budget);
     const std::size_t checked = run.lookup ? run.lookup_target : run.targets.size();
     if (meets_conditions(run, row, at.budget, checked)) {
-      at.row = std::move(located);
+      at.row.emplace(Cursor::Position::CurrentRow{std::move(*located), row});
       return true;
     }
   }
@@ -239,7 +244,7 @@ void Cursor::values(std::vector<Value>& values) const {
   values.clear();
   Run& run = *run_;
   if (!run.at.row) throw Error("The cursor stands on no row");
-  const RowView row(run.table, run.at.row->bytes);
+  const RowView& row = run.at.row->view;
   for (const auto* column : run.plan->selected) {
     values.push_back(read_value(*run.file, run.table, *column, row, run.at.budget));
   }

@@ -60,9 +60,14 @@ RowView::RowView(const TableDefinition& table, CheckedBytes row) : table_(&table
     fail("lists " + std::to_string(var_count_) + " variable columns, more than the table's " +
          std::to_string(table.var_column_count));
   }
-  // The offsets, first to last, then the end of the data, which lies before them.
+  // The offsets, first to last, then the end of the data, which lies before
+  // them; all of it, and the null mask, was found inside the row above.
+  const std::uint8_t* raw = row_.raw().data();
+  const auto offset_at = [&](std::size_t k) {
+    const std::size_t at = var_table_end_ - 2 * (k + 1);
+    return static_cast<std::size_t>(raw[at] | raw[at + 1] << 8);
+  };
   const std::size_t data_end_at = var_table_end_ - 2 * (static_cast<std::size_t>(var_count_) + 1);
-  const auto offset_at = [&](std::size_t k) { return row_.u16(var_table_end_ - 2 * (k + 1)); };
   std::size_t previous = offset_at(0);
   if (exact ? previous != fixed_end : previous < fixed_end) {
     fail("starts its variable data at offset " + std::to_string(previous) + ", where its fixed area ends at " +
@@ -82,11 +87,13 @@ RowView::RowView(const TableDefinition& table, CheckedBytes row) : table_(&table
   }
   // A Null variable column takes no bytes; one listed for a column the row lacks
   // is a place the definition does not know, unless columns were deleted.
+  const std::uint8_t* mask = raw + mask_start_;
   std::size_t listed = 0;
-  for (const auto& column : table.columns) {
-    if (column.is_fixed() || column.number >= column_count_) continue;
+  for (const std::uint16_t index : table.variable_columns) {
+    const ColumnDefinition& column = table.columns[index];
+    if (column.number >= column_count_) break;  // in number order
     ++listed;
-    if (column.var_index >= var_count_ || has_value(column)) continue;
+    if (column.var_index >= var_count_ || (mask[column.number / 8] >> (column.number % 8) & 1) != 0) continue;
     if (offset_at(column.var_index + 1u) != offset_at(column.var_index)) {
       fail("holds bytes for column '" + to_utf8(column.name) + "', which its null mask says is Null");
     }

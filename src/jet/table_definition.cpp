@@ -147,6 +147,7 @@ void check_definition(const CheckedBytes& bytes, TableDefinition& definition) {
     if (var_place_taken[column.var_index])
       fail(column_text(column) + " takes a place among the variable columns that another column has");
     var_place_taken[column.var_index] = true;
+    definition.variable_columns.push_back(static_cast<std::uint16_t>(i));
   }
   std::sort(fixed.begin(), fixed.end(), [](const ColumnDefinition* a, const ColumnDefinition* b) {
     return a->fixed_offset < b->fixed_offset;

@@ -88,8 +88,11 @@ struct TableDefinition {
   std::vector<RealIndex> real_indexes;
   std::vector<LogicalIndex> logical_indexes;
   RowPointer owned_pages;
-  // The end of the fixed area of a row that holds every column.
+  // The end of the fixed area of a row that holds every column, and the
+  // variable columns (their places in `columns`), which the checks of every
+  // row read.
   std::uint16_t fixed_area_end = 0;
+  std::vector<std::uint16_t> variable_columns;
   // Holds the characters of every name above; copies share it.
   std::shared_ptr<const char16_t[]> names;
 
