@@ -212,18 +212,23 @@ void IndexPage::check_entries(const IndexOf& of) const {
   };
   std::span<const std::uint8_t> previous = ordering(own_start(0), first_end);
   std::size_t previous_key = first_key;
-  for (std::size_t entry = 1; entry < count(); ++entry) {
+  const std::size_t entry_count = count();
+  for (std::size_t entry = 1; entry < entry_count; ++entry) {
     const std::size_t start = start_of(entry);
     const std::size_t end = end_of(entry);
     const std::size_t length = prefix_length_ + (end - start);
-    if (length <= pointers) {
-      fail(of, "the entry at offset " + std::to_string(start) + " is " + std::to_string(length) +
-                   " bytes long, too short for a key");
-    }
     std::size_t key = first_key;
-    if (!(layout_of_first && length == first_length) && layout_known) {
-      key = key_in_prefix ? first_key : key_length(of, start, prefix_length_, length, flags_end);
-      check_pointers(of, start, length, key);
+    // An entry of the first one's length is long enough for a key, and of its
+    // layout when that lies in the prefix (the most entries of most pages).
+    if (!(layout_of_first && length == first_length)) {
+      if (length <= pointers) {
+        fail(of, "the entry at offset " + std::to_string(start) + " is " + std::to_string(length) +
+                     " bytes long, too short for a key");
+      }
+      if (layout_known) {
+        key = key_in_prefix ? first_key : key_length(of, start, prefix_length_, length, flags_end);
+        check_pointers(of, start, length, key);
+      }
     }
     const std::span<const std::uint8_t> current = ordering(start, end);
     const std::size_t common = std::min(previous.size(), current.size());
