@@ -167,11 +167,7 @@ jet::Database OpenDatabase(const QString& connection_string) {
 
 bool DatabaseHasPassword(const QString& path) {
   const std::string file = FindDatabaseFile(path, RunFileCache::InUse());
-  try {
-    return jet::Database::has_password(jet::NativeFileName{file});
-  } catch (const jet::Error& error) {
-    throw DatabaseError(error.what());
-  }
+  return CallEngine(QString(), [&] { return jet::Database::has_password(jet::NativeFileName{file}); });
 }
 
 Connection::Connection(const QString& connection_string) : database_(OpenDatabase(connection_string)) {}

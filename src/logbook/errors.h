@@ -1,6 +1,7 @@
 // The logbook layer's failures: its error classes, the one way a failure is
-// raised from a message, and the one place where an engine failure becomes the
-// layer's own. The layers above raise their own errors the same way (Fail).
+// raised from a message (Fail), and the one place where an engine failure
+// becomes the layer's own. The layers above have their own, in extract/errors.h
+// and ui/errors.h.
 #pragma once
 
 #include <QString>
