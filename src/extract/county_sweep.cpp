@@ -116,9 +116,9 @@ void CountySweep::SweepCounty() {
   } catch (const logbook::PasswordRefusedError&) {
     throw;  // about the logbook, not the county; the window acts on its type
   } catch (const logbook::DatabaseError& error) {
-    logbook::Fail(InCounty(cntyid, error));
+    Fail<logbook::DatabaseError>(InCounty(cntyid, error));  // the database's failure, in this county
   } catch (const ValueTextError& error) {
-    logbook::Fail<SweepError>(InCounty(cntyid, error));
+    Fail<SweepError>(InCounty(cntyid, error));
   }
 }
 
@@ -128,9 +128,8 @@ std::int32_t CountySweep::Query(const QString& sql, const std::optional<QString>
   if (!logbook_file_) {
     logbook_file_ = file;
   } else if (file != logbook_file_) {
-    logbook::Fail<SweepError>(
-        QStringLiteral("The logbook \"%1\" changed during the run; no extract was written.")
-            .arg(logbook::LogbookPath(Common::DataFolder, Common::CallSign)));
+    Fail<SweepError>(QStringLiteral("The logbook \"%1\" changed during the run; no extract was written.")
+                         .arg(logbook::LogbookPath(Common::DataFolder, Common::CallSign)));
   }
   return count;
 }
@@ -167,11 +166,10 @@ void CountySweep::ResolveSlot(const QString& qso, QString& call, QString& date) 
 void CountySweep::ReadContactField(const QString& field, const QString& qso, QString& slot) const {
   const logbook::FieldValue value = Common::QueryRecordset.Fields(field).Value();
   if (logbook::IsNull(value)) {
-    logbook::Fail<SweepError>(
-        QStringLiteral("County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 "
-                       "(the field is Null)")
-            .arg(cntyid)
-            .arg(qso, field));
+    Fail<SweepError>(QStringLiteral("County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 "
+                                    "(the field is Null)")
+                         .arg(cntyid)
+                         .arg(qso, field));
   }
   texts_.AppendText(value, slot);
 }
@@ -199,7 +197,7 @@ void CountySweep::OpenExtractFile() {
 }
 
 void CountySweep::CloseExtractFile() {
-  if (!extract_file_) throw SweepError("The extract file cannot be closed: it is not open");
+  if (!extract_file_) Fail<SweepError>(QStringLiteral("The extract file cannot be closed: it is not open"));
   display_.ShowFinish();
   display_.SetOutputCaption(Common::DataFolder + QLatin1StringView(kExtractCaptionName));
   display_.ShowOutput();

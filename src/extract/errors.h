@@ -1,10 +1,10 @@
-// The extract layer's failures, beside the logbook layer's DatabaseError that
-// the sweep passes on. Each is raised with logbook::Fail from its message.
+// The extract layer's failures, and the one way it raises them (Fail, from a
+// message). A database failure while a county is swept goes on as the logbook
+// layer's DatabaseError, with the county named (see CountySweep::SweepCounty).
 #pragma once
 
+#include <QString>
 #include <stdexcept>
-
-#include "logbook/errors.h"
 
 namespace extract {
 
@@ -26,5 +26,11 @@ class ValueTextError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Throws an Error whose text is `message` in UTF-8.
+template <typename Error>
+[[noreturn]] void Fail(const QString& message) {
+  throw Error(message.toStdString());
+}
 
 }  // namespace extract

@@ -70,26 +70,29 @@ ExtractFile::ExtractFile(const QString& path) : path_(path) {
   bool exists = false;
   for (int links = 0;; ++links) {
     if (::lstat(target_.c_str(), &status) != 0) {
-      if (errno != ENOENT) Fail("open", errno);
+      if (errno != ENOENT) FailTo("open", errno);
       break;
     }
     if (!S_ISLNK(status.st_mode)) {
       exists = true;
       break;
     }
-    if (links == kMostLinks) Fail("open", ELOOP);
+    if (links == kMostLinks) FailTo("open", ELOOP);
     std::string link(PATH_MAX, '\0');
     const ssize_t length = ::readlink(target_.c_str(), link.data(), link.size());
-    if (length < 0) Fail("open", errno);
+    if (length < 0) FailTo("open", errno);
     link.resize(static_cast<std::size_t>(length));
     target_ = link.starts_with('/') ? link : FolderOf(target_) + "/" + link;
   }
   if (exists && !S_ISREG(status.st_mode)) {
-    const std::string shown = path.toStdString();
-    const std::string target = QFile::decodeName(QByteArray::fromStdString(target_)).toStdString();
-    throw ExtractFileError("The extract file \"" + shown + "\" " +
-                           (target == shown ? "is " : "leads to \"" + target + "\", which is ") +
-                           KindOf(status.st_mode) + "; the extract is written only over a regular file");
+    const QString target = QFile::decodeName(QByteArray::fromStdString(target_));
+    const QString what = target == path
+                             ? QStringLiteral("is %1").arg(QLatin1StringView(KindOf(status.st_mode)))
+                             : QStringLiteral("leads to \"%1\", which is %2")
+                                   .arg(target, QLatin1StringView(KindOf(status.st_mode)));
+    Fail<ExtractFileError>(
+        QStringLiteral("The extract file \"%1\" %2; the extract is written only over a regular file")
+            .arg(path, what));
   }
   OpenTemporary(exists);
   if (exists && how_ != How::InPlace) KeepOwnerAndModeOf(status);
@@ -110,7 +113,7 @@ void ExtractFile::KeepOwnerAndModeOf(const struct stat& earlier) {
   if (error == 0 && ::fchmod(fd_, earlier.st_mode & 07777) != 0 && !refused(errno)) error = errno;
   if (error != 0) {
     Discard();
-    Fail("open", error);
+    FailTo("open", error);
   }
 }
 
@@ -146,18 +149,18 @@ void ExtractFile::OpenTemporary(bool target_exists) {
     // is until the new extract is whole. A FIFO put there meanwhile is not
     // waited for, and refused.
     fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0) Fail("open", errno);
+    if (fd_ < 0) FailTo("open", errno);
     struct stat status {};
     if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
       ::close(fd_);
       fd_ = -1;
-      Fail("open", EINVAL);
+      FailTo("open", EINVAL);
     }
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     how_ = How::InPlace;
     return;
   }
-  Fail("open", error);
+  FailTo("open", error);
 }
 
 ExtractFile::~ExtractFile() {
@@ -177,7 +180,7 @@ void ExtractFile::Discard() noexcept {
 void ExtractFile::PrintLine(const QString& line) { PrintJoined({line}); }
 
 void ExtractFile::PrintJoined(std::initializer_list<QStringView> fields) {
-  if (closed_) throw ExtractFileError("The extract file \"" + path_.toStdString() + "\" is already closed");
+  if (closed_) Fail<ExtractFileError>(QStringLiteral("The extract file \"%1\" is already closed").arg(path_));
   AppendWindows1252Joined(pending_, fields, ',');
   pending_ += "\r\n";
   if (how_ != How::InPlace && pending_.size() >= kFlushSize) Flush();
@@ -186,7 +189,7 @@ void ExtractFile::PrintJoined(std::initializer_list<QStringView> fields) {
 void ExtractFile::Flush() {
   int error = 0;
   if (!WriteAll(fd_, pending_.constData(), static_cast<std::size_t>(pending_.size()), error)) {
-    Fail("write to", error);
+    FailTo("write to", error);
   }
   pending_.clear();
 }
@@ -207,7 +210,7 @@ void ExtractFile::NameUnnamedFile() {
     ForgetTemporaryFile();
     if (error != EEXIST) break;
   }
-  Fail("write", error);
+  FailTo("write", error);
 }
 
 // The whole extract over the earlier one, which is cut to its length. The
@@ -216,18 +219,18 @@ void ExtractFile::NameUnnamedFile() {
 void ExtractFile::WriteOverInPlace() {
   const auto size = static_cast<off_t>(pending_.size());
   if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
-    Fail("write to", errno);
+    FailTo("write to", errno);
   }
   int error = 0;
   if (!WriteAll(fd_, pending_.constData(), static_cast<std::size_t>(pending_.size()), error)) {
-    Fail("write to", error);
+    FailTo("write to", error);
   }
   pending_.clear();
-  if (::ftruncate(fd_, size) != 0) Fail("write to", errno);
-  if (::fsync(fd_) != 0 && errno != EINVAL) Fail("write", errno);
+  if (::ftruncate(fd_, size) != 0) FailTo("write to", errno);
+  if (::fsync(fd_) != 0 && errno != EINVAL) FailTo("write", errno);
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) Fail("write", errno);
+  if (::close(fd) != 0 && errno != EINTR) FailTo("write", errno);
 }
 
 void ExtractFile::Close() {
@@ -238,24 +241,24 @@ void ExtractFile::Close() {
     return;
   }
   Flush();
-  if (::fsync(fd_) != 0 && errno != EINVAL) Fail("write", errno);
+  if (::fsync(fd_) != 0 && errno != EINVAL) FailTo("write", errno);
   if (how_ == How::Unnamed) NameUnnamedFile();
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) Fail("write", errno);
-  if (::rename(named_.c_str(), target_.c_str()) != 0) Fail("write", errno);
+  if (::close(fd) != 0 && errno != EINTR) FailTo("write", errno);
+  if (::rename(named_.c_str(), target_.c_str()) != 0) FailTo("write", errno);
   named_.clear();
   ForgetTemporaryFile();
   closed_ = true;
 }
 
-void ExtractFile::Fail(const char* what, int error) const {
+void ExtractFile::FailTo(const char* what, int error) const {
   QString reason = QString::fromLocal8Bit(std::strerror(error));
   if (error == EROFS) {
     reason = QStringLiteral("its folder \"%1\" is on a read-only file system")
                  .arg(QFile::decodeName(QByteArray::fromStdString(FolderOf(target_))));
   }
-  logbook::Fail<ExtractFileError>(
+  Fail<ExtractFileError>(
       QStringLiteral("Cannot %1 the extract file \"%2\": %3").arg(QLatin1StringView(what), path_, reason));
 }
 

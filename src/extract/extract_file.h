@@ -51,7 +51,7 @@ class ExtractFile {
 
  private:
   enum class How { Unnamed, Named, InPlace };
-  [[noreturn]] void Fail(const char* what, int error) const;
+  [[noreturn]] void FailTo(const char* what, int error) const;
   void Flush();
   void WriteOverInPlace();
   void OpenTemporary(bool target_exists);

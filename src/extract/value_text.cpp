@@ -102,7 +102,7 @@ CivilDate CivilDateOf(qint64 day_number) {
 void AppendDateTimeWith(QString& out, double days, const DateTimeFormats& formats,
                         const DateTimePattern* date_pattern, const DateTimePattern* time_pattern) {
   if (!std::isfinite(days) || days < kFirstDay || days >= kLastDay) {
-    logbook::Fail<ValueTextError>(
+    Fail<ValueTextError>(
         QStringLiteral("The Date/Time value %1 lies outside the years 100 to 9999 and has no text")
             .arg(days));
   }
@@ -154,7 +154,7 @@ QString ValueTextWith(const logbook::FieldValue& value, const DateTimeFormats& f
       [&](const auto& v) -> QString {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, logbook::Null>) {
-          throw ValueTextError("A Null value has no text");
+          Fail<ValueTextError>(QStringLiteral("A Null value has no text"));
         } else if constexpr (std::is_same_v<T, QString>) {
           return v;
         } else if constexpr (std::is_same_v<T, bool>) {
@@ -170,7 +170,7 @@ QString ValueTextWith(const logbook::FieldValue& value, const DateTimeFormats& f
         } else if constexpr (std::is_same_v<T, logbook::Decimal>) {
           return DecimalValueText(v, formats.locale);
         } else if constexpr (std::is_same_v<T, QByteArray>) {
-          throw ValueTextError("A binary value has no text");
+          Fail<ValueTextError>(QStringLiteral("A binary value has no text"));
         } else {
           return QString::number(v);  // the whole numbers
         }
