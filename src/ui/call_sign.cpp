@@ -12,10 +12,9 @@ namespace {
 qint16 Add16(qint16 a, qint16 b, const QString& name) {
   const int sum = int(a) + int(b);
   if (sum > std::numeric_limits<qint16>::max() || sum < std::numeric_limits<qint16>::min()) {
-    logbook::Fail<CallSignError>(
-        QCoreApplication::translate("CallSign",
-                                    "Overflow while taking the call sign from the file name \"%1\"")
-            .arg(name));
+    Fail<CallSignError>(QCoreApplication::translate(
+                            "CallSign", "Overflow while taking the call sign from the file name \"%1\"")
+                            .arg(name));
   }
   return qint16(sum);
 }
@@ -25,10 +24,9 @@ qint16 Add16(qint16 a, qint16 b, const QString& name) {
 qint16 LastPosition(const QString& name, QChar character) {
   const qsizetype position = name.lastIndexOf(character) + 1;
   if (position > std::numeric_limits<qint16>::max()) {
-    logbook::Fail<CallSignError>(
-        QCoreApplication::translate("CallSign",
-                                    "Overflow: the file name \"%1\" is longer than 32767 characters")
-            .arg(name.left(80) + QStringLiteral("...")));
+    Fail<CallSignError>(QCoreApplication::translate(
+                            "CallSign", "Overflow: the file name \"%1\" is longer than 32767 characters")
+                            .arg(name.left(80) + QStringLiteral("...")));
   }
   return qint16(position);
 }
@@ -41,7 +39,7 @@ QString CallSignOf(const QString& name) {
   const qint16 length = Add16(Add16(dot, qint16(-space), name), qint16(-1), name);
   const qint16 start = Add16(space, 1, name);
   if (length < 0) {
-    logbook::Fail<CallSignError>(
+    Fail<CallSignError>(
         QCoreApplication::translate("CallSign",
                                     "Cannot take the call sign from the file name \"%1\": it has "
                                     "no \".\" after its last space (call-sign length %2)")

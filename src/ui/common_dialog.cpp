@@ -21,7 +21,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
-#include <stdexcept>
+
+#include "ui/errors.h"
 
 namespace ui {
 
@@ -159,8 +160,7 @@ void QtCommonDialog::ShowOpen() {
   } else if (accepted && !dialog.selectedFiles().isEmpty()) {
     FileName = dialog.selectedFiles().first();
   } else if (CancelError) {
-    throw std::runtime_error(
-        QCoreApplication::translate("CommonDialog", "The file-open dialog was cancelled").toStdString());
+    Fail<RunError>(QCoreApplication::translate("CommonDialog", "The file-open dialog was cancelled"));
   }
 }
 

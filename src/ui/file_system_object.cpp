@@ -18,8 +18,8 @@ namespace ui {
 namespace {
 
 // `message` names the file as %1 and the system's reason as %2.
-[[noreturn]] void Fail(const QString& message, const QString& path, int error) {
-  logbook::Fail<FileSystemError>(message.arg(path, QString::fromLocal8Bit(std::strerror(error))));
+[[noreturn]] void FailWithReason(const QString& message, const QString& path, int error) {
+  Fail<FileSystemError>(message.arg(path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 // Clears the DOS attributes where the file system keeps them; elsewhere the
@@ -43,9 +43,10 @@ void ClearDosAttributes(const QString& path) {
 File FileSystemObject::GetFile(const QString& path) const {
   struct stat status {};
   if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-    Fail(QCoreApplication::translate("FileSystemObject", "File not found: \"%1\": %2"), path, errno);
+    FailWithReason(QCoreApplication::translate("FileSystemObject", "File not found: \"%1\": %2"), path,
+                   errno);
   if (S_ISDIR(status.st_mode)) {
-    logbook::Fail<FileSystemError>(
+    Fail<FileSystemError>(
         QCoreApplication::translate("FileSystemObject", "File not found: \"%1\" is a folder").arg(path));
   }
   return File(path);
@@ -53,7 +54,7 @@ File FileSystemObject::GetFile(const QString& path) const {
 
 void File::SetAttributes(qint16 attributes) {
   if (attributes != 0) {
-    logbook::Fail<FileSystemError>(
+    Fail<FileSystemError>(
         QCoreApplication::translate("FileSystemObject",
                                     "Cannot set the attributes %1 of \"%2\": only normal (0) is supported")
             .arg(attributes)
@@ -62,20 +63,21 @@ void File::SetAttributes(qint16 attributes) {
   const QByteArray name = QFile::encodeName(path_);
   struct stat status {};
   if (::stat(name.constData(), &status) != 0)
-    Fail(QCoreApplication::translate("FileSystemObject", "Cannot reset the attributes of \"%1\": %2"), path_,
-         errno);
+    FailWithReason(
+        QCoreApplication::translate("FileSystemObject", "Cannot reset the attributes of \"%1\": %2"), path_,
+        errno);
   const mode_t wanted = status.st_mode | S_IRUSR | S_IWUSR;
   if (wanted != status.st_mode && ::chmod(name.constData(), wanted & 07777) != 0) {
     if (errno == EROFS) {
-      throw FileSystemError(QCoreApplication::translate("FileSystemObject",
+      Fail<FileSystemError>(QCoreApplication::translate("FileSystemObject",
                                                         "Cannot reset the attributes of \"%1\": it is on a "
                                                         "read-only file system; copy the logbook to a folder "
                                                         "you can write to")
-                                .arg(path_)
-                                .toStdString());
+                                .arg(path_));
     }
-    Fail(QCoreApplication::translate("FileSystemObject", "Cannot reset the attributes of \"%1\": %2"), path_,
-         errno);
+    FailWithReason(
+        QCoreApplication::translate("FileSystemObject", "Cannot reset the attributes of \"%1\": %2"), path_,
+        errno);
   }
   ClearDosAttributes(path_);
 }

@@ -15,6 +15,7 @@
 
 #include "logbook/logbook_db.h"
 #include "ui/call_sign.h"
+#include "ui/errors.h"
 #include "ui/file_system_object.h"
 #include "ui/password_setting.h"
 
@@ -184,11 +185,9 @@ QString frmMain::DatabasePasswordForRun(PasswordSetting& setting) {
 
 QString frmMain::RequirePassword(const std::optional<QString>& password) const {
   if (!password) {
-    throw std::runtime_error(
-        QCoreApplication::translate("frmMain",
-                                    "No database password was given, so the logbook \"%1\" was not opened")
-            .arg(LogbookPath())
-            .toStdString());
+    Fail<RunError>(QCoreApplication::translate(
+                       "frmMain", "No database password was given, so the logbook \"%1\" was not opened")
+                       .arg(LogbookPath()));
   }
   return *password;
 }

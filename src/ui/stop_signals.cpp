@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "extract/temporary_file_on_exit.h"
+#include "ui/errors.h"
 
 namespace ui {
 namespace {
@@ -36,7 +37,7 @@ void OnStopSignal(int number) {
 
 StopSignals::StopSignals(std::function<void(int)> on_stop) : on_stop_(std::move(on_stop)) {
   if (::pipe2(pipe_ends, O_CLOEXEC | O_NONBLOCK) != 0)
-    throw std::runtime_error("Cannot make a pipe for signals");
+    Fail<RunError>(QStringLiteral("Cannot make a pipe for signals"));
   first_signal = 0;
   notifier_ = std::make_unique<QSocketNotifier>(pipe_ends[0], QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { Deliver(); });
