@@ -71,8 +71,19 @@ QString LogbookPath(const QString& folder, const QString& call_sign) {
   return path;
 }
 
-std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
-                               const std::optional<QString>& parameter) {
+// How OpenRecordset reaches the variable's recordset.
+class RecordsetSlot {
+ public:
+  static std::unique_ptr<Recordset>& Of(RecordsetVariable& variable) { return variable.recordset_; }
+};
+
+}  // namespace logbook
+
+namespace Common {
+
+std::int32_t OpenRecordset(logbook::RecordsetVariable& recordset, const QString& sql,
+                           const std::optional<QString>& parameter) {
+  using namespace logbook;
   // Built from the values of this moment, as every query builds them.
   const QString connection =
       BuildConnectionString(LogbookPath(Common::DataFolder, Common::CallSign), Common::DatabasePassword());
@@ -80,12 +91,13 @@ std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
   // The new recordset takes the variable's place before the statement runs; the
   // old one, and its connection, go now. A recordset made new in the old one's
   // storage is the same as one made anew, but keeps the buffers.
-  if (recordset.recordset_) {
-    recordset.recordset_->Renew();
+  std::unique_ptr<Recordset>& slot = RecordsetSlot::Of(recordset);
+  if (slot) {
+    slot->Renew();
   } else {
-    recordset.recordset_ = std::make_unique<Recordset>();
+    slot = std::make_unique<Recordset>();
   }
-  Recordset& opened = *recordset.recordset_;
+  Recordset& opened = *slot;
 
   opened.SetCursorLocation(adUseClient);
   opened.SetCursorType(adOpenDynamic);
@@ -101,4 +113,4 @@ std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
   return 0;
 }
 
-}  // namespace logbook
+}  // namespace Common

@@ -54,9 +54,16 @@ class RunFileCache {
 
 class Recordset;
 
-// What tells one logbook file from another: device, inode, size and times, as
-// the open of the file saw them.
-using FileIdentity = jet::FileIdentity;
+// Which logbook file a recordset was read from, as the open of the file saw it
+// (device, inode, size and times): equal for the same file, unchanged.
+class FileIdentity {
+ public:
+  explicit FileIdentity(const jet::FileIdentity& identity) : identity_(identity) {}
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+
+ private:
+  jet::FileIdentity identity_;
+};
 
 // One field of the current row, read by name.
 class Field {
@@ -97,7 +104,7 @@ class RecordsetVariable {
   std::optional<FileIdentity> SourceFile() const;
 
  private:
-  friend std::int32_t OpenRecordsetInto(RecordsetVariable&, const QString&, const std::optional<QString>&);
+  friend class RecordsetSlot;  // how OpenRecordset fills the variable (common.cpp)
   std::unique_ptr<Recordset> recordset_;
 };
 
@@ -112,10 +119,6 @@ bool IsActionStatement(const QString& sql);
 
 // The logbook's path: folder + "Rovudi Zoridi - " + call sign + ".mdb".
 QString LogbookPath(const QString& folder, const QString& call_sign);
-
-// Implementation hook of OpenRecordset; call OpenRecordset.
-std::int32_t OpenRecordsetInto(RecordsetVariable& recordset, const QString& sql,
-                               const std::optional<QString>& parameter);
 
 }  // namespace logbook
 
@@ -136,9 +139,7 @@ QString DatabasePassword();
 // Runs one statement and leaves its result in `recordset`. Returns the number of
 // rows, or 0 for a statement beginning with INSERT, DELETE or UPDATE. Throws
 // logbook::DatabaseError.
-inline std::int32_t OpenRecordset(logbook::RecordsetVariable& recordset, const QString& sql,
-                                  const std::optional<QString>& parameter = std::nullopt) {
-  return logbook::OpenRecordsetInto(recordset, sql, parameter);
-}
+std::int32_t OpenRecordset(logbook::RecordsetVariable& recordset, const QString& sql,
+                           const std::optional<QString>& parameter = std::nullopt);
 
 }  // namespace Common

@@ -31,7 +31,7 @@ void Recordset::Renew() {
 
 std::optional<FileIdentity> Recordset::SourceFile() const {
   if (!open_ || !connection_) return std::nullopt;
-  return connection_->File();
+  return FileIdentity(connection_->File());
 }
 
 void Recordset::Open(const QString& source, const QString& active_connection, int cursor_type, int lock_type,
