@@ -71,7 +71,7 @@ const QString& MasterLookup() { return kMasterLookup; }
 CountySweep::CountySweep(SweepDisplay& display) : CountySweep(display, FormatsFromEnvironment()) {}
 
 CountySweep::CountySweep(SweepDisplay& display, DateTimeFormats formats)
-    : display_(display), texts_(std::move(formats)) {}
+    : display_(display), formats_(std::move(formats)) {}
 
 // Defined here, where ExtractFile is complete; an unclosed file is removed.
 CountySweep::~CountySweep() = default;
@@ -149,7 +149,7 @@ void CountySweep::ReadSlots() {
     const logbook::FieldValue value = Common::QueryRecordset.Fields(kQsoFields[i]).Value();
     if (logbook::IsNull(value)) continue;
     QString& slot = *qso_slots[i];
-    texts_.AppendText(value, slot);
+    AppendValueText(value, formats_, slot);
     if (QStringView(slot) == u" ") slot.resize(0);
   }
 }
@@ -171,7 +171,7 @@ void CountySweep::ReadContactField(const QString& field, const QString& qso, QSt
                          .arg(cntyid)
                          .arg(qso, field));
   }
-  texts_.AppendText(value, slot);
+  AppendValueText(value, formats_, slot);
 }
 
 // The county ID and the five slots' calls and dates, joined by "," (the

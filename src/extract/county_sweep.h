@@ -82,7 +82,7 @@ class CountySweep {
   // What the engine keeps of the logbook from one query to the next, for this
   // run alone (jet/file_cache.h).
   logbook::RunFileCache file_cache_;
-  ValueTexts texts_;
+  DateTimeFormats formats_;
   std::unique_ptr<ExtractFile> extract_file_;
   bool stopped_ = false;
   // The logbook file as the run's first query found it: every later query must

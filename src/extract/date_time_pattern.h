@@ -1,60 +1,67 @@
-// A date or time format of Qt's (QLocale::toString's "M/d/yyyy", "h:mm:ss AP"),
-// compiled once into its fields, so that writing a value appends digits and
-// texts instead of parsing the format again for every value.
+// The writer of dates and times: a pattern of numeric fields, fixed texts and a
+// day period, made once (locale_formats.h makes them from a locale's formats),
+// that appends a value's digits and texts without parsing a format per value.
 //
-// Only formats of numeric fields and day periods compile; and a compiled format
-// is used only when it writes a set of sample dates and times exactly as
-// QLocale::toString writes them, in ASCII digits. Any other format has no
-// compiled form and is left to Qt.
+// A pattern writes only what it holds: ASCII digits and the texts it was made
+// with. The civil date of a day number is worked out here, in the proleptic
+// Gregorian calendar as QDate counts it.
 #pragma once
 
-#include <QLocale>
 #include <QString>
-#include <optional>
+#include <QtGlobal>
 #include <vector>
 
 namespace extract {
 
+struct CivilDate {
+  int year, month, day;
+  bool operator==(const CivilDate&) const = default;
+};
+// The civil date `day_number` days after 1899-12-30.
+CivilDate CivilDateOf(qint64 day_number);
+
 class DateTimePattern {
  public:
-  // The compiled form of a date format, checked against `locale`, or nullopt.
-  static std::optional<DateTimePattern> ForDates(const QLocale& locale, const QString& format);
-  // The same for a time format.
-  static std::optional<DateTimePattern> ForTimes(const QLocale& locale, const QString& format);
-
-  // Appends the date, the time of day, or both (as the format's fields ask).
-  void Append(QString& out, int year, int month, int day, int hour, int minute, int second) const;
-  // The most characters that Append writes.
-  qsizetype MaxSize() const { return max_size_; }
-
- private:
   enum class Field {
-    Text,
-    Day,
-    Day2,
-    Month,
-    Month2,
-    Year2,
-    Year4,
-    Hour,
-    Hour2,
-    Hour12,
-    Hour12_2,
-    Minute,
-    Minute2,
-    Second,
-    Second2,
-    DayPeriod
+    kText,
+    kDay,     // 1-31
+    kDay2,    // 01-31
+    kMonth,   // 1-12
+    kMonth2,  // 01-12
+    kYear4,   // 0100-9999
+    kHour,    // 0-23
+    kHour2,   // 00-23
+    kHour12,  // 1-12, with a day period
+    kHour12_2,
+    kMinute2,  // 00-59
+    kSecond2,  // 00-59
+    kDayPeriod
   };
   struct Piece {
-    Field field = Field::Text;
-    QString text;  // Text: the text; DayPeriod: the morning's
-    QString pm;    // DayPeriod: the afternoon's
+    Field field = Field::kText;
+    QString text;  // kText: the text
   };
-  static std::optional<DateTimePattern> Compile(const QLocale& locale, const QString& format);
+
+  // `am` and `pm` are what a kDayPeriod writes before and after noon.
+  explicit DateTimePattern(std::vector<Piece> pieces, QString am = {}, QString pm = {});
+  // M/D/YYYY and h:mm:ss AM/PM, the forms of the C locale.
+  static DateTimePattern CDate();
+  static DateTimePattern CTime();
+
+  void AppendDate(QString& out, const CivilDate& date) const;
+  void AppendTime(QString& out, int hour, int minute, int second) const;
+
+  // The same pattern in QLocale::toString's notation ("dd.MM.yyyy", "h:mm:ss aP"),
+  // which writes the same text in a locale with these day-period texts.
+  QString QtFormat() const;
+
+ private:
+  void Append(QString& out, int year, int month, int day, int hour, int minute, int second) const;
 
   std::vector<Piece> pieces_;
-  qsizetype max_size_ = 0;
+  QString am_;
+  QString pm_;
+  qsizetype max_size_ = 0;  // the most characters that Append writes
 };
 
 }  // namespace extract

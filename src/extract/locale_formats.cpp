@@ -2,23 +2,35 @@
 #include "extract/locale_formats.h"
 
 #include <QChar>
-#include <algorithm>
+#include <QStringView>
 #include <optional>
 #include <vector>
+
+#include "extract/windows_1252.h"
 
 namespace extract {
 namespace {
 
-// One piece of a Qt date/time format: a field (a run of one format letter) or the
-// literal text between fields, quotes removed.
+using Field = DateTimePattern::Field;
+using Piece = DateTimePattern::Piece;
+
+// One piece of a format in QLocale's notation: a field (a run of one format
+// letter; "AP" and "ap" are one day-period field) or the literal text between
+// fields, quotes removed.
 struct FormatPiece {
-  enum class Kind { kLiteral, kHour, kMinute, kSecond, kDayPeriod, kOther };
+  enum class Kind { kLiteral, kDay, kMonth, kYear, kHour, kMinute, kSecond, kDayPeriod, kOther };
   Kind kind;
-  QString text;
+  QString text;  // the field's letters, or the literal text
 };
 
 FormatPiece::Kind KindOf(QChar letter) {
   switch (letter.unicode()) {
+    case u'd':
+      return FormatPiece::Kind::kDay;
+    case u'M':
+      return FormatPiece::Kind::kMonth;
+    case u'y':
+      return FormatPiece::Kind::kYear;
     case u'h':
     case u'H':
       return FormatPiece::Kind::kHour;
@@ -38,7 +50,7 @@ FormatPiece::Kind KindOf(QChar letter) {
   }
 }
 
-std::vector<FormatPiece> Pieces(const QString& format) {
+std::vector<FormatPiece> FormatPieces(QStringView format) {
   std::vector<FormatPiece> pieces;
   const auto add_literal = [&pieces](QChar c) {
     if (pieces.empty() || pieces.back().kind != FormatPiece::Kind::kLiteral) {
@@ -49,7 +61,8 @@ std::vector<FormatPiece> Pieces(const QString& format) {
   for (qsizetype i = 0; i < format.size();) {
     const QChar c = format[i];
     if (c == u'\'') {
-      // Quoted text; two quotes stand for one quote character.
+      // Quoted text, in which two quotes stand for one; two quotes outside it are
+      // one quote too, and an unclosed quote runs to the end.
       qsizetype end = i + 1;
       if (end < format.size() && format[end] == u'\'') {
         add_literal(u'\'');
@@ -81,10 +94,62 @@ std::vector<FormatPiece> Pieces(const QString& format) {
     } else {
       while (end < format.size() && format[end] == c) ++end;
     }
-    pieces.push_back({kind, format.mid(i, end - i)});
+    pieces.push_back({kind, format.mid(i, end - i).toString()});
     i = end;
   }
   return pieces;
+}
+
+// Windows-1252 holds it, and it does not split a line's field.
+bool Writable(const QString& text) { return FitsWindows1252(text) && !text.contains(u','); }
+
+bool HasLetterOrDigit(const QString& text) {
+  for (const QChar c : text) {
+    if (c.isLetterOrNumber()) return true;
+  }
+  return false;
+}
+
+std::optional<DateTimePattern> DatePatternOf(const QLocale& locale) {
+  std::vector<Piece> pieces;
+  const auto add = [&pieces](Field field) { pieces.push_back({field, {}}); };
+  for (const FormatPiece& piece : FormatPieces(locale.dateFormat(QLocale::ShortFormat))) {
+    const bool one_letter = piece.text.size() == 1;
+    switch (piece.kind) {
+      case FormatPiece::Kind::kLiteral:
+        if (!pieces.empty() && pieces.back().field == Field::kText) {
+          pieces.back().text += piece.text;  // around a field left out
+        } else {
+          pieces.push_back({Field::kText, piece.text});
+        }
+        break;
+      case FormatPiece::Kind::kDay:
+        if (piece.text.size() > 2) return std::nullopt;  // a weekday's name
+        add(one_letter ? Field::kDay : Field::kDay2);
+        break;
+      case FormatPiece::Kind::kMonth:
+        if (piece.text.size() > 2) return std::nullopt;  // a month's name
+        add(one_letter ? Field::kMonth : Field::kMonth2);
+        break;
+      case FormatPiece::Kind::kYear:
+        add(Field::kYear4);  // a two-digit year would be ambiguous across centuries
+        break;
+      default:
+        break;  // nothing of the time of day
+    }
+  }
+  for (const Piece& piece : pieces) {
+    if (piece.field == Field::kText && !Writable(piece.text)) return std::nullopt;
+  }
+  return DateTimePattern(std::move(pieces));
+}
+
+DateTimePattern TwentyFourHourClock(bool two_digit_hour, const QString& separator) {
+  return DateTimePattern({{two_digit_hour ? Field::kHour2 : Field::kHour, {}},
+                          {Field::kText, separator},
+                          {Field::kMinute2, {}},
+                          {Field::kText, separator},
+                          {Field::kSecond2, {}}});
 }
 
 std::optional<std::size_t> FindPiece(const std::vector<FormatPiece>& pieces, FormatPiece::Kind kind) {
@@ -94,89 +159,83 @@ std::optional<std::size_t> FindPiece(const std::vector<FormatPiece>& pieces, For
   return std::nullopt;
 }
 
-// The literal text between two pieces, empty when they touch or are not neighbours
-// with one literal between them.
-QString LiteralBetween(const std::vector<FormatPiece>& pieces, std::size_t first, std::size_t second) {
-  if (second != first + 2 || pieces[first + 1].kind != FormatPiece::Kind::kLiteral) return {};
-  return pieces[first + 1].text;
-}
+std::optional<DateTimePattern> TimePatternOf(const QLocale& locale) {
+  const std::vector<FormatPiece> pieces = FormatPieces(locale.timeFormat(QLocale::ShortFormat));
+  const std::optional<std::size_t> hour = FindPiece(pieces, FormatPiece::Kind::kHour);
+  const std::optional<std::size_t> minute = FindPiece(pieces, FormatPiece::Kind::kMinute);
+  const QString colon = QStringLiteral(":");
+  if (!hour || !minute || *minute < *hour) return std::nullopt;
 
-bool HasLetterOrDigit(const QString& text) {
-  for (const QChar c : text) {
-    if (c.isLetterOrNumber()) return true;
+  // The locale's separator between hours and minutes, unless it is a word
+  // ("HH 'h' mm"): then the clock's usual colon.
+  QString separator;
+  if (*minute == *hour + 2) separator = pieces[*hour + 1].text.trimmed();
+  if (separator.isEmpty() || HasLetterOrDigit(separator)) separator = colon;
+  if (!Writable(separator)) return std::nullopt;
+  // Minutes and seconds always take two digits: "13:5:09" reads as a typing error.
+  const bool two_digit_hour = pieces[*hour].text.size() >= 2;
+
+  // A twelve-hour clock needs its day period.
+  const QString am = locale.amText();
+  const QString pm = locale.pmText();
+  if (!pieces[*hour].text.startsWith(u'h')) return TwentyFourHourClock(two_digit_hour, separator);
+  if (am.isEmpty() || pm.isEmpty() || !Writable(am) || !Writable(pm)) return std::nullopt;
+
+  // The day period on the side where the locale puts it (after the clock when the
+  // short time has none), spaced from the clock unless the locale joins them.
+  std::vector<Piece> clock = {{two_digit_hour ? Field::kHour12_2 : Field::kHour12, {}},
+                              {Field::kText, separator},
+                              {Field::kMinute2, {}},
+                              {Field::kText, separator},
+                              {Field::kSecond2, {}}};
+  const Piece space{Field::kText, QStringLiteral(" ")};
+  const Piece period_piece{Field::kDayPeriod, {}};
+  const std::optional<std::size_t> period = FindPiece(pieces, FormatPiece::Kind::kDayPeriod);
+  std::vector<Piece> time;
+  if (period && *period < *hour) {
+    time.push_back(period_piece);
+    if (*hour != *period + 1) time.push_back(space);
+    time.insert(time.end(), clock.begin(), clock.end());
+  } else {
+    time = clock;
+    if (!period || *period != *minute + 1) time.push_back(space);
+    time.push_back(period_piece);
   }
-  return false;
+  return DateTimePattern(std::move(time), am, pm);
 }
 
 }  // namespace
 
-QString TimeFormatWithSeconds(const QString& short_time) {
-  const std::vector<FormatPiece> pieces = Pieces(short_time);
-  const std::optional<std::size_t> hour = FindPiece(pieces, FormatPiece::Kind::kHour);
-  const std::optional<std::size_t> minute = FindPiece(pieces, FormatPiece::Kind::kMinute);
-  if (!hour || !minute || *minute < *hour) return {};
-
-  // The locale's separator between hours and minutes, unless it is a word
-  // ("HH 'h' mm"): then the clock's usual colon.
-  QString separator = LiteralBetween(pieces, *hour, *minute).trimmed();
-  if (separator.isEmpty() || HasLetterOrDigit(separator)) separator = QStringLiteral(":");
-  // Minutes and seconds always take two digits: "13:5:09" reads as a typing error.
-  const QString& hour_field = pieces[*hour].text;
-  QString clock = hour_field + separator + QStringLiteral("mm") + separator + QStringLiteral("ss");
-
-  // The day period in the locale's own case ("aP"), on the side where the locale
-  // puts it, spaced from the clock as the locale spaces it. A twelve-hour clock
-  // without one gets it after the clock, or its hours would be ambiguous.
-  const std::optional<std::size_t> period = FindPiece(pieces, FormatPiece::Kind::kDayPeriod);
-  const QString marker = QStringLiteral("aP");
-  if (!period) return hour_field.startsWith(u'h') ? clock + u' ' + marker : clock;
-  if (*period < *hour) {
-    const bool spaced = !LiteralBetween(pieces, *period, *hour).isEmpty() || *hour != *period + 1;
-    return marker + (spaced ? QStringLiteral(" ") : QString()) + clock;
-  }
-  const bool spaced = !LiteralBetween(pieces, *minute, *period).isEmpty() || *period != *minute + 1;
-  return clock + (spaced ? QStringLiteral(" ") : QString()) + marker;
+DateTimeFormats FormatsForLocale(const QLocale& locale) {
+  if (locale.language() == QLocale::C) return {};
+  std::optional<DateTimePattern> date = DatePatternOf(locale);
+  std::optional<DateTimePattern> time = TimePatternOf(locale);
+  if (!date || !time) return {};
+  return {locale, std::move(*date), std::move(*time)};
 }
 
-QString WithFourDigitYear(const QString& date_format) {
-  QString result;
-  bool quoted = false;
-  for (qsizetype i = 0; i < date_format.size();) {
-    const QChar c = date_format[i];
-    if (c == u'\'') quoted = !quoted;
-    if (quoted || c != u'y') {
-      result += c;
-      ++i;
-      continue;
+DateTimeFormats FormatsForLocaleName(const QString& name) {
+  // language[_territory][.codeset][@modifier]
+  const QString base = name.section(u'.', 0, 0).section(u'@', 0, 0);
+  const QString modifier = name.section(u'@', 1);
+  if (base.isEmpty() || base == u"C" || base == u"POSIX") return {};
+  const QLocale locale(base);
+  // A modifier that names a script ("@latin", "@devanagari") picks that script.
+  for (int script = QLocale::AnyScript + 1; script <= QLocale::LastScript; ++script) {
+    const auto as_script = static_cast<QLocale::Script>(script);
+    if (modifier.compare(QLocale::scriptToString(as_script), Qt::CaseInsensitive) == 0) {
+      return FormatsForLocale(QLocale(locale.language(), as_script, locale.territory()));
     }
-    qsizetype end = i;
-    while (end < date_format.size() && date_format[end] == u'y') ++end;
-    result += QString(end - i == 2 ? 4 : end - i, u'y');
-    i = end;
   }
-  return result;
+  return FormatsForLocale(locale);
 }
 
-QString WithAsciiDigits(QString text) {
-  const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-  if (ascii) return text;
-  QString result;
-  result.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    char32_t code = text[i].unicode();
-    qsizetype width = 1;
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      code = QChar::surrogateToUcs4(text[i], text[i + 1]);
-      width = 2;
-    }
-    if (code >= 0x80 && QChar::category(code) == QChar::Number_DecimalDigit) {
-      result += QChar(u'0' + QChar::digitValue(code));
-    } else {
-      result += QStringView(text).mid(i, width);
-    }
-    i += width - 1;
+DateTimeFormats FormatsFromEnvironment() {
+  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty()) return FormatsForLocaleName(value);
   }
-  return result;
+  return {};
 }
 
 }  // namespace extract

@@ -1,26 +1,39 @@
-// Date and time formats for the extract, built from a locale's own short formats.
+// How the extract writes a locale's dates and times, made once from the locale's
+// own short formats (QLocale::dateFormat and timeFormat, ShortFormat).
 //
-// Qt's long time format carries the time zone and, in some locales, words around
-// the clock ("Klock", "h", "min"); the extract wants neither, so the time of day is
-// built from the parts of the short time format instead: its hour field, the
-// separator between hours and minutes, and the day-period marker where the locale
-// places it, with two-digit minutes and seconds.
+// The date is the locale's short date with a four-digit year; the time of day is
+// built from the parts of its short time (the hour field, the separator between
+// hours and minutes, the day period where the locale places it) with two-digit
+// minutes and seconds: the long time format would add the time zone and, in some
+// locales, words around the clock. Digits are always ASCII.
+//
+// The C and POSIX locales, names that Qt does not know, and every locale whose
+// texts Windows-1252 cannot hold or that would put a "," into a line, write
+// M/D/YYYY and h:mm:ss AM/PM.
 #pragma once
 
+#include <QLocale>
 #include <QString>
-#include <QStringView>
+
+#include "extract/date_time_pattern.h"
 
 namespace extract {
 
-// The time format with seconds built from `short_time` ("HH:mm" gives "HH:mm:ss",
-// "AP h:mm" gives "aP h:mm:ss"); empty when `short_time` has no hour or no minute.
-QString TimeFormatWithSeconds(const QString& short_time);
+struct DateTimeFormats {
+  QLocale locale = QLocale::c();  // also gives numbers their decimal point
+  DateTimePattern date = DateTimePattern::CDate();
+  DateTimePattern time = DateTimePattern::CTime();
+};
 
-// `date_format` with a two-digit year widened to four ("dd.MM.yy" to "dd.MM.yyyy"),
-// so that the extract's dates stay unambiguous across centuries.
-QString WithFourDigitYear(const QString& date_format);
+// The formats of `locale`, or the C forms when any text that they give (a
+// literal, a day period) cannot be written into the extract as it is.
+DateTimeFormats FormatsForLocale(const QLocale& locale);
 
-// `text` with every decimal digit of any script replaced by its ASCII digit.
-QString WithAsciiDigits(QString text);
+// The formats of the locale named like "de_DE.UTF-8" or "sr_RS@latin"; the C forms
+// for "C", "POSIX", an empty name and a name Qt does not know.
+DateTimeFormats FormatsForLocaleName(const QString& name);
+
+// The formats of the locale that LC_ALL, LC_TIME or LANG (the first one set) name.
+DateTimeFormats FormatsFromEnvironment();
 
 }  // namespace extract

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -167,60 +165,6 @@ TEST(ValueText, EveryLocaleWritesPlainTextThatReadsBack) {
   }
 }
 
-// The formats compiled once write every date and time as Qt's conversion does,
-// in every locale, and compile in nearly all of them.
-TEST(ValueText, CompiledFormatsWriteWhatQtWrites) {
-  std::vector<double> values;
-  for (int i = 0; i < 240; ++i) {
-    // Days spread over the years 100 to 9999, at times spread over the day.
-    const double day = -657434.0 + std::fmod(i * 15485.863, 3615900.0);
-    values.push_back(std::trunc(day) + (day < 0 ? -1 : 1) * std::fmod(i * 0.137, 1.0));
-  }
-  values.push_back(0.5);  // the zero date: a time of day alone
-  values.push_back(Days(2023, 12, 31, 0, 0, 0));
-  // The ends of the range, and the days around leap days and the zero date,
-  // where working the date out from the day number could slip by a day.
-  for (const auto& [year, month, day] :
-       {std::array{100, 1, 1}, std::array{9999, 12, 31}, std::array{1600, 2, 29}, std::array{1700, 3, 1},
-        std::array{1900, 2, 28}, std::array{1900, 3, 1}, std::array{2000, 2, 29}, std::array{2000, 3, 1},
-        std::array{1899, 12, 29}, std::array{1899, 12, 31}}) {
-    values.push_back(Days(year, month, day, 0, 0, 0));
-  }
-  const auto check = [&](const DateTimeFormats& formats, const std::string& where) {
-    const extract::ValueTexts texts(formats);
-    for (const double days : values) {
-      const std::string ours = texts.DateTime(days).toStdString();
-      const std::string qt = DateTimeText(days, formats).toStdString();
-      if (ours != qt) {
-        ADD_FAILURE() << where << ", " << days << ": \"" << ours << "\" instead of \"" << qt << "\"";
-        break;
-      }
-    }
-    return texts.Compiled();
-  };
-  const auto locales =
-      QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-  std::size_t compiled = 0;
-  for (const QLocale& locale : locales) {
-    if (check(extract::FormatsForLocale(locale), locale.bcp47Name().toStdString())) ++compiled;
-  }
-  EXPECT_GT(compiled, locales.size() * 9 / 10);
-
-  // Formats of every kind, the ones Qt must write itself among them.
-  const char* const formats[][2] = {
-      {"M/d/yyyy", "h:mm:ss AP"},   {"dd.MM.yy", "HH:mm:ss"},
-      {"yyyy-MM-dd", "H:m:s"},      {"'Day' d 'of' M", "hh 'o''clock' mm ss"},
-      {"d''M''yyyy", "aP h:mm:ss"}, {"d MMM yyyy", "h:mm:ss ap"},
-      {"dddd d/M/yy", "h:mm:ss t"}, {"yyy/M/d", "A h:mm:ss"},
-      {"d.M.yyyy'", "hh:mm:ss a"},
-  };
-  for (const auto& [date, time] : formats) {
-    check({QLocale::c(), QString::fromLatin1(date), QString::fromLatin1(time)},
-          std::string(date) + " " + time);
-  }
-  EXPECT_TRUE(extract::ValueTexts(DateTimeFormats{}).Compiled()) << "the C forms compile";
-}
-
 TEST(ValueText, DatesOutsideTheJetRangeAreErrors) {
   for (double days :
        {-700000.0, 3e6, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
@@ -253,17 +197,16 @@ TEST(ValueText, OtherValues) {
       {logbook::DateTime{Days(2021, 3, 4)}, "3/4/2021"},
   };
   // The sweep appends each text to what a slot holds, which must stay in front.
-  const extract::ValueTexts texts(c);
   for (const Case& c2 : cases) {
     EXPECT_EQ(ValueText(c2.value, c).toStdString(), c2.text) << "variant index " << c2.value.index();
     QString appended = QStringLiteral("[");
-    texts.AppendText(c2.value, appended);
+    extract::AppendValueText(c2.value, c, appended);
     EXPECT_EQ(appended.toStdString(), std::string("[") + c2.text) << "variant index " << c2.value.index();
   }
   EXPECT_THROW(ValueText(logbook::Null{}, c), ValueTextError);
   EXPECT_THROW(ValueText(QByteArray("\x01\x02"), c), ValueTextError);
   QString slot;
-  EXPECT_THROW(texts.AppendText(logbook::Null{}, slot), ValueTextError);
+  EXPECT_THROW(extract::AppendValueText(logbook::Null{}, c, slot), ValueTextError);
 }
 
 TEST(ValueText, LocaleComesFromLcAllThenLcTimeThenLang) {
