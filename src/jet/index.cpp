@@ -139,10 +139,24 @@ class LookupPages {
   std::vector<std::unique_ptr<IndexPage>> held_;
 };
 
+// The entry `entry` of a leaf and its first key column's bytes.
+EntryBeside entry_beside(const IndexPage& leaf, std::size_t entry, const IndexOf& of) {
+  const std::uint32_t pointer = leaf.trailing_pointer(entry);
+  EntryBeside beside{IndexedRow{pointer >> 8, static_cast<std::uint8_t>(pointer & 0xFF), leaf.number()}, {}};
+  const EntryBytes bytes = leaf.ordering_bytes(entry);
+  const auto byte = [&](std::size_t i) { return i < bytes.shared.size() ? bytes.shared[i] : bytes.own[i - bytes.shared.size()]; };
+  const std::uint8_t flag = byte(0);
+  const bool null = flag == format::index_key::kNullAscending || flag == format::index_key::kNullDescending;
+  // The page's checks found each entry's key columns whole.
+  const std::size_t size = null ? 1 : 1 + of.value_size(0);
+  for (std::size_t i = 0; i < size; ++i) beside.key.push_back(byte(i));
+  return beside;
+}
+
 }  // namespace
 
 IndexedRows find_rows(const PageFile& file, const TableDefinition& table, const RealIndex& index,
-                      std::span<const std::uint8_t> key_prefix) {
+                      std::span<const std::uint8_t> key_prefix, EntriesBeside* beside) {
   const IndexOf of(table, index);
   const std::span<const std::uint8_t> key = key_prefix;
   LookupPages pages(file, of);
@@ -194,19 +208,49 @@ IndexedRows find_rows(const PageFile& file, const TableDefinition& table, const 
     page_number = child < node.count() ? node.trailing_pointer(child) : node.tail();
   }
 
-  // Walk the leaves from there while entries match.
+  // Walk the leaves from there while entries match. Where none does, the
+  // entries beside where the key would stand are told; the leaf before the
+  // first may have to be read for one of them, and must then lie below the
+  // bound the tree gives the first.
   IndexedRows rows;
   VisitedPages seen;
   seen.insert(page->number());
+  const IndexPage* before = nullptr;  // the leaf walked before this one
+  const auto tell_beside = [&](const IndexPage& leaf, std::size_t entry) {
+    if (beside == nullptr || !rows.empty() || !of.layout_known()) return;
+    if (entry > 0) {
+      beside->entries[beside->count++] = entry_beside(leaf, entry - 1, of);
+    } else if (before != nullptr) {
+      beside->entries[beside->count++] = entry_beside(*before, before->last(), of);
+    } else if (leaf.previous() != 0) {
+      const IndexPage& previous = pages.read(leaf.previous()).page;
+      if (!previous.is_leaf() || previous.empty() || previous.next() != leaf.number()) {
+        leaf.fail(of, "its previous page, " + std::to_string(previous.number()) +
+                          ", is no leaf that links to it as its next");
+      }
+      if (place.lower.page && compare(previous.ordering_bytes(previous.last()), place.lower.bytes()) > 0) {
+        previous.fail(of, "its last entry lies above the bound that page " +
+                              std::to_string(place.lower.page->number()) + " gives the leaf after it");
+      }
+      beside->entries[beside->count++] = entry_beside(previous, previous.last(), of);
+    }
+    if (entry < leaf.count()) beside->entries[beside->count++] = entry_beside(leaf, entry, of);
+  };
   for (;;) {
     const IndexPage& leaf = *page;
     for (std::size_t entry = leaf.lower_bound(key); entry < leaf.count(); ++entry) {
-      if (leaf.compare(entry, key_prefix) > 0) return rows;
+      if (leaf.compare(entry, key_prefix) > 0) {
+        tell_beside(leaf, entry);
+        return rows;
+      }
       const std::uint32_t pointer = leaf.trailing_pointer(entry);
       rows.push_back(IndexedRow{pointer >> 8, static_cast<std::uint8_t>(pointer & 0xFF), leaf.number()});
     }
     page_number = leaf.next();
-    if (page_number == 0) return rows;
+    if (page_number == 0) {
+      tell_beside(leaf, leaf.count());
+      return rows;
+    }
     if (!seen.insert(page_number)) {
       leaf.fail(of, "the leaves loop back to page " + std::to_string(page_number));
     }
@@ -221,6 +265,13 @@ IndexedRows find_rows(const PageFile& file, const TableDefinition& table, const 
       next.fail(of, "its first entry is not above the last entry of the leaf before it, page " +
                         std::to_string(leaf.number()));
     }
+    // The leaf the descent found holds every entry up to the bound its parent
+    // gives it; the next one only those above.
+    if (before == nullptr && place.upper.page && compare(next.ordering_bytes(0), place.upper.bytes()) <= 0) {
+      next.fail(of, "its first entry is not above the bound that page " +
+                        std::to_string(place.upper.page->number()) + " gives the leaf before it");
+    }
+    before = &leaf;
     page = &next;
   }
 }

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "jet/index_key.h"
 #include "jet/page_file.h"
 #include "jet/table_definition.h"
 
@@ -45,8 +46,23 @@ class IndexedRows {
   std::vector<IndexedRow> many_;
 };
 
-// The rows whose entry starts with `key_prefix`, in index order.
+// When no entry starts with the key: the entries beside where it would stand,
+// the last one below it and the first above it (fewer at an end of the index),
+// each with its first key column's bytes. An entry whose key was changed, but
+// not out of order, is one of them: the row it leads to holds another key.
+struct EntryBeside {
+  IndexedRow row;
+  ColumnKey key;
+};
+struct EntriesBeside {
+  std::array<EntryBeside, 2> entries;
+  std::size_t count = 0;
+};
+
+// The rows whose entry starts with `key_prefix`, in index order; when there are
+// none, and `beside` is given, the entries beside go there. `key_prefix` is
+// the first key column's key.
 IndexedRows find_rows(const PageFile& file, const TableDefinition& table, const RealIndex& index,
-                      std::span<const std::uint8_t> key_prefix);
+                      std::span<const std::uint8_t> key_prefix, EntriesBeside* beside = nullptr);
 
 }  // namespace jet

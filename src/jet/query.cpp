@@ -6,6 +6,7 @@
 // the same rows for the same statement.
 #include "jet/query.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
@@ -183,6 +184,36 @@ void check_found_key(const Cursor::Run& run, const IndexedRow& found, const RowV
   fail_entry(run, found, "which holds another [" + to_utf8(key.column->name) + "]");
 }
 
+// A lookup that found nothing: each entry beside where its key would stand
+// must lead to a row that holds the entry's key. An entry whose key bytes were
+// changed without breaking the order of its page (the contact's own entry,
+// now under another key) would otherwise only lose the row, silently.
+void check_entries_beside(const Cursor::Run& run, const EntriesBeside& beside, bool ascending,
+                          LongValueBudget& budget) {
+  const ColumnDefinition& column = *run.targets[run.lookup_target].column;
+  for (std::size_t i = 0; i < beside.count; ++i) {
+    const EntryBeside& entry = beside.entries[i];
+    const auto located = locate_row(*run.file, entry.row.page, entry.row.row);
+    const bool owned =
+        located && located->page.bytes().u32(format::data_page::kOwner) == run.table.page;
+    const auto key = owned ? encode_column_key(read_value(*run.file, run.table, column,
+                                                          RowView(run.table, located->bytes), budget),
+                                               ascending)
+                           : std::nullopt;
+    const auto held = entry.key.bytes();
+    if (key && std::equal(held.begin(), held.end(), key->bytes().begin(), key->bytes().end())) continue;
+    run.file->read(entry.row.leaf)
+        .bytes()
+        .fail("index '" + to_utf8(run.plan->lookup->name) + "' of table '" + to_utf8(run.table.name) +
+              "' has no entry for [" + to_utf8(column.name) + "] = " + to_utf8(run.lookup_text) +
+              ", and the entry beside where it would stand leads to row " + std::to_string(entry.row.row) +
+              " of page " + std::to_string(entry.row.page) + ", which " +
+              (!located ? "is marked deleted or empty"
+               : !owned ? "belongs to another table"
+                        : "holds another [" + to_utf8(column.name) + "]"));
+  }
+}
+
 // `checked` is a condition the row is known to meet (or none: targets.size()).
 bool meets_conditions(const Cursor::Run& run, const RowView& row, LongValueBudget& budget,
                       std::size_t checked) {
@@ -334,7 +365,11 @@ Cursor open_cursor(std::shared_ptr<const PageFile> opened, std::shared_ptr<const
     run->lookup = true;
     run->lookup_target = lookup->condition;
     run->lookup_text = value_of(lookup->condition);
-    if (key) run->found = find_rows(file, table, *lookup->index, key->bytes());
+    if (key) {
+      EntriesBeside beside;
+      run->found = find_rows(file, table, *lookup->index, key->bytes(), &beside);
+      check_entries_beside(*run, beside, lookup->index->columns.front().ascending, run->at.budget);
+    }
   }
   for (const auto& target : run->targets) run->matches_nothing |= target.matches_nothing;
   return Cursor(std::move(run));

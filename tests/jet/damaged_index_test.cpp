@@ -150,7 +150,7 @@ struct Case {
   const char* name;
   std::function<void(Bytes&, const Layout&)> damage;
   std::function<std::uint32_t(const Layout&)> page;  // the page the message names
-  std::int32_t id;                                   // 0: the second leaf's first contact
+  std::int32_t id;  // 0: the second leaf's first contact; -1: the first leaf's last
   std::string says;
 };
 
@@ -203,6 +203,23 @@ std::vector<Case> cases() {
       {"a leaf whose previous-leaf link skips a leaf",
        [](Bytes& b, const Layout& l) { put_u32(b, l.leaves[1] * kPageSize + 0x0C, l.leaves[2]); },
        second_leaf, 0, "previous"},
+      // A key changed in order (the first leaf's first has no bound below it):
+      // the contact's entry is there under another key, so its lookup finds
+      // nothing, and the entries beside where its key would stand must lead to
+      // rows holding their own keys.
+      {"the first contact's key lowered below it",
+       [](Bytes& b, const Layout& l) { b[l.leaves[0] * kPageSize + kEntries + 4] = 0; }, first_leaf, 1,
+       "leads to row"},
+      // A node's bound lowered in order: the lookup of the first leaf's last
+      // contact descends to the second leaf, whose entries are all above it.
+      {"a bound of the root lowered below its leaf's last key",
+       [](Bytes& b, const Layout& l) { b[l.root * kPageSize + kEntries + 4] -= 1; }, first_leaf, -1,
+       "lies above the bound"},
+      // Raised past the next leaf's first key: the walk from the first leaf
+      // would still find that contact, but the tree is not what its bounds say.
+      {"a bound of the root raised past the next leaf's first key",
+       [](Bytes& b, const Layout& l) { b[l.root * kPageSize + kEntries + 4] += 2; }, second_leaf, 0,
+       "not above the bound"},
       {"a leaf that another table owns",
        [](Bytes& b, const Layout& l) { put_u32(b, l.leaves[0] * kPageSize + 4, l.award_definition); },
        first_leaf, 5, "another table"},
@@ -213,7 +230,7 @@ TEST_F(DamagedIndex, ALookupThroughADamagedPageIsRefusedNamingIndexTableAndPage)
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
     const fs::path file = damaged(c.damage);
-    const std::int32_t id = c.id != 0 ? c.id : layout_.first_id_of_second_leaf;
+    const std::int32_t id = c.id > 0 ? c.id : layout_.first_id_of_second_leaf + c.id;
     const std::string message = refusal(file, kLookup, jet::from_utf8(std::to_string(id)));
     expect_says(message, {"Damaged database", file.filename().string(), "index 'PrimaryKey'",
                           "table 'QSO - Master'", "page " + std::to_string(c.page(layout_)), c.says});
