@@ -51,7 +51,13 @@ Ended RunAndSignal(const fs::path& logbook, const std::vector<int>& stop_signals
   std::vector<std::string> environment;
   for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
   environment.emplace_back("QT_QPA_PLATFORM=offscreen");
-  if (without_unnamed_files) environment.emplace_back("LD_PRELOAD=" VP_NO_UNNAMED_TEMP_FILES);
+  if (without_unnamed_files) {
+    environment.emplace_back("LD_PRELOAD=" VP_NO_UNNAMED_TEMP_FILES);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's runtime wants to come first of all libraries, unless told.
+    environment.emplace_back("ASAN_OPTIONS=verify_asan_link_order=0");
+#endif
+  }
   std::vector<char*> env_pointers;
   for (std::string& variable : environment) env_pointers.push_back(variable.data());
   env_pointers.push_back(nullptr);
