@@ -201,7 +201,7 @@ void CountySweep::CloseExtractFile() {
   display_.ShowFinish();
   display_.SetOutputCaption(Common::DataFolder + QLatin1StringView(kExtractCaptionName));
   display_.ShowOutput();
-  extract_file_->Close();
+  if (!extract_file_->Close(&display_)) stopped_ = true;
   extract_file_.reset();
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "extract/errors.h"
+#include "extract/replacement_gate.h"
 #include "extract/value_text.h"
 #include "logbook/logbook_db.h"
 
@@ -24,8 +25,9 @@ class ExtractFile;
 inline constexpr char kExtractFileName[] = "Varlo Pemdu.txt";
 inline constexpr char kExtractCaptionName[] = "Varlo Pemdu.TXT";
 
-// What the sweep shows and asks of the window.
-class SweepDisplay {
+// What the sweep shows and asks of the window. As the gate of the extract's
+// replacement it is asked last whether the run was stopped.
+class SweepDisplay : public ReplacementGate {
  public:
   virtual ~SweepDisplay() = default;
   virtual void SetVersionCaption(const QString& caption) = 0;  // Label2
@@ -40,6 +42,10 @@ class SweepDisplay {
   virtual void ProcessPendingEvents() = 0;
   // True once the user has closed the window: the sweep stops and writes no file.
   virtual bool StopRequested() const = 0;
+  // ReplacementGate: a stop that came after the last county's events still
+  // keeps the earlier extract.
+  bool BeginReplacing() override { return !StopRequested(); }
+  void EndReplacing(bool) override {}
 };
 
 // The SQL of the sweep's two queries, for measuring them on their own.
@@ -61,7 +67,8 @@ class CountySweep {
   // unfinished extract file never replaces an earlier one.
   void ExtractCounties();
   // Shows the finish state and closes the extract file, which only now takes the
-  // name "Varlo Pemdu.txt".
+  // name "Varlo Pemdu.txt" unless the display's gate finds the run stopped
+  // (Stopped() then).
   void CloseExtractFile();
 
   bool Stopped() const { return stopped_; }

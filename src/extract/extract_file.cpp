@@ -233,23 +233,54 @@ void ExtractFile::WriteOverInPlace() {
   if (::close(fd) != 0 && errno != EINTR) FailTo("write", errno);
 }
 
-void ExtractFile::Close() {
-  if (closed_) return;
+namespace {
+
+// Between a true BeginReplacing and its EndReplacing: the end is told however
+// the replacement ends.
+class Replacing {
+ public:
+  explicit Replacing(ReplacementGate* gate) : gate_(gate) {}
+  ~Replacing() {
+    if (gate_ != nullptr) gate_->EndReplacing(replaced_);
+  }
+  Replacing(const Replacing&) = delete;
+  Replacing& operator=(const Replacing&) = delete;
+  void Done() { replaced_ = true; }
+
+ private:
+  ReplacementGate* gate_;
+  bool replaced_ = false;
+};
+
+}  // namespace
+
+bool ExtractFile::Close(ReplacementGate* gate) {
+  if (closed_) return replaced_;
+  if (how_ != How::InPlace) {
+    Flush();
+    if (::fsync(fd_) != 0 && errno != EINVAL) FailTo("write", errno);
+    if (how_ == How::Unnamed) NameUnnamedFile();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) FailTo("write", errno);
+  }
+  if (gate != nullptr && !gate->BeginReplacing()) {
+    Discard();
+    closed_ = true;
+    return false;
+  }
+  Replacing replacing(gate);
   if (how_ == How::InPlace) {
     WriteOverInPlace();
-    closed_ = true;
-    return;
+  } else {
+    if (::rename(named_.c_str(), target_.c_str()) != 0) FailTo("write", errno);
+    named_.clear();
+    ForgetTemporaryFile();
   }
-  Flush();
-  if (::fsync(fd_) != 0 && errno != EINVAL) FailTo("write", errno);
-  if (how_ == How::Unnamed) NameUnnamedFile();
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) FailTo("write", errno);
-  if (::rename(named_.c_str(), target_.c_str()) != 0) FailTo("write", errno);
-  named_.clear();
-  ForgetTemporaryFile();
   closed_ = true;
+  replaced_ = true;
+  replacing.Done();
+  return true;
 }
 
 void ExtractFile::FailTo(const char* what, int error) const {

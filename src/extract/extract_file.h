@@ -24,6 +24,7 @@
 #include <string>
 
 #include "extract/errors.h"
+#include "extract/replacement_gate.h"
 
 struct stat;
 
@@ -42,8 +43,10 @@ class ExtractFile {
   // Writes the fields joined by ",", the same way: the line's bytes are made
   // from its parts, with no text of the whole line in between.
   void PrintJoined(std::initializer_list<QStringView> fields);
-  // Writes everything out and renames the file onto its path.
-  void Close();
+  // Writes everything out and puts it in the earlier extract's place, which
+  // `gate` (if any) may refuse at the last moment: false then, and the earlier
+  // extract stays.
+  bool Close(ReplacementGate* gate = nullptr);
 
   // True when the folder took no temporary file: the lines wait in memory, and
   // Close() writes them over the earlier extract.
@@ -66,6 +69,7 @@ class ExtractFile {
   How how_ = How::Unnamed;
   QByteArray pending_;
   bool closed_ = false;
+  bool replaced_ = false;  // what Close() said
 };
 
 }  // namespace extract

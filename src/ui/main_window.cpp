@@ -18,6 +18,7 @@
 #include "ui/errors.h"
 #include "ui/file_system_object.h"
 #include "ui/password_setting.h"
+#include "ui/stop_signals.h"
 
 namespace ui {
 namespace {
@@ -114,7 +115,7 @@ int frmMain::DeliverLoad() {
     failure = QCoreApplication::translate("frmMain", "The run ended with an unknown failure");
   }
   // A failure that the stop brought about (a dialog closed by it) is no news.
-  if (stop_signal_ == 0) platform_.message_box->Show(failure);
+  if (StopSignal() == 0) platform_.message_box->Show(failure);
   EndProgram();
   return ExitStatus(1);
 }
@@ -129,6 +130,14 @@ void frmMain::StopForSignal(int number) {
   }
   close();
 }
+
+int frmMain::StopSignal() const { return stop_signal_ != 0 ? stop_signal_ : StopSignals::Arrived(); }
+
+bool frmMain::StopRequested() const { return close_requested_ || StopSignals::Arrived() != 0; }
+
+bool frmMain::BeginReplacing() { return !StopRequested() && StopSignals::BeginReplacing(); }
+
+void frmMain::EndReplacing(bool replaced) { StopSignals::EndReplacing(replaced); }
 
 void frmMain::Load() {
   show();

@@ -75,7 +75,12 @@ class frmMain : public QMainWindow, public extract::SweepDisplay {
   void ShowOutput() override;
   void ShowFinish() override;
   void ProcessPendingEvents() override;
-  bool StopRequested() const override { return close_requested_; }
+  // Also true once a stop signal has come, before event processing delivers it.
+  bool StopRequested() const override;
+  // With the stop signals: one that comes while the extract replaces the
+  // earlier one waits, and once it has, none changes the status.
+  bool BeginReplacing() override;
+  void EndReplacing(bool replaced) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -89,7 +94,9 @@ class frmMain : public QMainWindow, public extract::SweepDisplay {
   // query and `ask_on_refusal` lets the prompt ask instead; the keyring has
   // forgotten it then.
   bool Sweep(bool ask_on_refusal);
-  int ExitStatus(int status) const { return stop_signal_ != 0 ? 128 + stop_signal_ : status; }
+  // The stop signal that ended the run, 0 if none.
+  int StopSignal() const;
+  int ExitStatus(int status) const { return StopSignal() != 0 ? 128 + StopSignal() : status; }
 
   MainWindowControls controls_;
   Platform platform_;

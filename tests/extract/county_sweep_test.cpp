@@ -148,6 +148,8 @@ TEST_F(CountySweepRun, DisplayCallsComeInTheirOrder) {
   expected.push_back("Cmdfinish visible");
   expected.push_back("Cmdoutname " + folder + extract::kExtractCaptionName);
   expected.push_back("Cmdoutname visible");
+  expected.push_back("begin replacing");
+  expected.push_back("replaced");
   EXPECT_EQ(run_->display.calls, expected);
 }
 

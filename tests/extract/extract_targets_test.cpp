@@ -212,6 +212,18 @@ TEST(ExtractTargets, AFolderThatTakesNoNewFileGetsTheEarlierExtractWrittenOverWh
   };
   EXPECT_EQ(AsAnotherUser(folder, unfinished), earlier);
   EXPECT_EQ(read_file(target), earlier);
+  // Stopped at the last moment.
+  struct Stopped : extract::ReplacementGate {
+    bool BeginReplacing() override { return false; }
+    void EndReplacing(bool) override {}
+  };
+  const auto stopped = [&] {
+    ExtractFile file(PathText(target));
+    file.PrintLine(QStringLiteral("CNTY ID"));
+    Stopped gate;
+    return file.Close(&gate) ? std::string("replaced") : read_file(target);
+  };
+  EXPECT_EQ(AsAnotherUser(folder, stopped), earlier);
 
   // Shorter than the earlier one: cut to its own length.
   EXPECT_EQ(AsAnotherUser(folder, [&] { return WriteExtract(target); }), "");

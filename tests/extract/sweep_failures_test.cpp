@@ -1,5 +1,6 @@
-// How a sweep ends early: a failure, or the window closed during the sweep. An
-// earlier extract always survives, and no temporary file is left behind.
+// How a sweep ends early: a failure, or the window closed during the sweep or
+// after its last county. An earlier extract always survives, and no temporary
+// file is left behind.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -113,6 +114,25 @@ TEST(SweepFailures, ClosingTheWindowOrAFailingHandlerLeavesTheEarlierExtract) {
     EXPECT_TRUE(sweep.Stopped());
   }
   EXPECT_EQ(FileNames(logbook.dir.path()), std::vector<std::string>{logbook_maker::logbook_file_name(kCall)});
+}
+
+// A stop that the sweep could not see, as one during the last county's queries
+// or while the extract is synced, is seen at the last moment before the new
+// extract would replace the earlier one.
+TEST(SweepFailures, AStopAfterTheLastCountysEventsKeepsTheEarlierExtract) {
+  SmallLogbook logbook;
+  RecordingDisplay display;
+  display.stop_after_sweep = true;
+  {
+    extract::CountySweep sweep(display, extract::DateTimeFormats{});
+    sweep.ExtractCounties();
+    EXPECT_FALSE(sweep.Stopped());
+    sweep.CloseExtractFile();
+    EXPECT_TRUE(sweep.Stopped());
+  }
+  EXPECT_EQ(display.event_rounds, 3077);
+  EXPECT_EQ(display.calls.back(), "begin replacing");
+  logbook.ExpectEarlierExtractAlone();
 }
 
 TEST(SweepFailures, ExtractFileThatCannotBeOpenedNamesThePath) {
