@@ -109,6 +109,25 @@
     </message>
 </context>
 <context>
+    <name>CountySweep</name>
+    <message>
+        <source>County %1: %2</source>
+        <translation>County-ID %1: %2</translation>
+    </message>
+    <message>
+        <source>The logbook &quot;%1&quot; changed during the run; no extract was written.</source>
+        <translation>Das Logbuch „%1“ hat sich während des Programmlaufs geändert; es wurde kein Auszug geschrieben.</translation>
+    </message>
+    <message>
+        <source>County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 (the field is Null)</source>
+        <translation>County-ID %1: Beim Kontakt mit der QSO ID %2 in [QSO - Master] fehlt %3 (das Feld ist Null)</translation>
+    </message>
+    <message>
+        <source>The extract file cannot be closed: it is not open</source>
+        <translation>Die Auszugsdatei kann nicht geschlossen werden: Sie ist nicht geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrors</name>
     <message>
         <source>Out of memory while opening the database</source>
@@ -117,6 +136,61 @@
     <message>
         <source>Out of memory while running &quot;%1&quot;</source>
         <translation>Zu wenig Arbeitsspeicher beim Ausführen von „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>ein FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is %2; the extract is written only over a regular file</source>
+        <translation>Die Auszugsdatei „%1“ ist %2; der Auszug wird nur über eine reguläre Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; leads to &quot;%2&quot;, which is %3; the extract is written only over a regular file</source>
+        <translation>Die Auszugsdatei „%1“ führt zu „%2“, und das ist %3; der Auszug wird nur über eine reguläre Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is already closed</source>
+        <translation>Die Auszugsdatei „%1“ ist bereits geschlossen</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>sein Ordner „%1“ liegt auf einem schreibgeschützten Dateisystem</translation>
+    </message>
+    <message>
+        <source>Cannot open the extract file &quot;%1&quot;: %2</source>
+        <translation>Die Auszugsdatei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to the extract file &quot;%1&quot;: %2</source>
+        <translation>In die Auszugsdatei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the extract file &quot;%1&quot;: %2</source>
+        <translation>Die Auszugsdatei „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -235,6 +309,21 @@
     <message>
         <source>The field &quot;%1&quot;</source>
         <translation>Das Feld „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>The Date/Time value %1 lies outside the years 100 to 9999 and has no text</source>
+        <translation>Der Date/Time-Wert %1 liegt außerhalb der Jahre 100 bis 9999 und hat keinen Text</translation>
+    </message>
+    <message>
+        <source>A Null value has no text</source>
+        <translation>Ein Null-Wert hat keinen Text</translation>
+    </message>
+    <message>
+        <source>A binary value has no text</source>
+        <translation>Ein binärer Wert hat keinen Text</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,25 @@
     </message>
 </context>
 <context>
+    <name>CountySweep</name>
+    <message>
+        <source>County %1: %2</source>
+        <translation>Comté %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The logbook &quot;%1&quot; changed during the run; no extract was written.</source>
+        <translation>Le carnet de trafic «&#xa0;%1&#xa0;» a changé pendant l&apos;exécution&#xa0;; aucun extrait n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 (the field is Null)</source>
+        <translation>Comté %1&#xa0;: le contact de QSO ID %2 dans [QSO - Master] n&apos;a pas de %3 (le champ est Null)</translation>
+    </message>
+    <message>
+        <source>The extract file cannot be closed: it is not open</source>
+        <translation>Impossible de fermer le fichier d&apos;extrait&#xa0;: il n&apos;est pas ouvert</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrors</name>
     <message>
         <source>Out of memory while opening the database</source>
@@ -117,6 +136,61 @@
     <message>
         <source>Out of memory while running &quot;%1&quot;</source>
         <translation>Mémoire insuffisante à l&apos;exécution de «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>autre chose qu&apos;un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>un FIFO (tube nommé)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is %2; the extract is written only over a regular file</source>
+        <translation>Le fichier d&apos;extrait «&#xa0;%1&#xa0;» est %2&#xa0;; l&apos;extrait n&apos;est écrit que par-dessus un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; leads to &quot;%2&quot;, which is %3; the extract is written only over a regular file</source>
+        <translation>Le fichier d&apos;extrait «&#xa0;%1&#xa0;» mène à «&#xa0;%2&#xa0;», qui est %3&#xa0;; l&apos;extrait n&apos;est écrit que par-dessus un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is already closed</source>
+        <translation>Le fichier d&apos;extrait «&#xa0;%1&#xa0;» est déjà fermé</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>son dossier «&#xa0;%1&#xa0;» se trouve sur un système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>Cannot open the extract file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;extrait «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to the extract file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire dans le fichier d&apos;extrait «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the extract file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier d&apos;extrait «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -235,6 +309,21 @@
     <message>
         <source>The field &quot;%1&quot;</source>
         <translation>le champ «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>The Date/Time value %1 lies outside the years 100 to 9999 and has no text</source>
+        <translation>La valeur Date/Time %1 se situe en dehors des années 100 à 9999 et n&apos;a pas de texte</translation>
+    </message>
+    <message>
+        <source>A Null value has no text</source>
+        <translation>Une valeur Null n&apos;a pas de texte</translation>
+    </message>
+    <message>
+        <source>A binary value has no text</source>
+        <translation>Une valeur binaire n&apos;a pas de texte</translation>
     </message>
 </context>
 <context>

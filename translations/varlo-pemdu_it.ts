@@ -109,6 +109,25 @@
     </message>
 </context>
 <context>
+    <name>CountySweep</name>
+    <message>
+        <source>County %1: %2</source>
+        <translation>Contea %1: %2</translation>
+    </message>
+    <message>
+        <source>The logbook &quot;%1&quot; changed during the run; no extract was written.</source>
+        <translation>Il registro di stazione «%1» è cambiato durante l&apos;esecuzione; non è stato scritto alcun estratto.</translation>
+    </message>
+    <message>
+        <source>County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 (the field is Null)</source>
+        <translation>Contea %1: il contatto con QSO ID %2 in [QSO - Master] non ha %3 (il campo è Null)</translation>
+    </message>
+    <message>
+        <source>The extract file cannot be closed: it is not open</source>
+        <translation>Impossibile chiudere il file di estratto: non è aperto</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrors</name>
     <message>
         <source>Out of memory while opening the database</source>
@@ -117,6 +136,61 @@
     <message>
         <source>Out of memory while running &quot;%1&quot;</source>
         <translation>Memoria esaurita durante l&apos;esecuzione di «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>qualcosa che non è un file normale</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>una FIFO (pipe con nome)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo a blocchi</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is %2; the extract is written only over a regular file</source>
+        <translation>Il file di estratto «%1» è %2; l&apos;estratto viene scritto solo al posto di un file normale</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; leads to &quot;%2&quot;, which is %3; the extract is written only over a regular file</source>
+        <translation>Il file di estratto «%1» porta a «%2», che è %3; l&apos;estratto viene scritto solo al posto di un file normale</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is already closed</source>
+        <translation>Il file di estratto «%1» è già chiuso</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>la sua cartella «%1» si trova su un file system di sola lettura</translation>
+    </message>
+    <message>
+        <source>Cannot open the extract file &quot;%1&quot;: %2</source>
+        <translation>Impossibile aprire il file di estratto «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to the extract file &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere nel file di estratto «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the extract file &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere il file di estratto «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -235,6 +309,21 @@
     <message>
         <source>The field &quot;%1&quot;</source>
         <translation>il campo «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>The Date/Time value %1 lies outside the years 100 to 9999 and has no text</source>
+        <translation>Il valore Date/Time %1 è al di fuori degli anni da 100 a 9999 e non ha testo</translation>
+    </message>
+    <message>
+        <source>A Null value has no text</source>
+        <translation>Un valore Null non ha testo</translation>
+    </message>
+    <message>
+        <source>A binary value has no text</source>
+        <translation>Un valore binario non ha testo</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,25 @@
     </message>
 </context>
 <context>
+    <name>CountySweep</name>
+    <message>
+        <source>County %1: %2</source>
+        <translation>郡 %1: %2</translation>
+    </message>
+    <message>
+        <source>The logbook &quot;%1&quot; changed during the run; no extract was written.</source>
+        <translation>実行中にログブック「%1」が変更されたため、抽出ファイルは書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 (the field is Null)</source>
+        <translation>郡 %1: [QSO - Master] の QSO ID %2 の交信には %3 がありません（フィールドが Null です）</translation>
+    </message>
+    <message>
+        <source>The extract file cannot be closed: it is not open</source>
+        <translation>抽出ファイルを閉じられません: 開かれていません</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrors</name>
     <message>
         <source>Out of memory while opening the database</source>
@@ -117,6 +136,61 @@
     <message>
         <source>Out of memory while running &quot;%1&quot;</source>
         <translation>「%1」の実行中にメモリが不足しました</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイル以外のもの</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>FIFO（名前付きパイプ）</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>キャラクターデバイス</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ブロックデバイス</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is %2; the extract is written only over a regular file</source>
+        <translation>抽出ファイル「%1」は%2です。抽出は通常のファイルにのみ上書きされます</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; leads to &quot;%2&quot;, which is %3; the extract is written only over a regular file</source>
+        <translation>抽出ファイル「%1」の行き先「%2」は%3です。抽出は通常のファイルにのみ上書きされます</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is already closed</source>
+        <translation>抽出ファイル「%1」はすでに閉じられています</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>そのフォルダー「%1」は読み取り専用のファイルシステム上にあります</translation>
+    </message>
+    <message>
+        <source>Cannot open the extract file &quot;%1&quot;: %2</source>
+        <translation>抽出ファイル「%1」を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to the extract file &quot;%1&quot;: %2</source>
+        <translation>抽出ファイル「%1」に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the extract file &quot;%1&quot;: %2</source>
+        <translation>抽出ファイル「%1」を書き出せません: %2</translation>
     </message>
 </context>
 <context>
@@ -235,6 +309,21 @@
     <message>
         <source>The field &quot;%1&quot;</source>
         <translation>フィールド「%1」</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>The Date/Time value %1 lies outside the years 100 to 9999 and has no text</source>
+        <translation>Date/Time の値 %1 は 100 年から 9999 年の範囲外にあり、テキストにできません</translation>
+    </message>
+    <message>
+        <source>A Null value has no text</source>
+        <translation>Null 値はテキストにできません</translation>
+    </message>
+    <message>
+        <source>A binary value has no text</source>
+        <translation>バイナリ値はテキストにできません</translation>
     </message>
 </context>
 <context>

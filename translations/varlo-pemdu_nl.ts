@@ -109,6 +109,25 @@
     </message>
 </context>
 <context>
+    <name>CountySweep</name>
+    <message>
+        <source>County %1: %2</source>
+        <translation>County-ID %1: %2</translation>
+    </message>
+    <message>
+        <source>The logbook &quot;%1&quot; changed during the run; no extract was written.</source>
+        <translation>Het logboek “%1” is tijdens de uitvoering gewijzigd; er is geen extract geschreven.</translation>
+    </message>
+    <message>
+        <source>County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 (the field is Null)</source>
+        <translation>County-ID %1: bij het contact met QSO ID %2 in [QSO - Master] ontbreekt %3 (het veld is Null)</translation>
+    </message>
+    <message>
+        <source>The extract file cannot be closed: it is not open</source>
+        <translation>Het extractbestand kan niet worden gesloten: het is niet geopend</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrors</name>
     <message>
         <source>Out of memory while opening the database</source>
@@ -117,6 +136,61 @@
     <message>
         <source>Out of memory while running &quot;%1&quot;</source>
         <translation>Onvoldoende geheugen bij het uitvoeren van “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>een FIFO (named pipe)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>een tekenapparaat</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>een blokapparaat</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is %2; the extract is written only over a regular file</source>
+        <translation>Het extractbestand “%1” is %2; het extract wordt alleen over een gewoon bestand geschreven</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; leads to &quot;%2&quot;, which is %3; the extract is written only over a regular file</source>
+        <translation>Het extractbestand “%1” verwijst naar “%2”, en dat is %3; het extract wordt alleen over een gewoon bestand geschreven</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is already closed</source>
+        <translation>Het extractbestand “%1” is al gesloten</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>de map “%1” staat op een alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>Cannot open the extract file &quot;%1&quot;: %2</source>
+        <translation>Het extractbestand “%1” kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to the extract file &quot;%1&quot;: %2</source>
+        <translation>Er kan niet naar het extractbestand “%1” worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the extract file &quot;%1&quot;: %2</source>
+        <translation>Het extractbestand “%1” kan niet worden geschreven: %2</translation>
     </message>
 </context>
 <context>
@@ -235,6 +309,21 @@
     <message>
         <source>The field &quot;%1&quot;</source>
         <translation>Het veld “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>The Date/Time value %1 lies outside the years 100 to 9999 and has no text</source>
+        <translation>De Date/Time-waarde %1 ligt buiten de jaren 100 tot en met 9999 en heeft geen tekst</translation>
+    </message>
+    <message>
+        <source>A Null value has no text</source>
+        <translation>Een Null-waarde heeft geen tekst</translation>
+    </message>
+    <message>
+        <source>A binary value has no text</source>
+        <translation>Een binaire waarde heeft geen tekst</translation>
     </message>
 </context>
 <context>

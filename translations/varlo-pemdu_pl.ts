@@ -109,6 +109,25 @@
     </message>
 </context>
 <context>
+    <name>CountySweep</name>
+    <message>
+        <source>County %1: %2</source>
+        <translation>Hrabstwo %1: %2</translation>
+    </message>
+    <message>
+        <source>The logbook &quot;%1&quot; changed during the run; no extract was written.</source>
+        <translation>Dziennik łączności „%1” zmienił się w trakcie przebiegu; nie zapisano wyciągu.</translation>
+    </message>
+    <message>
+        <source>County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 (the field is Null)</source>
+        <translation>Hrabstwo %1: łączność o QSO ID %2 w [QSO - Master] nie ma wartości %3 (pole ma wartość Null)</translation>
+    </message>
+    <message>
+        <source>The extract file cannot be closed: it is not open</source>
+        <translation>Nie można zamknąć pliku wyciągu: nie jest otwarty</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrors</name>
     <message>
         <source>Out of memory while opening the database</source>
@@ -117,6 +136,61 @@
     <message>
         <source>Out of memory while running &quot;%1&quot;</source>
         <translation>Brak pamięci podczas wykonywania „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>coś innego niż zwykły plik</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>FIFO (potok nazwany)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>urządzenie znakowe</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>urządzenie blokowe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is %2; the extract is written only over a regular file</source>
+        <translation>Plik wyciągu „%1” to %2; wyciąg jest zapisywany tylko w miejsce zwykłego pliku</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; leads to &quot;%2&quot;, which is %3; the extract is written only over a regular file</source>
+        <translation>Plik wyciągu „%1” prowadzi do „%2”, a to jest %3; wyciąg jest zapisywany tylko w miejsce zwykłego pliku</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is already closed</source>
+        <translation>Plik wyciągu „%1” jest już zamknięty</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>jego folder „%1” znajduje się w systemie plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>Cannot open the extract file &quot;%1&quot;: %2</source>
+        <translation>Nie można otworzyć pliku wyciągu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to the extract file &quot;%1&quot;: %2</source>
+        <translation>Nie można pisać do pliku wyciągu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the extract file &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać pliku wyciągu „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -235,6 +309,21 @@
     <message>
         <source>The field &quot;%1&quot;</source>
         <translation>Pole „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>The Date/Time value %1 lies outside the years 100 to 9999 and has no text</source>
+        <translation>Wartość Date/Time %1 leży poza latami od 100 do 9999 i nie ma tekstu</translation>
+    </message>
+    <message>
+        <source>A Null value has no text</source>
+        <translation>Wartość Null nie ma tekstu</translation>
+    </message>
+    <message>
+        <source>A binary value has no text</source>
+        <translation>Wartość binarna nie ma tekstu</translation>
     </message>
 </context>
 <context>

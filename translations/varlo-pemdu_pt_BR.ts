@@ -109,6 +109,25 @@
     </message>
 </context>
 <context>
+    <name>CountySweep</name>
+    <message>
+        <source>County %1: %2</source>
+        <translation>Condado %1: %2</translation>
+    </message>
+    <message>
+        <source>The logbook &quot;%1&quot; changed during the run; no extract was written.</source>
+        <translation>O livro de registro “%1” mudou durante a execução; nenhum extrato foi gravado.</translation>
+    </message>
+    <message>
+        <source>County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 (the field is Null)</source>
+        <translation>Condado %1: o contato com QSO ID %2 em [QSO - Master] não tem %3 (o campo é Null)</translation>
+    </message>
+    <message>
+        <source>The extract file cannot be closed: it is not open</source>
+        <translation>Não é possível fechar o arquivo de extrato: ele não está aberto</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrors</name>
     <message>
         <source>Out of memory while opening the database</source>
@@ -117,6 +136,61 @@
     <message>
         <source>Out of memory while running &quot;%1&quot;</source>
         <translation>Memória insuficiente ao executar “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>algo que não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>um FIFO (pipe nomeado)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>um dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>um dispositivo de blocos</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um soquete</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is %2; the extract is written only over a regular file</source>
+        <translation>O arquivo de extrato “%1” é %2; o extrato só é gravado sobre um arquivo comum</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; leads to &quot;%2&quot;, which is %3; the extract is written only over a regular file</source>
+        <translation>O arquivo de extrato “%1” leva a “%2”, que é %3; o extrato só é gravado sobre um arquivo comum</translation>
+    </message>
+    <message>
+        <source>The extract file &quot;%1&quot; is already closed</source>
+        <translation>O arquivo de extrato “%1” já está fechado</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>sua pasta “%1” está em um sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>Cannot open the extract file &quot;%1&quot;: %2</source>
+        <translation>Não é possível abrir o arquivo de extrato “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to the extract file &quot;%1&quot;: %2</source>
+        <translation>Não é possível gravar no arquivo de extrato “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the extract file &quot;%1&quot;: %2</source>
+        <translation>Não é possível gravar o arquivo de extrato “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -235,6 +309,21 @@
     <message>
         <source>The field &quot;%1&quot;</source>
         <translation>o campo “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>The Date/Time value %1 lies outside the years 100 to 9999 and has no text</source>
+        <translation>O valor Date/Time %1 está fora dos anos 100 a 9999 e não tem texto</translation>
+    </message>
+    <message>
+        <source>A Null value has no text</source>
+        <translation>Um valor Null não tem texto</translation>
+    </message>
+    <message>
+        <source>A binary value has no text</source>
+        <translation>Um valor binário não tem texto</translation>
     </message>
 </context>
 <context>

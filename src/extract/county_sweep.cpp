@@ -7,6 +7,7 @@
 // parameter.
 #include "extract/county_sweep.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "extract/extract_file.h"
@@ -35,7 +36,8 @@ const std::array<QString, 5> kQsoFields = {QStringLiteral("QSO ID - 1"), QString
 
 // A failure while one county was swept, with the county in front.
 QString InCounty(qint16 county, const std::exception& error) {
-  return QStringLiteral("County %1: %2").arg(county).arg(QString::fromUtf8(error.what()));
+  return QCoreApplication::translate("CountySweep", "County %1: %2")
+      .arg(QString::number(county), QString::fromUtf8(error.what()));
 }
 
 // Empties `text` for a new text of up to `size` characters, keeping its buffer
@@ -128,7 +130,8 @@ std::int32_t CountySweep::Query(const QString& sql, const std::optional<QString>
   if (!logbook_file_) {
     logbook_file_ = file;
   } else if (file != logbook_file_) {
-    Fail<SweepError>(QStringLiteral("The logbook \"%1\" changed during the run; no extract was written.")
+    Fail<SweepError>(QCoreApplication::translate(
+                         "CountySweep", "The logbook \"%1\" changed during the run; no extract was written.")
                          .arg(logbook::LogbookPath(Common::DataFolder, Common::CallSign)));
   }
   return count;
@@ -166,10 +169,12 @@ void CountySweep::ResolveSlot(const QString& qso, QString& call, QString& date) 
 void CountySweep::ReadContactField(const QString& field, const QString& qso, QString& slot) const {
   const logbook::FieldValue value = Common::QueryRecordset.Fields(field).Value();
   if (logbook::IsNull(value)) {
-    Fail<SweepError>(QStringLiteral("County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 "
+    Fail<SweepError>(
+        QCoreApplication::translate("CountySweep",
+                                    "County %1: the contact with QSO ID %2 in [QSO - Master] has no %3 "
                                     "(the field is Null)")
-                         .arg(cntyid)
-                         .arg(qso, field));
+            .arg(cntyid)
+            .arg(qso, field));
   }
   AppendValueText(value, formats_, slot);
 }
@@ -197,7 +202,9 @@ void CountySweep::OpenExtractFile() {
 }
 
 void CountySweep::CloseExtractFile() {
-  if (!extract_file_) Fail<SweepError>(QStringLiteral("The extract file cannot be closed: it is not open"));
+  if (!extract_file_)
+    Fail<SweepError>(
+        QCoreApplication::translate("CountySweep", "The extract file cannot be closed: it is not open"));
   display_.ShowFinish();
   display_.SetOutputCaption(Common::DataFolder + QLatin1StringView(kExtractCaptionName));
   display_.ShowOutput();

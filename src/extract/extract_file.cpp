@@ -7,11 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <random>
+#include <string_view>
 
 #include "extract/temporary_file_on_exit.h"
 #include "extract/windows_1252.h"
@@ -29,13 +31,14 @@ std::string FolderOf(const std::string& file) {
   return file.substr(0, slash);
 }
 
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
+QString KindOf(mode_t mode) {
+  const char* kind = QT_TRANSLATE_NOOP("ExtractFile", "not a regular file");
+  if (S_ISDIR(mode)) kind = QT_TRANSLATE_NOOP("ExtractFile", "a folder");
+  if (S_ISFIFO(mode)) kind = QT_TRANSLATE_NOOP("ExtractFile", "a FIFO (named pipe)");
+  if (S_ISCHR(mode)) kind = QT_TRANSLATE_NOOP("ExtractFile", "a character device");
+  if (S_ISBLK(mode)) kind = QT_TRANSLATE_NOOP("ExtractFile", "a block device");
+  if (S_ISSOCK(mode)) kind = QT_TRANSLATE_NOOP("ExtractFile", "a socket");
+  return QCoreApplication::translate("ExtractFile", kind);
 }
 
 // A name beside `file` that no file has yet; the caller creates it exclusively.
@@ -86,13 +89,17 @@ ExtractFile::ExtractFile(const QString& path) : path_(path) {
   }
   if (exists && !S_ISREG(status.st_mode)) {
     const QString target = QFile::decodeName(QByteArray::fromStdString(target_));
-    const QString what = target == path
-                             ? QStringLiteral("is %1").arg(QLatin1StringView(KindOf(status.st_mode)))
-                             : QStringLiteral("leads to \"%1\", which is %2")
-                                   .arg(target, QLatin1StringView(KindOf(status.st_mode)));
+    if (target == path) {
+      Fail<ExtractFileError>(
+          QCoreApplication::translate(
+              "ExtractFile", "The extract file \"%1\" is %2; the extract is written only over a regular file")
+              .arg(path, KindOf(status.st_mode)));
+    }
     Fail<ExtractFileError>(
-        QStringLiteral("The extract file \"%1\" %2; the extract is written only over a regular file")
-            .arg(path, what));
+        QCoreApplication::translate("ExtractFile",
+                                    "The extract file \"%1\" leads to \"%2\", which is %3; the "
+                                    "extract is written only over a regular file")
+            .arg(path, target, KindOf(status.st_mode)));
   }
   OpenTemporary(exists);
   if (exists && how_ != How::InPlace) KeepOwnerAndModeOf(status);
@@ -180,7 +187,9 @@ void ExtractFile::Discard() noexcept {
 void ExtractFile::PrintLine(const QString& line) { PrintJoined({line}); }
 
 void ExtractFile::PrintJoined(std::initializer_list<QStringView> fields) {
-  if (closed_) Fail<ExtractFileError>(QStringLiteral("The extract file \"%1\" is already closed").arg(path_));
+  if (closed_)
+    Fail<ExtractFileError>(
+        QCoreApplication::translate("ExtractFile", "The extract file \"%1\" is already closed").arg(path_));
   AppendWindows1252Joined(pending_, fields, ',');
   pending_ += "\r\n";
   if (how_ != How::InPlace && pending_.size() >= kFlushSize) Flush();
@@ -286,11 +295,17 @@ bool ExtractFile::Close(ReplacementGate* gate) {
 void ExtractFile::FailTo(const char* what, int error) const {
   QString reason = QString::fromLocal8Bit(std::strerror(error));
   if (error == EROFS) {
-    reason = QStringLiteral("its folder \"%1\" is on a read-only file system")
+    reason = QCoreApplication::translate("ExtractFile", "its folder \"%1\" is on a read-only file system")
                  .arg(QFile::decodeName(QByteArray::fromStdString(FolderOf(target_))));
   }
-  Fail<ExtractFileError>(
-      QStringLiteral("Cannot %1 the extract file \"%2\": %3").arg(QLatin1StringView(what), path_, reason));
+  // A whole sentence for each of the three steps, so that a translation can
+  // word each as its language does.
+  const std::string_view step = what;  // "open", "write to" or "write"
+  const char* sentence =
+      step == "open"       ? QT_TRANSLATE_NOOP("ExtractFile", "Cannot open the extract file \"%1\": %2")
+      : step == "write to" ? QT_TRANSLATE_NOOP("ExtractFile", "Cannot write to the extract file \"%1\": %2")
+                           : QT_TRANSLATE_NOOP("ExtractFile", "Cannot write the extract file \"%1\": %2");
+  Fail<ExtractFileError>(QCoreApplication::translate("ExtractFile", sentence).arg(path_, reason));
 }
 
 }  // namespace extract

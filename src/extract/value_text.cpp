@@ -4,6 +4,7 @@
 // patterns of date_time_pattern.h write every date and time.
 #include "extract/value_text.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -55,7 +56,8 @@ QString DecimalValueText(const logbook::Decimal& value, const QLocale& locale) {
 void AppendDateTimeText(QString& out, double days, const DateTimeFormats& formats) {
   if (!std::isfinite(days) || days < kFirstDay || days >= kLastDay) {
     Fail<ValueTextError>(
-        QStringLiteral("The Date/Time value %1 lies outside the years 100 to 9999 and has no text")
+        QCoreApplication::translate(
+            "ValueText", "The Date/Time value %1 lies outside the years 100 to 9999 and has no text")
             .arg(days));
   }
   // Before 1899-12-30 the fraction still counts forward from that day's midnight.
@@ -94,7 +96,7 @@ QString ValueText(const logbook::FieldValue& value, const DateTimeFormats& forma
       [&](const auto& v) -> QString {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, logbook::Null>) {
-          Fail<ValueTextError>(QStringLiteral("A Null value has no text"));
+          Fail<ValueTextError>(QCoreApplication::translate("ValueText", "A Null value has no text"));
         } else if constexpr (std::is_same_v<T, QString>) {
           return v;
         } else if constexpr (std::is_same_v<T, bool>) {
@@ -112,7 +114,7 @@ QString ValueText(const logbook::FieldValue& value, const DateTimeFormats& forma
         } else if constexpr (std::is_same_v<T, logbook::Decimal>) {
           return DecimalValueText(v, formats.locale);
         } else if constexpr (std::is_same_v<T, QByteArray>) {
-          Fail<ValueTextError>(QStringLiteral("A binary value has no text"));
+          Fail<ValueTextError>(QCoreApplication::translate("ValueText", "A binary value has no text"));
         } else {
           return QString::number(v);  // the whole numbers
         }
