@@ -312,6 +312,13 @@
     </message>
 </context>
 <context>
+    <name>StopSignals</name>
+    <message>
+        <source>Cannot make a pipe for signals</source>
+        <translation>シグナル用のパイプを作成できません</translation>
+    </message>
+</context>
+<context>
     <name>ValueText</name>
     <message>
         <source>The Date/Time value %1 lies outside the years 100 to 9999 and has no text</source>

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -55,7 +56,7 @@ void OnStopSignal(int number) {
 
 StopSignals::StopSignals(std::function<void(int)> on_stop) : on_stop_(std::move(on_stop)) {
   if (::pipe2(pipe_ends, O_CLOEXEC | O_NONBLOCK) != 0)
-    Fail<RunError>(QStringLiteral("Cannot make a pipe for signals"));
+    Fail<RunError>(QCoreApplication::translate("StopSignals", "Cannot make a pipe for signals"));
   run_state = kRunning;
   notifier_ = std::make_unique<QSocketNotifier>(pipe_ends[0], QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { Deliver(); });
