@@ -138,4 +138,16 @@ TEST(Translations, DesignedCaptionsStayAsDesignedInEveryLanguage) {
   }
 }
 
+// A failure of the run reaches the user in the user's language.
+TEST(Translations, AFailedRunSaysWhatFailedInTheUsersLanguage) {
+  const ui::Translations german{QLocale(QLocale::German, QLocale::Germany)};
+  ui_test::Harness h;
+  h.dialog->answers = {QStringLiteral("/nonexistent/Rovudi Zoridi - QZ7AB.mdb")};
+  EXPECT_EQ(h.window->DeliverLoad(), 1);
+  ASSERT_EQ(h.messages->shown.size(), 1);
+  EXPECT_TRUE(h.messages->shown[0].startsWith(
+      QStringLiteral("Datei nicht gefunden: „/nonexistent/Rovudi Zoridi - QZ7AB.mdb“: ")))
+      << h.messages->shown[0].toStdString();
+}
+
 }  // namespace
