@@ -100,6 +100,18 @@ std::vector<FormatPiece> FormatPieces(QStringView format) {
   return pieces;
 }
 
+// `text` as a line of the extract holds it: without the invisible direction and
+// joining marks (which Windows-1252 has no byte for), every space a plain space.
+QString Plain(QStringView text) {
+  QString plain;
+  plain.reserve(text.size());
+  for (const QChar c : text) {
+    if (c.category() == QChar::Other_Format) continue;
+    plain += c.category() == QChar::Separator_Space ? QChar(u' ') : c;
+  }
+  return plain;
+}
+
 // Windows-1252 holds it, and it does not split a line's field.
 bool Writable(const QString& text) { return FitsWindows1252(text) && !text.contains(u','); }
 
@@ -110,7 +122,7 @@ bool HasLetterOrDigit(const QString& text) {
   return false;
 }
 
-std::optional<DateTimePattern> DatePatternOf(const QLocale& locale) {
+DateTimePattern DatePatternOf(const QLocale& locale) {
   std::vector<Piece> pieces;
   const auto add = [&pieces](Field field) { pieces.push_back({field, {}}); };
   for (const FormatPiece& piece : FormatPieces(locale.dateFormat(QLocale::ShortFormat))) {
@@ -118,18 +130,16 @@ std::optional<DateTimePattern> DatePatternOf(const QLocale& locale) {
     switch (piece.kind) {
       case FormatPiece::Kind::kLiteral:
         if (!pieces.empty() && pieces.back().field == Field::kText) {
-          pieces.back().text += piece.text;  // around a field left out
+          pieces.back().text += Plain(piece.text);  // around a field left out
         } else {
-          pieces.push_back({Field::kText, piece.text});
+          pieces.push_back({Field::kText, Plain(piece.text)});
         }
         break;
       case FormatPiece::Kind::kDay:
-        if (piece.text.size() > 2) return std::nullopt;  // a weekday's name
-        add(one_letter ? Field::kDay : Field::kDay2);
+        if (piece.text.size() <= 2) add(one_letter ? Field::kDay : Field::kDay2);  // else a weekday's name
         break;
       case FormatPiece::Kind::kMonth:
-        if (piece.text.size() > 2) return std::nullopt;  // a month's name
-        add(one_letter ? Field::kMonth : Field::kMonth2);
+        add(piece.text.size() == 2 ? Field::kMonth2 : Field::kMonth);  // a name as its number
         break;
       case FormatPiece::Kind::kYear:
         add(Field::kYear4);  // a two-digit year would be ambiguous across centuries
@@ -138,10 +148,18 @@ std::optional<DateTimePattern> DatePatternOf(const QLocale& locale) {
         break;  // nothing of the time of day
     }
   }
-  for (const Piece& piece : pieces) {
-    if (piece.field == Field::kText && !Writable(piece.text)) return std::nullopt;
+  // Neighbouring literals are joined, so one that is neither first nor last stands
+  // between two fields and must keep them apart.
+  std::vector<Piece> written;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    Piece& piece = pieces[i];
+    if (piece.field == Field::kText && (piece.text.isEmpty() || !Writable(piece.text))) {
+      if (i == 0 || i + 1 == pieces.size()) continue;
+      piece.text = QStringLiteral("/");
+    }
+    written.push_back(std::move(piece));
   }
-  return DateTimePattern(std::move(pieces));
+  return DateTimePattern(std::move(written));
 }
 
 DateTimePattern TwentyFourHourClock(bool two_digit_hour, const QString& separator) {
@@ -159,27 +177,28 @@ std::optional<std::size_t> FindPiece(const std::vector<FormatPiece>& pieces, For
   return std::nullopt;
 }
 
-std::optional<DateTimePattern> TimePatternOf(const QLocale& locale) {
+DateTimePattern TimePatternOf(const QLocale& locale) {
   const std::vector<FormatPiece> pieces = FormatPieces(locale.timeFormat(QLocale::ShortFormat));
   const std::optional<std::size_t> hour = FindPiece(pieces, FormatPiece::Kind::kHour);
   const std::optional<std::size_t> minute = FindPiece(pieces, FormatPiece::Kind::kMinute);
   const QString colon = QStringLiteral(":");
-  if (!hour || !minute || *minute < *hour) return std::nullopt;
+  if (!hour || !minute || *minute < *hour) return TwentyFourHourClock(false, colon);
 
   // The locale's separator between hours and minutes, unless it is a word
-  // ("HH 'h' mm"): then the clock's usual colon.
+  // ("HH 'h' mm") or cannot be written: then the clock's usual colon.
   QString separator;
-  if (*minute == *hour + 2) separator = pieces[*hour + 1].text.trimmed();
-  if (separator.isEmpty() || HasLetterOrDigit(separator)) separator = colon;
-  if (!Writable(separator)) return std::nullopt;
+  if (*minute == *hour + 2) separator = Plain(pieces[*hour + 1].text).trimmed();
+  if (separator.isEmpty() || HasLetterOrDigit(separator) || !Writable(separator)) separator = colon;
   // Minutes and seconds always take two digits: "13:5:09" reads as a typing error.
   const bool two_digit_hour = pieces[*hour].text.size() >= 2;
 
-  // A twelve-hour clock needs its day period.
-  const QString am = locale.amText();
-  const QString pm = locale.pmText();
-  if (!pieces[*hour].text.startsWith(u'h')) return TwentyFourHourClock(two_digit_hour, separator);
-  if (am.isEmpty() || pm.isEmpty() || !Writable(am) || !Writable(pm)) return std::nullopt;
+  // A twelve-hour clock needs its day period; where the words cannot be written,
+  // the clock runs to 24 hours instead.
+  const QString am = Plain(locale.amText());
+  const QString pm = Plain(locale.pmText());
+  const bool twelve_hour =
+      pieces[*hour].text.startsWith(u'h') && !am.isEmpty() && !pm.isEmpty() && Writable(am) && Writable(pm);
+  if (!twelve_hour) return TwentyFourHourClock(two_digit_hour, separator);
 
   // The day period on the side where the locale puts it (after the clock when the
   // short time has none), spaced from the clock unless the locale joins them.
@@ -208,10 +227,7 @@ std::optional<DateTimePattern> TimePatternOf(const QLocale& locale) {
 
 DateTimeFormats FormatsForLocale(const QLocale& locale) {
   if (locale.language() == QLocale::C) return {};
-  std::optional<DateTimePattern> date = DatePatternOf(locale);
-  std::optional<DateTimePattern> time = TimePatternOf(locale);
-  if (!date || !time) return {};
-  return {locale, std::move(*date), std::move(*time)};
+  return {locale, DatePatternOf(locale), TimePatternOf(locale)};
 }
 
 DateTimeFormats FormatsForLocaleName(const QString& name) {

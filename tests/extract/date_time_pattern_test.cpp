@@ -39,11 +39,15 @@ TEST(DateTimePattern, CivilDateOfEveryDayIsQDates) {
   EXPECT_EQ(expected, QDate(10000, 1, 1));
 }
 
-// Qt's text with ASCII digits (of any script, some beyond the first plane).
+// Qt's text as the extract holds it: ASCII digits (of any script, some beyond
+// the first plane), plain spaces, no invisible marks.
 QString Plain(const QString& text) {
   QString plain;
   for (const char32_t c : text.toUcs4()) {
-    if (QChar::category(c) == QChar::Number_DecimalDigit) {
+    if (QChar::category(c) == QChar::Other_Format) continue;
+    if (QChar::category(c) == QChar::Separator_Space) {
+      plain += u' ';
+    } else if (QChar::category(c) == QChar::Number_DecimalDigit) {
       plain += QChar(u'0' + QChar::digitValue(c));
     } else {
       plain += QString::fromUcs4(&c, 1);
