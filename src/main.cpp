@@ -9,9 +9,11 @@
 #include "ui/message_box.h"
 #include "ui/password_store.h"
 #include "ui/program.h"
+#include "ui/secret_memory.h"
 #include "ui/translations.h"
 
 int main(int argc, char* argv[]) {
+  ui::TurnCoreDumpsOff();
   ui::KeepDBusFromLaunchingASession();
   ui::Application application(argc, argv);
   // The program keeps no preference, but Qt's file dialog saves its state (the

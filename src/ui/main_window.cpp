@@ -18,6 +18,7 @@
 #include "ui/errors.h"
 #include "ui/file_system_object.h"
 #include "ui/password_setting.h"
+#include "ui/secret_memory.h"
 #include "ui/stop_signals.h"
 
 namespace ui {
@@ -97,6 +98,7 @@ frmMain::frmMain(Platform platform) : platform_(std::move(platform)) {
   if (!platform_.message_box) platform_.message_box = std::make_unique<QtMessageBox>(this);
   if (!platform_.password_store) platform_.password_store = std::make_unique<KeychainPasswordStore>();
   if (!platform_.password_prompt) platform_.password_prompt = std::make_unique<QtPasswordPrompt>(this);
+  if (!platform_.make_process_undumpable) platform_.make_process_undumpable = MakeProcessUndumpable;
   connect(controls_.mnuFileOpen, &QAction::triggered, this, [this] { OnFileOpen(); });
 }
 
@@ -144,6 +146,8 @@ void frmMain::Load() {
   endsw = 0;
   ChooseDatabase();
   if (endsw == 0 && !close_requested_) {
+    // From here on the process may hold the password.
+    platform_.make_process_undumpable();
     PasswordSetting setting(*platform_.password_store, *platform_.password_prompt);
     Common::SetDatabasePassword(DatabasePasswordForRun(setting));
     if (!Sweep(setting.CameFromKeyring())) {

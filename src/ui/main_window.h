@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,6 +40,8 @@ struct Platform {
   std::unique_ptr<MessageBox> message_box;
   std::unique_ptr<PasswordStore> password_store;
   std::unique_ptr<PasswordPrompt> password_prompt;
+  // Called before the password is read or asked (MakeProcessUndumpable).
+  std::function<void()> make_process_undumpable;
 };
 
 class frmMain : public QMainWindow, public extract::SweepDisplay {

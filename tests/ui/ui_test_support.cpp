@@ -62,6 +62,7 @@ Harness::Harness() {
   platform.message_box = std::move(fake_messages);
   platform.password_store = std::move(fake_store);
   platform.password_prompt = std::move(fake_prompt);
+  platform.make_process_undumpable = [flag = made_undumpable] { *flag = true; };
   window = std::make_unique<ui::frmMain>(std::move(platform));
 }
 

@@ -82,6 +82,8 @@ struct Harness {
   FakeMessageBox* messages;
   FakePasswordStore* store;
   FakePrompt* prompt;
+  // Set once the run has made the process non-dumpable (which it only records).
+  std::shared_ptr<bool> made_undumpable = std::make_shared<bool>(false);
   std::unique_ptr<ui::frmMain> window;
 
   Harness();
