@@ -13,7 +13,7 @@
 namespace jet {
 
 struct Database::Impl {
-  explicit Impl(NativeFileName name) : file(std::move(name)) {}
+  Impl(NativeFileName name, PageFile::IfMissing if_missing) : file(std::move(name), if_missing) {}
   PageFile file;
   std::shared_ptr<KnownFile> known;  // shared with the cache, if there is one
 };
@@ -33,8 +33,20 @@ Database Database::open(NativeFileName file, std::u16string_view password) {
 }
 
 Database Database::open(NativeFileName file, std::u16string_view password, FileCache& cache) {
-  auto impl = std::make_shared<Impl>(std::move(file));
+  return *open(std::move(file), password, cache, false);
+}
+
+std::optional<Database> Database::open_if_present(NativeFileName file, std::u16string_view password,
+                                                  FileCache& cache) {
+  return open(std::move(file), password, cache, true);
+}
+
+std::optional<Database> Database::open(NativeFileName file, std::u16string_view password, FileCache& cache,
+                                       bool missing_is_nothing) {
+  auto impl = std::make_shared<Impl>(std::move(file),
+                                     missing_is_nothing ? PageFile::IfMissing::Leave : PageFile::IfMissing::Throw);
   PageFile& pages = impl->file;
+  if (pages.missing()) return std::nullopt;
   PageBuffer* first_page = nullptr;
   const std::size_t length = pages.read_start(first_page);
   impl->known = cache.recall(pages.identity(), pages.start());
@@ -56,6 +68,12 @@ Database Database::open(NativeFileName file, std::u16string_view password, FileC
 
 bool Database::has_password(NativeFileName file) {
   PageFile pages(std::move(file));
+  return read_header(pages).info.has_password;
+}
+
+std::optional<bool> Database::has_password_if_present(NativeFileName file) {
+  PageFile pages(std::move(file), PageFile::IfMissing::Leave);
+  if (pages.missing()) return std::nullopt;
   return read_header(pages).info.has_password;
 }
 

@@ -49,10 +49,15 @@ class Database {
   // The Database shares what it uses with the cache and may outlive it; both
   // belong to one thread.
   static Database open(NativeFileName file, std::u16string_view password, FileCache& cache);
+  // The same, giving nothing when no file of that name exists.
+  static std::optional<Database> open_if_present(NativeFileName file, std::u16string_view password,
+                                                 FileCache& cache);
 
   // Whether the file's header says it has a database password; reads the header
   // page alone. Throws jet::Error for a file that is no Jet 4.0 database.
   static bool has_password(NativeFileName file);
+  // The same, giving nothing when no file of that name exists.
+  static std::optional<bool> has_password_if_present(NativeFileName file);
 
   Database(Database&&) noexcept;
   Database& operator=(Database&&) noexcept;
@@ -78,6 +83,9 @@ class Database {
 
  private:
   struct Impl;
+  // Nothing for a missing file, when `missing_is_nothing`.
+  static std::optional<Database> open(NativeFileName file, std::u16string_view password, FileCache& cache,
+                                      bool missing_is_nothing);
   explicit Database(std::shared_ptr<Impl> impl);
   std::shared_ptr<Impl> impl_;  // shared with the cursors it opens
 };

@@ -17,10 +17,13 @@ namespace jet {
 
 PageFile::PageFile(const std::filesystem::path& path) : PageFile(NativeFileName{path.string()}) {}
 
-PageFile::PageFile(NativeFileName name) : name_(std::move(name.bytes)) {
+PageFile::PageFile(NativeFileName name) : PageFile(std::move(name), IfMissing::Throw) {}
+
+PageFile::PageFile(NativeFileName name, IfMissing if_missing) : name_(std::move(name.bytes)) {
   fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) {
     int error = errno;
+    if (error == ENOENT && if_missing == IfMissing::Leave) return;
     throw Error("Cannot open the database '" + name_ + "': " + std::strerror(error));
   }
   struct stat status {};
@@ -76,7 +79,9 @@ void PageFile::require_whole_pages() {
   page_count_ = static_cast<std::uint32_t>(size_ / kPageSize);
 }
 
-PageFile::~PageFile() { ::close(fd_); }
+PageFile::~PageFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 void PageFile::fail(const std::string& what) const { throw_damaged("'" + name_ + "'", what); }
 

@@ -48,6 +48,11 @@ class PageFile {
   // Opens `path` read-only and checks that it is a regular file of whole pages.
   explicit PageFile(const std::filesystem::path& path);
   explicit PageFile(NativeFileName name);
+  // The same, but a file that does not exist leaves the object missing()
+  // instead of throwing; nothing else may then be asked of it.
+  enum class IfMissing { Throw, Leave };
+  PageFile(NativeFileName name, IfMissing if_missing);
+  bool missing() const { return fd_ < 0; }
   PageFile(const PageFile&) = delete;
   PageFile& operator=(const PageFile&) = delete;
   ~PageFile();

@@ -16,6 +16,8 @@ namespace {
 constexpr QStringView kProviderKeyword = u"PROVIDER";
 constexpr QStringView kDataSourceKeyword = u"Data Source";
 constexpr QStringView kPasswordKeyword = u"Jet OLEDB:Database Password";
+constexpr QStringView kProvider = u"Microsoft.Jet.OLEDB.4.0";
+static_assert(kProvider.size() + 1 == sizeof kJetProvider, "the provider's name, as logbook_names.h spells it");
 
 // The engine reads the text where it lies; no copy is needed.
 std::u16string_view View(const QString& text) {
@@ -149,25 +151,28 @@ namespace {
 
 jet::Database OpenDatabase(const QString& connection_string) {
   const ConnectionSettings settings = ParseConnectionString(connection_string);
-  if (!SameIgnoringCase(settings.provider, QLatin1StringView(kJetProvider).toString())) {
+  if (!SameIgnoringCase(settings.provider, kProvider)) {
     Fail(QCoreApplication::translate("Connection", "The provider \"%1\" is not available; only \"%2\" is")
              .arg(settings.provider, QString::fromLatin1(kJetProvider)));
   }
-  jet::FileCache* cache = RunFileCache::InUse();
-  jet::NativeFileName file{FindDatabaseFile(settings.data_source, cache)};
-  try {
-    if (cache == nullptr) return jet::Database::open(std::move(file), View(settings.password));
-    return jet::Database::open(std::move(file), View(settings.password), *cache);
-  } catch (...) {
-    RethrowAsDatabaseError(QString());
-  }
+  jet::FileCache nothing_kept;
+  jet::FileCache* const run_cache = RunFileCache::InUse();
+  jet::FileCache& cache = run_cache != nullptr ? *run_cache : nothing_kept;
+  return OpenDatabaseFile(settings.data_source, cache, [&](std::string name) {
+    return CallEngine(QString(), [&] {
+      return jet::Database::open_if_present(jet::NativeFileName{std::move(name)}, View(settings.password), cache);
+    });
+  });
 }
 
 }  // namespace
 
 bool DatabaseHasPassword(const QString& path) {
-  const std::string file = FindDatabaseFile(path, RunFileCache::InUse());
-  return CallEngine(QString(), [&] { return jet::Database::has_password(jet::NativeFileName{file}); });
+  jet::FileCache nothing_kept;
+  jet::FileCache* const run_cache = RunFileCache::InUse();
+  return OpenDatabaseFile(path, run_cache != nullptr ? *run_cache : nothing_kept, [](std::string name) {
+    return CallEngine(QString(), [&] { return jet::Database::has_password_if_present(jet::NativeFileName{std::move(name)}); });
+  });
 }
 
 Connection::Connection(const QString& connection_string) : database_(OpenDatabase(connection_string)) {}

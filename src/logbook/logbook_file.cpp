@@ -1,8 +1,6 @@
 // Finding the database file that a path names, exactly or without regard to case.
 #include "logbook/logbook_file.h"
 
-#include <sys/stat.h>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
@@ -12,7 +10,6 @@
 #include <system_error>
 #include <vector>
 
-#include "jet/file_cache.h"
 #include "logbook/errors.h"
 
 namespace logbook {
@@ -20,24 +17,10 @@ namespace {
 
 QString Shown(const std::filesystem::path& path) { return QFile::decodeName(path.native().c_str()); }
 
-bool Exists(const std::string& file) {
-  struct stat status {};
-  return ::stat(file.c_str(), &status) == 0;
-}
-
 }  // namespace
 
-std::string FindDatabaseFile(const QString& path, jet::FileCache* cache) {
-  std::string exact = QFile::encodeName(path).toStdString();
-  if (Exists(exact)) return exact;
-  if (cache != nullptr) {
-    if (std::optional<std::string> found = cache->found_as(exact)) {
-      if (Exists(*found)) return *std::move(found);
-      cache->forget_found();  // renamed or removed: look for it anew
-    }
-  }
-
-  const std::filesystem::path wanted(exact);
+std::string MatchWithoutCase(const QString& path) {
+  const std::filesystem::path wanted(QFile::encodeName(path).toStdString());
   const std::filesystem::path folder = wanted.parent_path();
   const QString name = Shown(wanted.filename());
   std::vector<std::filesystem::path> matches;
@@ -52,13 +35,8 @@ std::string FindDatabaseFile(const QString& path, jet::FileCache* cache) {
       }
     }
   }
-  if (matches.size() == 1) {
-    std::string found = matches.front().native();
-    if (cache != nullptr) cache->remember_found(std::move(exact), found);
-    return found;
-  }
-  if (matches.empty())
-    Fail(QCoreApplication::translate("LogbookFile", "The database file \"%1\" was not found").arg(path));
+  if (matches.size() == 1) return matches.front().native();
+  if (matches.empty()) FailNotFound(path);
 
   std::sort(matches.begin(), matches.end());
   QStringList names;
@@ -68,6 +46,10 @@ std::string FindDatabaseFile(const QString& path, jet::FileCache* cache) {
                                   "The database file \"%1\" was not found under its exact name, and %2 files "
                                   "match it without regard to case: %3")
           .arg(path, QString::number(matches.size()), names.join(QStringLiteral(", "))));
+}
+
+void FailNotFound(const QString& path) {
+  Fail(QCoreApplication::translate("LogbookFile", "The database file \"%1\" was not found").arg(path));
 }
 
 }  // namespace logbook
