@@ -5,6 +5,6 @@
 function(vp_include_root target scope library)
   set(root ${CMAKE_BINARY_DIR}/include-roots/${library})
   file(MAKE_DIRECTORY ${root})
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${library} ${root}/${library} SYMBOLIC)
+  file(CREATE_LINK ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../src/${library} ${root}/${library} SYMBOLIC)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
