@@ -87,18 +87,22 @@ HeaderPage decode_header(PageFile& file, PageBuffer& page, std::size_t length) {
     if (stored != 0) all_zero = false;
     plain[i] = static_cast<std::uint8_t>(stored ^ (day_count >> (8 * (i % 4))));
   }
+  // The password leaves no copy behind but the header's own.
+  wipe(page.data() + kPassword, kPasswordSize);
   if (!all_zero) {
     std::u16string password = decode_utf16le(plain);
-    if (auto end = password.find(u'\0'); end != std::u16string::npos) password.resize(end);
-    header.password = std::move(password);
+    const std::u16string_view text(password.data(), std::min(password.find(u'\0'), password.size()));
+    header.password = SecretText(text);
+    wipe(password.data(), password.capacity() * sizeof(char16_t));
   }
+  wipe(plain.data(), plain.size());
   header.info.has_password = !header.password.empty();
   file.set_database_key(header.info.database_key);
   return header;
 }
 
 void check_password(const HeaderPage& header, std::u16string_view given, const std::string& file_name) {
-  if (!header.info.has_password || given == header.password) return;
+  if (!header.info.has_password || given == header.password.view()) return;
   if (given.empty()) {
     throw PasswordError("The database '" + file_name + "' is protected by a password, and none was given");
   }

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "jet/header_info.h"
+#include "jet/secret_text.h"
 #include "jet/page_file.h"
 
 namespace jet {
 
 struct HeaderPage {
   HeaderInfo info;
-  std::u16string password;  // empty when the database has none
+  SecretText password;  // empty when the database has none
 };
 
 // Checks that the file is a Jet 4.0 database and reads its header page. Refuses

@@ -8,6 +8,7 @@
 
 #include "logbook/connection.h"
 #include "logbook/recordset.h"
+#include "logbook/wiped_text.h"
 
 namespace Common {
 
@@ -16,11 +17,22 @@ QString CallSign;
 logbook::RecordsetVariable QueryRecordset;
 
 namespace {
-QString database_password;
-}
 
-void SetDatabasePassword(const QString& password) { database_password = password; }
-QString DatabasePassword() { return database_password; }
+// The setting's own copy of the password, shared with no caller's text, so
+// that it can be wiped when it is replaced and when the program ends.
+struct PasswordSetting {
+  QString text;
+  ~PasswordSetting() { logbook::WipeText(text); }
+};
+PasswordSetting database_password;
+
+}  // namespace
+
+void SetDatabasePassword(const QString& password) {
+  logbook::WipeText(database_password.text);
+  database_password.text = QString(password.constData(), password.size());
+}
+QString DatabasePassword() { return database_password.text; }
 
 }  // namespace Common
 
@@ -84,9 +96,11 @@ namespace Common {
 std::int32_t OpenRecordset(logbook::RecordsetVariable& recordset, const QString& sql,
                            const std::optional<QString>& parameter) {
   using namespace logbook;
-  // Built from the values of this moment, as every query builds them.
-  const QString connection =
+  // Built from the values of this moment, as every query builds them; it holds
+  // the password, so it is wiped once the statement ran or failed.
+  QString connection =
       BuildConnectionString(LogbookPath(Common::DataFolder, Common::CallSign), Common::DatabasePassword());
+  const WipedOnExit wiped(connection);
 
   // The new recordset takes the variable's place before the statement runs; the
   // old one, and its connection, go now. A recordset made new in the old one's

@@ -9,6 +9,7 @@
 #include "logbook/ignoring_case.h"
 #include "logbook/logbook_db.h"
 #include "logbook/logbook_file.h"
+#include "logbook/wiped_text.h"
 
 namespace logbook {
 namespace {
@@ -150,7 +151,8 @@ ConnectionSettings ParseConnectionString(const QString& string) {
 namespace {
 
 jet::Database OpenDatabase(const QString& connection_string) {
-  const ConnectionSettings settings = ParseConnectionString(connection_string);
+  ConnectionSettings settings = ParseConnectionString(connection_string);
+  const WipedOnExit wiped(settings.password);
   if (!SameIgnoringCase(settings.provider, kProvider)) {
     Fail(QCoreApplication::translate("Connection", "The provider \"%1\" is not available; only \"%2\" is")
              .arg(settings.provider, QString::fromLatin1(kJetProvider)));
