@@ -313,10 +313,11 @@ int sweep(const Options& options) {
       ++tally.outcomes[static_cast<std::size_t>(result.outcome)];
       if (csv.is_open()) {
         csv << flip.offset / jet::kPageSize << ',' << flip.offset % jet::kPageSize << ','
-            << static_cast<int>(flip.mask) << ',' << (flip.random ? 1 : 0) << ',' << flip_sweep::field_name(field)
-            << ',' << flip_sweep::class_name(flip_sweep::field_class(field)) << ','
+            << static_cast<int>(flip.mask) << ',' << (flip.random ? 1 : 0) << ','
+            << csv_text(flip_sweep::field_name(field)) << ','
+            << csv_text(flip_sweep::class_name(flip_sweep::field_class(field))) << ','
             << flip_sweep::table_name(map.table[flip.offset]) << ','
-            << kOutcomeNames[static_cast<std::size_t>(result.outcome)] << ',' << csv_text(result.message)
+            << csv_text(kOutcomeNames[static_cast<std::size_t>(result.outcome)]) << ',' << csv_text(result.message)
             << '\n';
       }
       if (done % 1000 == 0) std::fprintf(stderr, "flip_sweep: %zu of %zu\n", done, flips.size());
