@@ -2,6 +2,7 @@
 //
 //   flip_sweep --logbook FILE [--password-file FILE] --work DIR [--jobs N]
 //              [--random N] [--seed N] [--bits-per-field N] [--csv FILE] [--timeout S] [--plan]
+//              [--flips CSV]
 //
 // Makes flipped copies of the undamaged logbook FILE and runs the whole sweep
 // over each, as the program runs it without its window, in a child process of
@@ -16,7 +17,9 @@
 //   lost        the sweep failed and the earlier extract is not as it was
 // and prints a table of the outcomes by the field of the byte flipped (see
 // byte_map.h). --csv writes every flip and its outcome; --plan prints how many
-// flips of each field there would be and runs none. DIR should be on a
+// flips of each field there would be and runs none; --flips takes the flips of
+// an earlier run's CSV (its page, offset, mask and random columns) instead of
+// choosing them, to sweep the same flips over another build. DIR should be on a
 // memory file system: each run writes the extract there. Exits 1 when a flip
 // killed the sweep or lost the earlier extract.
 #include <fcntl.h>
@@ -86,6 +89,7 @@ struct Options {
   fs::path csv;
   unsigned timeout = 60;
   bool plan = false;  // print the flips' count by field, run none
+  fs::path flips;     // an earlier run's CSV, whose flips to make
 };
 
 std::string read_text(const fs::path& file) {
@@ -169,7 +173,25 @@ void set_byte(const Slot& slot, std::size_t offset, std::uint8_t byte) {
     throw std::runtime_error("cannot write " + slot.logbook.string());
 }
 
+// The flips of an earlier run's CSV: its first four columns.
+std::vector<Flip> read_flips(const fs::path& csv, std::size_t file_size) {
+  std::ifstream in(csv);
+  std::string line;
+  std::getline(in, line);  // the header
+  std::vector<Flip> flips;
+  while (std::getline(in, line)) {
+    unsigned long page = 0, offset = 0, mask = 0, random = 0;
+    if (std::sscanf(line.c_str(), "%lu,%lu,%lu,%lu", &page, &offset, &mask, &random) != 4 || mask == 0 ||
+        mask > 255 || offset >= jet::kPageSize || page * jet::kPageSize >= file_size) {
+      throw std::runtime_error("not a flip of this logbook in " + csv.string() + ": " + line);
+    }
+    flips.push_back(Flip{page * jet::kPageSize + offset, static_cast<std::uint8_t>(mask), random != 0});
+  }
+  return flips;
+}
+
 std::vector<Flip> choose_flips(const flip_sweep::ByteMap& map, const Options& options) {
+  if (!options.flips.empty()) return read_flips(options.flips, map.fields.size());
   std::vector<Flip> flips;
   std::mt19937_64 random(options.seed);
   for (std::size_t i = 0; i < options.random; ++i) {
@@ -353,6 +375,7 @@ Options parse(int argc, char** argv) {
     else if (name == "--bits-per-field") options.bits_per_field = std::stoull(value);
     else if (name == "--csv") options.csv = value;
     else if (name == "--timeout") options.timeout = static_cast<unsigned>(std::stoul(value));
+    else if (name == "--flips") options.flips = value;
     else throw std::invalid_argument("unknown option " + name);
   }
   if (options.logbook.empty() || options.work.empty())
