@@ -118,12 +118,14 @@ Page PageFile::read(std::uint32_t number) const {
   std::size_t done = 0;
   if (read_ahead_ != nullptr && !read_ahead_->cold()) {
     // Only from the page cache, so that a read that would wait for the disk is
-    // seen (EAGAIN; EOPNOTSUPP where the file system cannot tell).
+    // seen (EAGAIN). A kernel or file system that cannot tell fails otherwise,
+    // and is taken for a cold one once, so that it is not asked again; a real
+    // failure shows in the read below.
     iovec into{buffer->data(), kPageSize};
     const ssize_t got = ::preadv2(fd_, &into, 1, start, RWF_NOWAIT);
     if (got > 0) {
       done = static_cast<std::size_t>(got);
-    } else if (got < 0 && (errno == EAGAIN || errno == EOPNOTSUPP)) {
+    } else if (got < 0 && errno != EINTR) {
       read_ahead_->found_cold(*this);
     }
   }
