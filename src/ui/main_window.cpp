@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "logbook/logbook_db.h"
+#include "logbook/wiped_text.h"
 #include "ui/call_sign.h"
 #include "ui/errors.h"
 #include "ui/file_system_object.h"
@@ -79,6 +80,13 @@ const QString kLogbookFilter = [] {
 namespace {
 
 QString LogbookPath() { return logbook::LogbookPath(Common::DataFolder, Common::CallSign); }
+
+// The setting keeps a copy of its own; the run's, which the prompt or the
+// keyring gave, is wiped (where nothing else holds it).
+void SetPassword(QString password) {
+  Common::SetDatabasePassword(password);
+  logbook::WipeText(password);
+}
 
 // In the user's language when there is memory left for it.
 QString OutOfMemoryMessage() {
@@ -149,11 +157,11 @@ void frmMain::Load() {
     // From here on the process may hold the password.
     platform_.make_process_undumpable();
     PasswordSetting setting(*platform_.password_store, *platform_.password_prompt);
-    Common::SetDatabasePassword(DatabasePasswordForRun(setting));
+    SetPassword(DatabasePasswordForRun(setting));
     if (!Sweep(setting.CameFromKeyring())) {
       // The keyring's password was refused and is gone from it: the prompt asks
       // once, and a refusal of the typed password ends the run.
-      Common::SetDatabasePassword(RequirePassword(setting.AskInstead(LogbookPath())));
+      SetPassword(RequirePassword(setting.AskInstead(LogbookPath())));
       RethrowPendingFailure();
       Sweep(false);
     }

@@ -1,14 +1,29 @@
 // The password prompt on Qt: a QInputDialog in password echo mode, so the typed
-// text never shows.
+// text never shows. What the entry held is zeroed once it has been read.
 #include "ui/password_prompt.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include <string.h>
+
 #include "ui/caption_width.h"
 
 namespace ui {
+namespace {
+
+// Zeroes the characters of `text`'s storage in place, also where other strings
+// share it (the entry's, the dialog's value): for the prompt's storage, which
+// all of them are done with once it has been read.
+void ZeroStorage(QString& text) {
+  QString::DataPointer& data = text.data_ptr();
+  if (!data.isMutable()) return;  // no storage of its own
+  char16_t* const start = data.data() - data.freeSpaceAtBegin();
+  ::explicit_bzero(start, static_cast<std::size_t>(data.constAllocatedCapacity()) * sizeof(char16_t));
+}
+
+}  // namespace
 
 std::optional<QString> QtPasswordPrompt::Ask(const QString& logbook_path, Why why) {
   QInputDialog dialog(owner_);
@@ -24,8 +39,20 @@ std::optional<QString> QtPasswordPrompt::Ask(const QString& logbook_path, Why wh
   }
   dialog.setLabelText(label);
   FitCaption(dialog);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.textValue();
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  std::optional<QString> typed;
+  if (accepted) {
+    const QString value = dialog.textValue();
+    typed = QString(value.constData(), value.size());  // storage of its own
+  }
+  // The entry's text, which the dialog's value shares, is zeroed and dropped
+  // with the entry's undo steps.
+  if (auto* entry = dialog.findChild<QLineEdit*>()) {
+    QString held = entry->text();
+    ZeroStorage(held);
+    entry->setText(QString());
+  }
+  return typed;
 }
 
 }  // namespace ui

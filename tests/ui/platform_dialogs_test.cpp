@@ -296,4 +296,24 @@ TEST(QtDialogs, PasswordPromptMasksTheEntrySaysWhyItAsksAndCanBeCancelled) {
   EXPECT_EQ(prompt.Ask(logbook, Why::NoneStored), std::nullopt);
 }
 
+// What the entry held is zeroed once the prompt is done, given or cancelled: the
+// test's copy of the entry's text shares its storage and sees the zeros.
+TEST(QtDialogs, PasswordPromptZeroesWhatTheEntryHeld) {
+  ui::QtPasswordPrompt prompt(nullptr);
+  for (bool given : {true, false}) {
+    SCOPED_TRACE(given ? "given" : "cancelled");
+    QString held;
+    WhenModal([&](QWidget* modal) {
+      auto* entry = modal->findChild<QLineEdit*>();
+      ASSERT_NE(entry, nullptr);
+      QTest::keyClicks(entry, QStringLiteral("s3cret99"));
+      held = entry->text();
+      given ? qobject_cast<QDialog*>(modal)->accept() : qobject_cast<QDialog*>(modal)->reject();
+    });
+    const std::optional<QString> typed = prompt.Ask(QStringLiteral("/a/b.mdb"), ui::PasswordPrompt::Why::NoneStored);
+    EXPECT_EQ(typed, given ? std::optional<QString>(QStringLiteral("s3cret99")) : std::nullopt);
+    EXPECT_EQ(held, QString(8, QChar(0)));
+  }
+}
+
 }  // namespace
