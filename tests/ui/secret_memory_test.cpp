@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "test_support.h"
 #include "ui_test_support.h"
@@ -62,11 +63,16 @@ TEST(SecretMemory, MakeProcessUndumpableClearsTheFlag) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "still dumpable";
 }
 
-// "Max core file size  SOFT  HARD  bytes" of the process, or empty.
-std::string CoreLimitOf(pid_t pid) {
+// The soft and hard core file size limits of the process ("0", "unlimited").
+std::pair<std::string, std::string> CoreLimitsOf(pid_t pid) {
   std::ifstream limits("/proc/" + std::to_string(pid) + "/limits");
+  const std::string name = "Max core file size";
   for (std::string line; std::getline(limits, line);) {
-    if (line.starts_with("Max core file size")) return line;
+    if (!line.starts_with(name)) continue;
+    std::istringstream fields(line.substr(name.size()));
+    std::string soft, hard;
+    fields >> soft >> hard;
+    return {soft, hard};
   }
   return {};
 }
@@ -94,22 +100,19 @@ TEST(SecretMemory, TheProgramTurnsCoreFilesOff) {
   ::setrlimit(RLIMIT_CORE, &old_limit);
   ASSERT_EQ(spawned, 0);
 
-  std::string limit;
+  // Polled until the hard limit is 0 too: a sanitizer's runtime lowers the soft
+  // limit alone before main().
+  std::pair<std::string, std::string> limits;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (std::chrono::steady_clock::now() < deadline) {
-    limit = CoreLimitOf(pid);
-    if (limit.find(" 0 ") != std::string::npos) break;
+    limits = CoreLimitsOf(pid);
+    if (limits.second == "0") break;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ::kill(pid, SIGKILL);
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  const std::string numbers = limit.substr(std::string("Max core file size").size());
-  std::istringstream fields(numbers);
-  std::string soft, hard;
-  fields >> soft >> hard;
-  EXPECT_EQ(soft, "0") << limit;
-  EXPECT_EQ(hard, "0") << limit;
+  EXPECT_EQ(limits, std::make_pair(std::string("0"), std::string("0")));
 }
 
 }  // namespace
