@@ -29,14 +29,17 @@ std::size_t fixed_area_end(const TableDefinition& table, std::uint16_t count) {
 }  // namespace
 
 RowView::RowView(const TableDefinition& table, CheckedBytes row) : table_(&table), row_(row) {
-  const auto fail = [&](const std::string& what) { row_.fail("a row of table '" + to_utf8(table.name) + "' " + what); };
+  const auto fail = [&](const std::string& what) {
+    row_.fail("a row of table '" + to_utf8(table.name) + "' " + what);
+  };
   column_count_ = row_.u16(format::row::kColumnCount);
   if (column_count_ > table.max_column_count) {
     fail("holds " + std::to_string(column_count_) + " columns, more than the table's " +
          std::to_string(table.max_column_count));
   }
   const std::size_t mask_length = (static_cast<std::size_t>(column_count_) + 7) / 8;
-  if (mask_length + 2 > row_.size()) fail("is too short for its " + std::to_string(column_count_) + " columns");
+  if (mask_length + 2 > row_.size())
+    fail("is too short for its " + std::to_string(column_count_) + " columns");
   mask_start_ = row_.size() - mask_length;
   if (column_count_ % 8 != 0 && row_.u8(row_.size() - 1) >> (column_count_ % 8) != 0)
     fail("marks columns beyond its " + std::to_string(column_count_) + " in its null mask");
@@ -70,8 +73,8 @@ RowView::RowView(const TableDefinition& table, CheckedBytes row) : table_(&table
   const std::size_t data_end_at = var_table_end_ - 2 * (static_cast<std::size_t>(var_count_) + 1);
   std::size_t previous = offset_at(0);
   if (exact ? previous != fixed_end : previous < fixed_end) {
-    fail("starts its variable data at offset " + std::to_string(previous) + ", where its fixed area ends at " +
-         std::to_string(fixed_end));
+    fail("starts its variable data at offset " + std::to_string(previous) +
+         ", where its fixed area ends at " + std::to_string(fixed_end));
   }
   for (std::size_t k = 1; k <= var_count_; ++k) {
     const std::size_t offset = offset_at(k);
@@ -85,17 +88,28 @@ RowView::RowView(const TableDefinition& table, CheckedBytes row) : table_(&table
     fail("ends its variable data at offset " + std::to_string(previous) + ", past the offset table at " +
          std::to_string(data_end_at));
   }
-  // A Null variable column takes no bytes; one listed for a column the row lacks
-  // is a place the definition does not know, unless columns were deleted.
+  // A Null variable column takes no bytes, and a text not in the compressed
+  // form two a character; a place listed for a column the row lacks is one the
+  // definition does not know, unless columns were deleted.
   const std::uint8_t* mask = raw + mask_start_;
   std::size_t listed = 0;
   for (const std::uint16_t index : table.variable_columns) {
     const ColumnDefinition& column = table.columns[index];
     if (column.number >= column_count_) break;  // in number order
     ++listed;
-    if (column.var_index >= var_count_ || (mask[column.number / 8] >> (column.number % 8) & 1) != 0) continue;
-    if (offset_at(column.var_index + 1u) != offset_at(column.var_index)) {
-      fail("holds bytes for column '" + to_utf8(column.name) + "', which its null mask says is Null");
+    if (column.var_index >= var_count_) continue;
+    const std::size_t start = offset_at(column.var_index);
+    const std::size_t length = offset_at(column.var_index + 1u) - start;
+    if ((mask[column.number / 8] >> (column.number % 8) & 1) == 0) {
+      if (length != 0)
+        fail("holds bytes for column '" + to_utf8(column.name) + "', which its null mask says is Null");
+      continue;
+    }
+    if (column.type == ColumnType::Text && length % 2 != 0 &&
+        !(length >= 2 && raw[start] == format::text::kCompressedMark[0] &&
+          raw[start + 1] == format::text::kCompressedMark[1])) {
+      fail("holds " + std::to_string(length) + " bytes of plain text for column '" + to_utf8(column.name) +
+           "', which takes two a character");
     }
   }
   if (exact && listed != var_count_) {

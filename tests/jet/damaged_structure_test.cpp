@@ -3,7 +3,7 @@
 // it with a "Damaged database" error naming the file, the page and the table,
 // never give another column's bytes, a shortened value or fewer rows.
 //
-// The table "Contacts" (QSO ID, Call, Date, Notes) holds 40 contacts on one
+// The table "Contacts" (QSO ID, Call, Band, Date, Notes) holds 40 contacts on one
 // data page, QSO ID k in row k - 1, under a primary key on QSO ID. Contact 1's
 // note is stored in its row, contact 2's in one long-value row, contact 3's in
 // a chain of them: 300 characters compressed (302 bytes), and 9000 characters
@@ -34,12 +34,13 @@ using namespace jet_test;
 
 const std::u16string kScan = u"SELECT * FROM [Contacts]";
 std::u16string lookup(int qso) {
-  const std::string text = "SELECT [Call], [Date], [Notes] FROM [Contacts] WHERE [QSO ID] = " + std::to_string(qso);
+  const std::string text =
+      "SELECT [Call], [Date], [Notes] FROM [Contacts] WHERE [QSO ID] = " + std::to_string(qso);
   return std::u16string(text.begin(), text.end());
 }
 
 // Column numbers, as the writer gives them: in the order of the columns.
-constexpr std::uint16_t kQsoId = 0, kCall = 1, kDate = 2, kNotes = 3;
+constexpr std::uint16_t kQsoId = 0, kCall = 1, kDate = 3, kNotes = 4;
 constexpr std::uint8_t kInline = 0x80, kSingleRow = 0x40, kChain = 0x00;
 
 // What the cases know of the undamaged file.
@@ -61,14 +62,14 @@ struct Layout {
   std::size_t row_end(const Bytes& bytes, std::size_t r) const {
     return r == 0 ? data_page + kPageSize : row_start(bytes, r - 1);
   }
-  // Where the row's offset of variable column k (0: Call, 1: Notes; 2: the end
-  // of the data) is stored; the row has one null-mask byte.
+  // Where the row's offset of variable column k (0: Call, 1: Band, 2: Notes; 3:
+  // the end of the data) is stored; the row has one null-mask byte.
   std::size_t var_offset(const Bytes& bytes, std::size_t r, std::size_t k) const {
     return row_end(bytes, r) - 1 - 2 - 2 * (k + 1);
   }
   // Where row r's note (its 12-byte long-value header) starts.
   std::size_t note(const Bytes& bytes, std::size_t r) const {
-    return row_start(bytes, r) + get_u16(bytes, var_offset(bytes, r, 1));
+    return row_start(bytes, r) + get_u16(bytes, var_offset(bytes, r, 2));
   }
 };
 
@@ -79,6 +80,7 @@ class DamagedStructure : public ::testing::Test {
     jw::Table contacts{"Contacts",
                        {{"QSO ID", jw::Type::LongInteger, 0, true},
                         {"Call", jw::Type::Text, 15},
+                        {"Band", jw::Type::Text, 10},
                         {"Date", jw::Type::DateTime},
                         {"Notes", jw::Type::Memo}},
                        {{"PrimaryKey", "QSO ID", true, true}},
@@ -87,7 +89,8 @@ class DamagedStructure : public ::testing::Test {
                        0};
     for (int qso = 1; qso <= 40; ++qso) {
       const std::string note = qso == 2 ? std::string(300, 'n') : qso == 3 ? std::string(9000, 'c') : "ok";
-      contacts.rows.push_back({std::int64_t{qso}, "QZ" + std::to_string(qso) + "AB", jw::date_time(2024, 1, 1 + qso % 28),
+      contacts.rows.push_back({std::int64_t{qso}, "QZ" + std::to_string(qso) + "AB", "20M",
+                               jw::date_time(2024, 1, 1 + qso % 28),
                                qso <= 3 ? jw::Cell{note} : jw::Cell{jw::Null{}}});
     }
     jw::Description description;
@@ -100,7 +103,8 @@ class DamagedStructure : public ::testing::Test {
     jet::read_header(file);
     const auto table = jet::Catalog::find_user_table(file, u"Contacts");
     ASSERT_TRUE(table);
-    const jet::TableDefinition definition = jet::read_table_definition(file, table->definition_page, table->name);
+    const jet::TableDefinition definition =
+        jet::read_table_definition(file, table->definition_page, table->name);
     const auto pages = jet::scanned_pages(file, definition);
     ASSERT_EQ(pages.size(), 1u);
     layout_.definition = table->definition_page * kPageSize;
@@ -156,7 +160,9 @@ TEST_F(DamagedStructure, UndamagedTableReadsWhole) {
 }
 
 TEST_F(DamagedStructure, DisagreeingStructureIsRefusedNamingPageAndTable) {
-  const auto entry = [](Bytes& b, const Layout& l, std::uint16_t column) { return l.column_entry(b, column); };
+  const auto entry = [](Bytes& b, const Layout& l, std::uint16_t column) {
+    return l.column_entry(b, column);
+  };
   const std::vector<Case> cases = {
       // The table's definition.
       {"columns sharing bytes of the fixed area",
@@ -182,12 +188,15 @@ TEST_F(DamagedStructure, DisagreeingStructureIsRefusedNamingPageAndTable) {
        kScan, "Memo column of length 0, fixed"},
       // A row against the definition and its own length.
       {"a row holding more columns than its table",
-       [](Bytes& b, const Layout& l) { put_u16(b, l.row_start(b, 5), 12); }, lookup(6), "more than the table's 4"},
+       [](Bytes& b, const Layout& l) { put_u16(b, l.row_start(b, 5), 12); }, lookup(6),
+       "more than the table's 5"},
       {"a row whose variable data starts inside its fixed area",
        [](Bytes& b, const Layout& l) { put_u16(b, l.var_offset(b, 5, 0), 6); }, lookup(6),
        "where its fixed area ends at 14"},
       {"a row whose variable data ends past its offset table",
-       [](Bytes& b, const Layout& l) { put_u16(b, l.var_offset(b, 5, 2), get_u16(b, l.var_offset(b, 5, 2)) + 4); },
+       [](Bytes& b, const Layout& l) {
+         put_u16(b, l.var_offset(b, 5, 3), get_u16(b, l.var_offset(b, 5, 3)) + 4);
+       },
        lookup(6), "past the offset table"},
       {"a row whose variable offsets run backwards",
        [](Bytes& b, const Layout& l) { put_u16(b, l.var_offset(b, 5, 1), 13); }, lookup(6), "out of order"},
@@ -195,26 +204,37 @@ TEST_F(DamagedStructure, DisagreeingStructureIsRefusedNamingPageAndTable) {
        [](Bytes& b, const Layout& l) { b[l.row_end(b, 5) - 1] &= ~(1 << kCall); }, lookup(6),
        "column 'Call', which its null mask says is Null"},
       {"a row whose null mask marks columns it does not have",
-       [](Bytes& b, const Layout& l) { b[l.row_end(b, 5) - 1] |= 0x80; }, lookup(6), "beyond its 4"},
+       [](Bytes& b, const Layout& l) { b[l.row_end(b, 5) - 1] |= 0x80; }, lookup(6), "beyond its 5"},
+      // Call's last two bytes become Band's first: Band no longer starts with
+      // the compressed form's mark, and plain text has an even length.
+      {"a row whose boundary between two text columns moved",
+       [](Bytes& b, const Layout& l) {
+         put_u16(b, l.var_offset(b, 5, 1), get_u16(b, l.var_offset(b, 5, 1)) - 2);
+       },
+       lookup(6), "holds 7 bytes of plain text for column 'Band'"},
       {"a row that starts two bytes late",
-       [](Bytes& b, const Layout& l) { put_u16(b, l.data_page + 0x0E + 2 * 5, get_u16(b, l.data_page + 0x0E + 2 * 5) + 2); },
+       [](Bytes& b, const Layout& l) {
+         put_u16(b, l.data_page + 0x0E + 2 * 5, get_u16(b, l.data_page + 0x0E + 2 * 5) + 2);
+       },
        lookup(6), "a row of table 'Contacts'"},
       // An index entry against its row.
       {"an index entry leading to a deleted row",
-       [](Bytes& b, const Layout& l) { b[l.data_page + 0x0E + 2 * 5 + 1] |= static_cast<char>(0x80); }, lookup(6),
-       "marked deleted"},
+       [](Bytes& b, const Layout& l) { b[l.data_page + 0x0E + 2 * 5 + 1] |= static_cast<char>(0x80); },
+       lookup(6), "marked deleted"},
       // A long value's length against the bytes it stores.
       {"an inline note shorter than its field",
        [](Bytes& b, const Layout& l) { put_u24(b, l.note(b, 0), 1); }, lookup(1), "has the length 1"},
       {"a note in one long-value row with a length its row does not hold",
        [](Bytes& b, const Layout& l) { put_u24(b, l.note(b, 1), 299); }, lookup(2), "holds 302 bytes"},
       {"a chained note longer than its chain",
-       [](Bytes& b, const Layout& l) { put_u24(b, l.note(b, 2), 18100); }, lookup(3), "before its length of 18100"},
+       [](Bytes& b, const Layout& l) { put_u24(b, l.note(b, 2), 18100); }, lookup(3),
+       "before its length of 18100"},
       {"a chained note shorter than its chain",
-       [](Bytes& b, const Layout& l) { put_u24(b, l.note(b, 2), 8000); }, lookup(3), "more than its length of 8000"},
+       [](Bytes& b, const Layout& l) { put_u24(b, l.note(b, 2), 8000); }, lookup(3),
+       "more than its length of 8000"},
       {"a note pointing at a row of a data page",
-       [](Bytes& b, const Layout& l) { put_u32(b, l.note(b, 1) + 4, l.data_page_number << 8 | 7); }, lookup(2),
-       "is not on a long-value page"},
+       [](Bytes& b, const Layout& l) { put_u32(b, l.note(b, 1) + 4, l.data_page_number << 8 | 7); },
+       lookup(2), "is not on a long-value page"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
