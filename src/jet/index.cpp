@@ -144,7 +144,9 @@ EntryBeside entry_beside(const IndexPage& leaf, std::size_t entry, const IndexOf
   const std::uint32_t pointer = leaf.trailing_pointer(entry);
   EntryBeside beside{IndexedRow{pointer >> 8, static_cast<std::uint8_t>(pointer & 0xFF), leaf.number()}, {}};
   const EntryBytes bytes = leaf.ordering_bytes(entry);
-  const auto byte = [&](std::size_t i) { return i < bytes.shared.size() ? bytes.shared[i] : bytes.own[i - bytes.shared.size()]; };
+  const auto byte = [&](std::size_t i) {
+    return i < bytes.shared.size() ? bytes.shared[i] : bytes.own[i - bytes.shared.size()];
+  };
   const std::uint8_t flag = byte(0);
   const bool null = flag == format::index_key::kNullAscending || flag == format::index_key::kNullDescending;
   // The page's checks found each entry's key columns whole.

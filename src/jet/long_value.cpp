@@ -24,8 +24,9 @@ void LongValueBudget::spend(std::uint64_t length, const CheckedBytes& field,
 namespace {
 
 // The long-value row at (page, row): a row of a long-value page.
-CheckedBytes long_value_row(const PageFile& file, std::uint32_t page, std::uint8_t row, const CheckedBytes& field,
-                            const std::function<std::string()>& describe, const char* what) {
+CheckedBytes long_value_row(const PageFile& file, std::uint32_t page, std::uint8_t row,
+                            const CheckedBytes& field, const std::function<std::string()>& describe,
+                            const char* what) {
   const auto located = locate_row(file, page, row);
   if (!located) field.fail(std::string(what) + " of " + describe() + " is a deleted row");
   if (located->page.bytes().u32(format::data_page::kOwner) != format::data_page::kLongValueOwner) {
@@ -61,7 +62,8 @@ std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedByt
     return value;
   }
   if (field.size() != kHeaderSize)
-    field.fail("the long value of " + describe() + " is stored elsewhere, but its field holds more than its header");
+    field.fail("the long value of " + describe() +
+               " is stored elsewhere, but its field holds more than its header");
   std::uint8_t row = field.u8(kRowPointer + row_pointer::kRow);
   std::uint32_t page = field.u24(kRowPointer + row_pointer::kPage);
   if (form == kSingleRow) {
@@ -80,7 +82,8 @@ std::vector<std::uint8_t> read_long_value(const PageFile& file, const CheckedByt
   while (page != 0) {
     if (!seen.emplace(page, row).second) field.fail("the chain of " + describe() + " loops");
     const CheckedBytes link = long_value_row(file, page, row, field, describe, "a row of the chain");
-    if (link.size() < kChainData) field.fail("a row of the chain of " + describe() + " is shorter than its link");
+    if (link.size() < kChainData)
+      field.fail("a row of the chain of " + describe() + " is shorter than its link");
     row = link.u8(kChainNext + row_pointer::kRow);
     page = link.u24(kChainNext + row_pointer::kPage);
     const CheckedBytes chunk = link.sub(kChainData, link.size() - kChainData);

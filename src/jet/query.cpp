@@ -194,8 +194,7 @@ void check_entries_beside(const Cursor::Run& run, const EntriesBeside& beside, b
   for (std::size_t i = 0; i < beside.count; ++i) {
     const EntryBeside& entry = beside.entries[i];
     const auto located = locate_row(*run.file, entry.row.page, entry.row.row);
-    const bool owned =
-        located && located->page.bytes().u32(format::data_page::kOwner) == run.table.page;
+    const bool owned = located && located->page.bytes().u32(format::data_page::kOwner) == run.table.page;
     const auto key = owned ? encode_column_key(read_value(*run.file, run.table, column,
                                                           RowView(run.table, located->bytes), budget),
                                                ascending)

@@ -108,8 +108,10 @@ std::string column_fault(const ColumnDefinition& column) {
   }
   const auto wanted = fixed_length(column.type);
   if (!wanted) return "the unknown column type " + std::to_string(static_cast<int>(column.type));
-  if (!column.is_fixed()) return "a " + std::string(type_name(column.type)) + " column that is not of fixed length";
-  if (column.length != *wanted) return "a " + std::string(type_name(column.type)) + " column of length " + length;
+  if (!column.is_fixed())
+    return "a " + std::string(type_name(column.type)) + " column that is not of fixed length";
+  if (column.length != *wanted)
+    return "a " + std::string(type_name(column.type)) + " column of length " + length;
   return {};
 }
 
@@ -128,7 +130,8 @@ void check_definition(const CheckedBytes& bytes, TableDefinition& definition) {
   std::vector<bool> var_place_taken(definition.var_column_count, false);
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const ColumnDefinition& column = columns[i];
-    if (const std::string fault = column_fault(column); !fault.empty()) fail(column_text(column) + " is " + fault);
+    if (const std::string fault = column_fault(column); !fault.empty())
+      fail(column_text(column) + " is " + fault);
     if (column.number >= definition.max_column_count) {
       fail(column_text(column) + " lies beyond the table's column count of " +
            std::to_string(definition.max_column_count));
@@ -165,8 +168,9 @@ void check_definition(const CheckedBytes& bytes, TableDefinition& definition) {
 
   for (std::size_t i = 0; i < definition.real_indexes.size(); ++i) {
     for (const auto& key : definition.real_indexes[i].columns) {
-      const bool found = std::any_of(columns.begin(), columns.end(),
-                                     [&](const ColumnDefinition& c) { return c.number == key.column_number; });
+      const bool found = std::any_of(columns.begin(), columns.end(), [&](const ColumnDefinition& c) {
+        return c.number == key.column_number;
+      });
       if (!found) {
         fail("index " + std::to_string(i) + " has a key on column " + std::to_string(key.column_number) +
              ", which the table does not have");

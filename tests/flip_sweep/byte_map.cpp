@@ -217,7 +217,8 @@ class Mapper {
     mark(number, mask, mask_length, Field::RowNullMask);
     const std::size_t page_start = static_cast<std::size_t>(number) * kPageSize;
     const auto value_bit = [&](std::uint16_t column_number) {
-      map_.value_bits[page_start + mask + column_number / 8] |= static_cast<std::uint8_t>(1u << (column_number % 8));
+      map_.value_bits[page_start + mask + column_number / 8] |=
+          static_cast<std::uint8_t>(1u << (column_number % 8));
     };
     for (const auto& column : table.columns) {
       if (!column.is_fixed() || column.number >= column_count) continue;
@@ -232,7 +233,8 @@ class Mapper {
     mark(number, table_start, mask - table_start, Field::RowVarOffsets);
     if (var_count > 1) mark(number, mask - 2 - 2 * var_count, 2 * (var_count - 1u), Field::RowVarBoundary);
     const std::size_t data_end = u16(p + table_start);
-    if (data_end < table_start - start) mark(number, start + data_end, table_start - start - data_end, Field::RowUnused);
+    if (data_end < table_start - start)
+      mark(number, start + data_end, table_start - start - data_end, Field::RowUnused);
     const auto offset = [&](std::size_t k) { return u16(p + mask - 2 - 2 * (k + 1)); };
     for (const auto& column : table.columns) {
       if (column.is_fixed() || column.number >= column_count) continue;
@@ -328,8 +330,8 @@ class Mapper {
       const std::size_t skipped = e == 0 ? 0 : prefix;
       for (std::size_t at = start; at < ends[e]; ++at) {
         const std::size_t whole = at - start + skipped;  // the byte's place in the whole entry
-        Field field = whole == 0 ? Field::IndexKeyFlag
-                      : whole < key_size ? Field::IndexKeyValue
+        Field field = whole == 0                               ? Field::IndexKeyFlag
+                      : whole < key_size                       ? Field::IndexKeyValue
                       : whole < key_size + ip::kRowPointerSize ? Field::IndexRowPointer
                                                                : Field::IndexChildPointer;
         mark(number, at, 1, field);

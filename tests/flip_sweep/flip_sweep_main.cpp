@@ -43,8 +43,8 @@
 #include <vector>
 
 #include "byte_map.h"
-#include "jet/format.h"
 #include "extract/county_sweep.h"
+#include "jet/format.h"
 #include "logbook/logbook_db.h"
 
 namespace {
@@ -201,7 +201,8 @@ std::vector<Flip> choose_flips(const flip_sweep::ByteMap& map, const Options& op
   }
   std::map<Field, std::vector<std::size_t>> by_field;
   for (std::size_t at = 0; at < map.fields.size(); ++at) {
-    if (flip_sweep::field_class(map.fields[at]) == ByteClass::Structure) by_field[map.fields[at]].push_back(at);
+    if (flip_sweep::field_class(map.fields[at]) == ByteClass::Structure)
+      by_field[map.fields[at]].push_back(at);
   }
   for (auto& [field, bytes] : by_field) {
     std::vector<Flip> bits;
@@ -339,8 +340,8 @@ int sweep(const Options& options) {
             << csv_text(flip_sweep::field_name(field)) << ','
             << csv_text(flip_sweep::class_name(flip_sweep::field_class(field))) << ','
             << flip_sweep::table_name(map.table[flip.offset]) << ','
-            << csv_text(kOutcomeNames[static_cast<std::size_t>(result.outcome)]) << ',' << csv_text(result.message)
-            << '\n';
+            << csv_text(kOutcomeNames[static_cast<std::size_t>(result.outcome)]) << ','
+            << csv_text(result.message) << '\n';
       }
       if (done % 1000 == 0) std::fprintf(stderr, "flip_sweep: %zu of %zu\n", done, flips.size());
     }
@@ -352,7 +353,8 @@ int sweep(const Options& options) {
     never += tally.outcomes[static_cast<std::size_t>(Outcome::Died)] +
              tally.outcomes[static_cast<std::size_t>(Outcome::Lost)];
   }
-  if (never != 0) std::fprintf(stderr, "flip_sweep: %zu flips killed the sweep or lost the earlier extract\n", never);
+  if (never != 0)
+    std::fprintf(stderr, "flip_sweep: %zu flips killed the sweep or lost the earlier extract\n", never);
   return never == 0 ? 0 : 1;
 }
 
@@ -366,17 +368,28 @@ Options parse(int argc, char** argv) {
     }
     if (i + 1 >= argc) throw std::invalid_argument("option " + name + " needs a value");
     const std::string value = argv[++i];
-    if (name == "--logbook") options.logbook = value;
-    else if (name == "--password-file") options.password = QString::fromUtf8(read_text(value)).trimmed().toStdString();
-    else if (name == "--work") options.work = value;
-    else if (name == "--jobs") options.jobs = static_cast<unsigned>(std::max(1, std::stoi(value)));
-    else if (name == "--random") options.random = std::stoull(value);
-    else if (name == "--seed") options.seed = std::stoull(value);
-    else if (name == "--bits-per-field") options.bits_per_field = std::stoull(value);
-    else if (name == "--csv") options.csv = value;
-    else if (name == "--timeout") options.timeout = static_cast<unsigned>(std::stoul(value));
-    else if (name == "--flips") options.flips = value;
-    else throw std::invalid_argument("unknown option " + name);
+    if (name == "--logbook")
+      options.logbook = value;
+    else if (name == "--password-file")
+      options.password = QString::fromUtf8(read_text(value)).trimmed().toStdString();
+    else if (name == "--work")
+      options.work = value;
+    else if (name == "--jobs")
+      options.jobs = static_cast<unsigned>(std::max(1, std::stoi(value)));
+    else if (name == "--random")
+      options.random = std::stoull(value);
+    else if (name == "--seed")
+      options.seed = std::stoull(value);
+    else if (name == "--bits-per-field")
+      options.bits_per_field = std::stoull(value);
+    else if (name == "--csv")
+      options.csv = value;
+    else if (name == "--timeout")
+      options.timeout = static_cast<unsigned>(std::stoul(value));
+    else if (name == "--flips")
+      options.flips = value;
+    else
+      throw std::invalid_argument("unknown option " + name);
   }
   if (options.logbook.empty() || options.work.empty())
     throw std::invalid_argument("--logbook and --work are needed");
