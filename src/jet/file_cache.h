@@ -2,12 +2,14 @@
 //
 // A program that opens one file again and again (the logbook layer opens it
 // anew for every query) makes one FileCache where its run starts, hands it to
-// every open and drops it when the run ends. Nothing else in the engine keeps
+// every open and drops it when the run ends (in this program the county sweep
+// does, through logbook::RunFileCache). Nothing else in the engine keeps
 // anything from one open to the next.
 //
 // What it holds, of one file, the last one opened through it:
-//   - the header page as decoded, the catalog's entries, the table definitions,
-//     and up to 16 statements as parsed and planned;
+//   - the header page as decoded (with the file's password, wiped from memory
+//     when the cache lets it go; secret_text.h), the catalog's entries, the
+//     table definitions, and up to 16 statements as parsed and planned;
 //   - up to 16 MB of index pages, as read, decrypted and checked, with where a
 //     lookup found each one in its tree; and up to 8 MB of data pages, as read
 //     and decrypted, those read over and over in place of those read once
