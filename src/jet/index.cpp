@@ -113,7 +113,9 @@ Place place_of_child(const IndexPage& node, const Place& node_place, std::size_t
 // and checked for this lookup alone, held until it ends.
 class LookupPages {
  public:
-  LookupPages(const PageFile& file, const IndexOf& of) : file_(file), of_(of), store_(file.store()) {}
+  LookupPages(const PageFile& file, const IndexOf& of) : file_(file), of_(of), store_(file.store()) {
+    if (store_ != nullptr) kept_name_ = &store_->file_name(file.name());
+  }
 
   struct Checked {
     const IndexPage& page;
@@ -123,8 +125,12 @@ class LookupPages {
     if (store_ != nullptr) {
       if (KeptIndexPage* kept = store_->checked(number, of_)) return {kept->page, kept};
     }
-    IndexPage page(file_.read(number), of_);
-    if (store_ != nullptr && store_->holds(page.page())) {
+    Page read = file_.read(number);
+    const bool keep = store_ != nullptr && store_->holds(read);
+    // A page that may be kept names the file by the store's name, which outlives this file object.
+    if (keep) read = Page(read.number(), read.buffer(), kept_name_);
+    IndexPage page(std::move(read), of_);
+    if (keep) {
       if (KeptIndexPage* kept = store_->keep_checked(std::move(page), of_)) return {kept->page, kept};
     }
     held_.push_back(std::make_unique<IndexPage>(std::move(page)));
@@ -136,6 +142,7 @@ class LookupPages {
   const PageFile& file_;
   const IndexOf& of_;
   PageStore* store_;
+  const std::string* kept_name_ = nullptr;
   std::vector<std::unique_ptr<IndexPage>> held_;
 };
 

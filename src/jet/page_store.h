@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -87,6 +88,14 @@ class PageStore {
   // A number for a place of an index page, never handed out before.
   std::uint64_t new_place() { return ++places_; }
 
+  // The file name that kept index pages give their errors: a kept page
+  // outlives the file object that read it, and so cannot name that object's
+  // name. Each lookup sets it to the name of the file it reads through.
+  const std::string& file_name(const std::string& current) {
+    if (file_name_ != current) file_name_ = current;
+    return file_name_;
+  }
+
   // The pages kept.
   std::size_t size() const { return pages_.size(); }
 
@@ -115,6 +124,7 @@ class PageStore {
   std::size_t max_data_bytes_;
   std::size_t data_bytes_ = 0;
   std::uint64_t places_ = 0;
+  std::string file_name_;
 };
 
 }  // namespace jet
