@@ -406,6 +406,31 @@ namespace guid_value {
 inline constexpr std::size_t kSize = 16;
 }  // namespace guid_value
 
+// The bytes a value of a fixed-length type takes in a row's fixed area; 0 for a
+// type whose values vary in length (Text, Memo, OLE Object, Binary), for Yes/No,
+// which lives in the null mask, and for a code that is no type.
+constexpr std::size_t fixed_value_size(ColumnType type) {
+  switch (type) {
+    case ColumnType::Byte:
+      return 1;
+    case ColumnType::Integer:
+      return 2;
+    case ColumnType::LongInteger:
+    case ColumnType::Single:
+      return 4;
+    case ColumnType::Currency:
+    case ColumnType::Double:
+    case ColumnType::DateTime:
+      return 8;
+    case ColumnType::Guid:
+      return guid_value::kSize;
+    case ColumnType::Numeric:
+      return decimal_value::kSize;
+    default:
+      return 0;
+  }
+}
+
 namespace text {
 inline constexpr std::uint8_t kCompressedMark[2] = {0xFF, 0xFE};
 inline constexpr std::uint8_t kModeSwitch = 0x00;

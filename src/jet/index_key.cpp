@@ -50,21 +50,7 @@ bool has_searchable_key(ColumnType type) {
 }
 
 std::size_t key_value_size(ColumnType type) {
-  switch (type) {
-    case ColumnType::Byte:
-      return 1;
-    case ColumnType::Integer:
-      return 2;
-    case ColumnType::LongInteger:
-    case ColumnType::Single:
-      return 4;
-    case ColumnType::Currency:
-    case ColumnType::Double:
-    case ColumnType::DateTime:
-      return 8;
-    default:
-      return 0;
-  }
+  return has_searchable_key(type) ? format::fixed_value_size(type) : 0;
 }
 
 void ColumnKey::invert_value() {

@@ -57,29 +57,6 @@ std::string column_text(const ColumnDefinition& column) {
   return "column " + std::to_string(column.number) + " ('" + to_utf8(column.name) + "')";
 }
 
-// The length a column of `type` has, or nullopt for a type of several lengths.
-std::optional<std::uint16_t> fixed_length(ColumnType type) {
-  switch (type) {
-    case ColumnType::Byte:
-      return 1;
-    case ColumnType::Integer:
-      return 2;
-    case ColumnType::LongInteger:
-    case ColumnType::Single:
-      return 4;
-    case ColumnType::Currency:
-    case ColumnType::Double:
-    case ColumnType::DateTime:
-      return 8;
-    case ColumnType::Guid:
-      return static_cast<std::uint16_t>(guid_value::kSize);
-    case ColumnType::Numeric:
-      return static_cast<std::uint16_t>(decimal_value::kSize);
-    default:
-      return std::nullopt;
-  }
-}
-
 // What is wrong with a column of this type, length and kind, or "".
 std::string column_fault(const ColumnDefinition& column) {
   const auto length = std::to_string(column.length);
@@ -106,11 +83,11 @@ std::string column_fault(const ColumnDefinition& column) {
     default:
       break;
   }
-  const auto wanted = fixed_length(column.type);
-  if (!wanted) return "the unknown column type " + std::to_string(static_cast<int>(column.type));
+  const std::size_t wanted = fixed_value_size(column.type);
+  if (wanted == 0) return "the unknown column type " + std::to_string(static_cast<int>(column.type));
   if (!column.is_fixed())
     return "a " + std::string(type_name(column.type)) + " column that is not of fixed length";
-  if (column.length != *wanted)
+  if (column.length != wanted)
     return "a " + std::string(type_name(column.type)) + " column of length " + length;
   return {};
 }
