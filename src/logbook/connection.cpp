@@ -44,15 +44,17 @@ void AppendConnectionStringValue(QString& text, QStringView value) {
 }  // namespace
 
 QString BuildConnectionString(const QString& path, const QString& password) {
-  constexpr QLatin1StringView kProvider("PROVIDER=");
-  constexpr QLatin1StringView kSource(";Data Source=");
-  constexpr QLatin1StringView kPassword(";Jet OLEDB:Database Password=");
+  // UTF-16 already, as the string is: a query builds it anew every time, and
+  // these are copied, not converted.
+  constexpr QStringView kStart = u"PROVIDER=";
+  constexpr QStringView kSource = u";Data Source=";
+  constexpr QStringView kPassword = u";Jet OLEDB:Database Password=";
   QString text;
-  // Room for both values quoted: a query builds the string anew every time.
-  text.reserve(kProvider.size() + QLatin1StringView(kJetProvider).size() + kSource.size() + kPassword.size() +
+  // Room for both values quoted.
+  text.reserve(kStart.size() + kProvider.size() + kSource.size() + kPassword.size() +
                2 * (path.size() + password.size()) + 5);
+  text += kStart;
   text += kProvider;
-  text += QLatin1StringView(kJetProvider);
   text += kSource;
   AppendConnectionStringValue(text, path);
   text += kPassword;
@@ -118,9 +120,9 @@ ConnectionSettings ParseConnectionString(const QString& string) {
       }
       ++at;
     } else {
-      const qsizetype end = text.indexOf(u';', at);
-      value = text.mid(at, end < 0 ? text.size() - at : end - at).toString();
-      at = end < 0 ? text.size() : end + 1;
+      // The piece's first ";" lies past its "=" (or there is none): it ends the value.
+      value = text.mid(at, semicolon < 0 ? text.size() - at : semicolon - at).toString();
+      at = semicolon < 0 ? text.size() : semicolon + 1;
     }
 
     const auto take = [&](bool& seen, QString& into) {
