@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs of the benchmarks' programs, each a process of its own, on a warm or a
 cold page cache; shared by the tables that scripts/bench prints.
 

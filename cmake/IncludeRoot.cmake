@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each library's headers are included as "<library>/<header>.h" from an include
 # root of its own, a folder in the build tree that holds a link to that
 # library's sources and nothing else: code that links a library sees its

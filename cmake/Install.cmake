@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where: the program and the logbook tools, the man
 # pages, the desktop entry with its icons, the AppStream metainfo, and the README
 # and copyright note. The paths follow GNUInstallDirs; the documentation folder

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built by CPack from the install rules (scripts/package).
 # Its run-time dependencies come from the binaries through dpkg-shlibdeps; what
 # no binary links but a desktop user wants is recommended: the fonts that stand

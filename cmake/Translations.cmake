@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's own translations, translations/varlo-pemdu_<language>.ts. lrelease
 # makes them into .qm catalogues at every build, and they are built into the
 # window library as the resource :/i18n, so that a build tree, the tests and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: one start is one run, carried by the Load handler of frmMain.
 // It reads no command line of its own (Qt takes its platform options).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the program's queries take: on a 300,000-contact logbook, one county's
 // award lookup by COUNTY ID and its five master lookups by QSO ID, each opening the
 // database anew as the program does. The target is a median under 25 µs per

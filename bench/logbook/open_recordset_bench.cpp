@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the logbook layer costs: each query of the program run once through
 // Common::OpenRecordset and once straight on jet::Database (open the file anew,
 // run, read the fields), on a realistic logbook. The difference between a pair is

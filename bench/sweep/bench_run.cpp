@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of a benchmark run; see bench_run.h.
 #include "bench_run.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of a benchmark run: a logbook chosen as the user would choose it, and
 // one whole sweep over it, with the real window or with a display that shows
 // nothing.

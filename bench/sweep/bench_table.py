@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the sweep and the peer on the benchmark logbooks and prints a table of
 medians, then a table of counts that do not drift with the machine's load.
 Called by scripts/bench, which builds and makes the data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_sweep: one measured run in a process of its own, as the user's every run
 // is a fresh process.
 //

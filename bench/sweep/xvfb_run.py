@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program under a real X server, driven as a user drives it.
 
 An Xvfb server of its own, and xdotool for the user: pick the logbook in the

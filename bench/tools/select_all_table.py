@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the master table of each benchmark logbook whole, with logbook-query
 (SELECT *) and with mdb-export, and prints one table of medians and peak memory.
 Called by scripts/bench, which builds the tools and makes the logbooks; both

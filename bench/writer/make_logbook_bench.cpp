@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the writer takes to make a logbook of the benchmark size (300,000
 // contacts, 12,000 credited) and of the default size, written to a temporary file.
 //

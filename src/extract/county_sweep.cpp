@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The county sweep: counties 1 to 3077, the award query of each, a master lookup
 // per credited contact and the county's line in the extract file.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The county sweep: for every county ID from 1 to 3077 the award query, a master
 // lookup for each credited contact, and one line of the extract file
 // "Varlo Pemdu.txt" in the logbook's folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer of dates and times; see date_time_pattern.h.
 #include "extract/date_time_pattern.h"
 

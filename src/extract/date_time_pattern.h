@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer of dates and times: a pattern of numeric fields, fixed texts and a
 // day period, made once (locale_formats.h makes them from a locale's formats),
 // that appends a value's digits and texts without parsing a format per value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extract layer's failures, and the one way it raises them (Fail, from a
 // message). A database failure while a county is swept goes on as the logbook
 // layer's DatabaseError, with the county named (see CountySweep::SweepCounty).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extract file; see extract_file.h. Written with the system's calls, so that
 // every failure carries its errno: a full disk says so, and a read-only file
 // system is named as such.

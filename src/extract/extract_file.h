@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extract file as the run time's sequential output under file number 75 gives
 // it: opened once, one line per print, closed once.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date and time formats from a locale's parts; see locale_formats.h.
 #include "extract/locale_formats.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the extract writes a locale's dates and times, made once from the locale's
 // own short formats (QLocale::dateFormat and timeFormat, ShortFormat).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moment the new extract takes the earlier one's place, which a stop must
 // not cross: asked right before it, told right after. A stop that comes before
 // keeps the earlier extract; once it is replaced, the run's work is done.

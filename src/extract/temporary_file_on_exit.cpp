@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed buffer and a flag that is set only once the name in it is whole.
 #include "extract/temporary_file_on_exit.h"
 

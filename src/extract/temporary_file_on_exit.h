@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extract's named temporary file, as a signal handler that ends the program
 // at once must find it: it can only call async-signal-safe functions, so the name
 // waits in a fixed buffer rather than in the ExtractFile object.

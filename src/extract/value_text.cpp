@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a field value; see value_text.h.
 //
 // The formats come from Qt's locale data (see locale_formats.h), made once; the

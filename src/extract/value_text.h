@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a field value as the run time's default conversion gives it: text
 // unchanged, whole numbers as their digits, dates and times in the user's formats.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to Windows-1252 bytes. The code page is Latin-1 except for 0x80-0x9F,
 // which hold typographic characters; the five bytes it leaves undefined there map
 // to the C1 controls of the same number, as Windows itself maps them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to Windows-1252 bytes, the code page of the extract file.
 #pragma once
 

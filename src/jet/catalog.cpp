@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the catalog: a scan of MSysObjects for its Id, Name, Type and Flags
 // (the values: catalog:: in jet/format.h), and Database or Connect for a linked
 // table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system catalog (the table MSysObjects, whose definition is always on page 2):
 // the objects of the database, of which the engine needs the user tables.
 #pragma once

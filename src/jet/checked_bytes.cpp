@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error messages of the bounds-checked byte view.
 #include "jet/checked_bytes.h"
 

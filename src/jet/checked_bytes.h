@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A read-only view of bytes from the file in which every read is bounds-checked.
 //
 // Every offset and length the engine takes from a page goes through this view, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing a condition's value as a number of the column's type, and equality.
 #include "jet/comparison.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value a WHERE condition compares a column with, converted once to the
 // column's type, and the equality test applied to each row's value.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A query's result as a cursor: rows are found and decoded one at a time, as the
 // caller asks for them, so a query holds one row whatever the size of its table.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Database: opening (header, password, catalog) and running statements.
 #include "jet/database.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's entry point: a Jet 4.0 database file opened read-only.
 //
 // Opening checks the header page (Jet 4.0 only), unmasks it and checks the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text forms of Decimal and Replication ID values.
 #include <algorithm>
 

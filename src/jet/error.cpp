@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one shape of the message for a damaged file.
 #include "jet/error.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Errors of the Jet engine. Every failure is reported as a jet::Error whose message
 // names what failed and where: the file, the page, the table, the column or the
 // statement. The engine never reports a half-right result.

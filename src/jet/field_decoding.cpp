@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding each column type. Null comes only from the null mask, so an empty text
 // and a zero stay distinct from Null.
 #include "jet/field_decoding.h"

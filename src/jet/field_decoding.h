@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning a column's stored bytes into a jet::Value.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's one cache; its rule is in file_cache.h.
 #include "jet/file_cache.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's one cache: what it knows of a database file between opens.
 //
 // A program that opens one file again and again (the logbook layer opens it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What makes an open file the same file as one opened before: the device and
 // inode it lives on, its size and its modification and change times, all from
 // the fstat that opening makes anyway. Two opens of one path that give different

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Jet 4.0 file format, each fact named once: the reader in src/jet and the
 // writer in tools/jetwriter both say a field by its name here. Offsets are from
 // the start of the page, block or row named; numbers are little-endian unless

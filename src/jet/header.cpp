@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the header page (layout: header_page:: in jet/format.h): the file's kind,
 // the masked region and the password.
 #include "jet/header.h"

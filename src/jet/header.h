@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The header page (page 0): what kind of file this is, its RC4-masked settings
 // (code page, sort order, creation date, database key) and the database password.
 #pragma once

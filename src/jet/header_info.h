@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a database's header page says of it, as Database::header() hands it out.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The B-tree descent (layout: index_page:: in jet/format.h).
 #include "jet/index.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Index lookups: an equality on the first column of an index, found by descending
 // the index's B-tree from its root and walking the leaves while keys match.
 //

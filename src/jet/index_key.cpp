@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key encoding: big-endian values whose order as bytes is their numeric order;
 // descending keys invert the value bytes.
 #include "jet/index_key.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Index keys: a column's value encoded so that keys sort as unsigned bytes in the
 // order of their values. The engine encodes the key it looks up; the writer
 // under tools/jetwriter encodes the keys it stores, with the same code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an index page's bitmap, the checks of a whole page and the search
 // within one.
 #include "jet/index_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One page of an index's B-tree (layout: index_page:: in jet/format.h), checked
 // whole when it is read, before a lookup trusts any of it: a damaged page must
 // end a lookup with an error, never make it find fewer rows or other rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is known of a file between opens; see known_file.h and file_cache.h.
 #include "jet/known_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a FileCache knows of one database file between opens: the header,
 // the catalog's entries, table definitions, statements and the kept pages. The
 // rule for all of it (what it keys on, when it goes, its bound) is the cache's,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading long values in their three forms (layout: long_value:: in jet/format.h).
 #include "jet/long_value.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memo and OLE values: a header in the row (long_value:: in jet/format.h), then
 // the bytes inline, in one row of a long-value (LVAL) page, or in a chain of such
 // rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file named by its bytes, as the system takes them.
 #pragma once
 

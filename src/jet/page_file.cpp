@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page reads with pread and page decryption.
 #include "jet/page_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database file as a sequence of 4096-byte pages, read on demand.
 //
 // The file is opened read-only and read with pread, one page at a time, so opening

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store of pages kept between opens; see page_store.h.
 #include "jet/page_store.h"
 

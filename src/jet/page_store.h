@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages kept between opens of one file, as part of its FileCache (its rule is
 // in file_cache.h), as read and decrypted: index pages, with what their checks
 // found, and data pages, each kind up to a bound of its own.

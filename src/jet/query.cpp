@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The query: resolving names, choosing the access path, then finding, filtering
 // and decoding rows one at a time.
 //

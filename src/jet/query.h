@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planning a parsed SELECT against one table: the columns it selects, the column
 // each condition compares and the way its rows are found (an index lookup when a
 // condition fits an index, a scan otherwise). That plan does not depend on the

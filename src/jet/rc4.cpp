@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RC4 key scheduling and keystream, applied in place.
 #include "jet/rc4.h"
 

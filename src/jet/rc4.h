@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RC4, the stream cipher Jet uses to mask the header page and, when the database
 // key is set, to encrypt every other page. The same call masks and unmasks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a table's pages ahead; see read_ahead.h.
 #include "jet/read_ahead.h"
 

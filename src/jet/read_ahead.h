@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading ahead, the way the disk likes it, what a run will read of a table.
 //
 // A run looks rows up all over its tables: an index page here, a data page

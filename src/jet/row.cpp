@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cracking a row into fields (layout: row:: in jet/format.h).
 //
 // A row's layout is checked against its table's definition before any field is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One row of a table, cracked into its fields (layout: row:: in jet/format.h).
 // Columns added after a row was written lie beyond the row's column count and
 // read as Null.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Row slots and overflow pointers.
 #include "jet/row_location.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a row's bytes on a data page from the page's row table (layout:
 // data_page:: in jet/format.h). An overflow row's bytes point at the row's real
 // place; that target carries the deleted flag, so that scans pass over it, and is

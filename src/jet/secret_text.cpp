@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wiping secrets; see secret_text.h.
 #include "jet/secret_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A password's text, wiped from memory when it goes: a core dump or a page of
 // freed memory should not show it. Moving one wipes what it moves from.
 #pragma once

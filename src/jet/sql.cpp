@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's SQL: a tokenizer and a recursive-descent parser for the one
 // statement form the program runs (see jet/sql.h).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SQL the engine understands, parsed into a statement (never by splicing text):
 //
 //   SELECT column [, column ...] | *  FROM table  [WHERE column = value [AND ...]]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a table definition (layout: tdef:: and the entries in jet/format.h).
 //
 // The definition is one byte stream: the first page whole, then each continuation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table definition (TDEF): the columns, the indexes and the usage maps of one
 // table, read from its definition page and any continuation pages.
 #pragma once

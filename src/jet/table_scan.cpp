@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table scan. A listed page that is no data page of the table means a
 // damaged file.
 #include "jet/table_scan.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading every row of a table in storage order: the data pages its usage map
 // lists, in ascending page order, and the rows of each page in slot order.
 #pragma once

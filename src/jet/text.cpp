@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text decoding, case folding and UTF-8 conversion.
 #include "jet/text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text as Jet stores it and as the engine compares it: UTF-16LE or the compressed
 // form, case-insensitive comparison, and UTF-8 for error messages.
 #pragma once

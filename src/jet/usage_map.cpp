@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading both kinds of usage map (layout: usage_map:: in jet/format.h).
 #include "jet/usage_map.h"
 

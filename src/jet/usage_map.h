@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Usage maps: the rows that list which pages belong to a table (or index, or
 // memo column). Two kinds exist: an inline bitmap over a window of pages, and a
 // reference map whose bitmap lives on separate usage-bitmap pages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of the column types, as a user would say them.
 #include "jet/value.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Column types and values as the engine hands them out. A Null is its own
 // alternative, so it can never be mistaken for zero or for empty text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module Common: the globals of the run and OpenRecordset, the one query
 // helper. Each call builds the logbook's path and connection string from the
 // values of that moment and opens a recordset, with a connection of its own, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Connection strings and the connection that opens a database file for a recordset.
 #include "logbook/connection.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection to a logbook database: what the data-objects platform's Jet
 // provider does for a recordset, over our own engine.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine failures as the logbook layer's own; see errors.h.
 #include "logbook/errors.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logbook layer's failures: its error classes, the one way a failure is
 // raised from a message (Fail), and the one place where an engine failure
 // becomes the layer's own. The layers above have their own, in extract/errors.h

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A field's value as the logbook layer hands it to its callers: Null, or a value
 // of the field's own type. Turning it into text is the caller's business.
 #pragma once

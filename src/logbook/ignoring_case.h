@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Words compared without regard to case, as the data-objects platform compares
 // connection-string keywords.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Access to the logbook database: the module Common with its one query helper
 // OpenRecordset and the globals it reads, over the engine in src/jet.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the database file that a path names, exactly or without regard to case.
 #include "logbook/logbook_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which file a database path names. The logbook's name is rebuilt with ".mdb" in
 // lower case, while the file on disk may be "....MDB": the platform the logbooks
 // come from compares names without regard to case, and so do we, but only when no

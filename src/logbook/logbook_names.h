@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names by which a logbook is known, for the logbook layer and for the tools
 // and tests that make logbooks. Plain ASCII text, so that code without Qt can
 // use them too.

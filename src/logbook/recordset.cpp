@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recordset: opening a statement's result over a connection of its own, and
 // reading its count and the fields of its current row.
 #include "logbook/recordset.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small stand-in for the data-objects platform's Recordset: the cursor
 // properties, Open from command text and a connection string (with or without one
 // bound parameter), the exact record count and the fields of the current row.

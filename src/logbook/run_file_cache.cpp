@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's file cache and the one place the logbook layer reaches it from.
 #include <atomic>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text copied into a buffer that is used again and again: a text written for
 // every query or every row then costs no allocation once the buffer has grown.
 #pragma once

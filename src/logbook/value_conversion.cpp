@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion of engine values into field values, one alternative for each.
 #include "logbook/value_conversion.h"
 

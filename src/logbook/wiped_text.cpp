@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wiping a text; see wiped_text.h.
 #include "logbook/wiped_text.h"
 

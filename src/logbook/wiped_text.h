@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts that held the database password, wiped from memory when they go (see
 // jet/secret_text.h): the setting, the connection string and its password.
 #pragma once

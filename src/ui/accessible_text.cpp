@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accessible descriptions, one table keyed by the controls' object names;
 // the descriptions are translatable, the captions that name the controls are not.
 #include "ui/accessible_text.h"

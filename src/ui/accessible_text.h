@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology (a screen reader) hears of the window: each control
 // is named by what it shows (the call sign, the path, the count) and described
 // by what that is. A hidden control is no part of the tree. The running count

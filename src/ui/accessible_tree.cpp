@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both kinds of control are marked with a property, and one factory, installed
 // with the first mark, gives the marked ones their interfaces. Qt asks the
 // factories when it makes an object's interface, which it then keeps; one it

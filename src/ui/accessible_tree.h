@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's accessible tree as assistive technology walks it. A container of
 // the window offers only its children that are not hidden, so that the frame
 // and the path button, hidden until a logbook is chosen, are not in the tree at

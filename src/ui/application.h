@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's QApplication, started so that a missing window system is a
 // failure the user can read, not a crash.
 //

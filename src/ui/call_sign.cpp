@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder and call sign from the chosen file's name, with checked 16-bit sums.
 #include "ui/call_sign.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The derivation of the logbook's folder and the operator's call sign from the
 // full name of the chosen file. Positions count from 1 (0: the character does
 // not occur) and all arithmetic is 16-bit signed, so a name that would need more

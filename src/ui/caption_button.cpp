@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caption button: painted with the style's push button, its caption elided
 // and its "&" escaped, so that the style neither cuts nor underlines it.
 #include "ui/caption_button.h"

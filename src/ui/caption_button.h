@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's push buttons: a caption shown as it stands, cut in the middle
 // when it is wider than the button.
 #pragma once

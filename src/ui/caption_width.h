@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs wide enough for their whole caption. Under Wayland Qt draws the
 // title bar itself (the compositor draws none), centres the caption in it and
 // cuts the caption where it would run into the minimise, maximise and close

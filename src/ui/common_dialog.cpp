@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file-open dialog on Qt. QFileDialog's name filters split patterns at
 // blanks, and the logbook patterns hold blanks, so the dialog lists everything
 // and a proxy model of ours hides the files that match none of the patterns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file-open dialog of the database choice, with the members the choice sets
 // and reads: DialogTitle, CancelError, Flags, Filter, ShowOpen and FileName.
 // CommonDialog is the seam that tests answer; QtCommonDialog shows Qt's own

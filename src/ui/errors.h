@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer's own failures, and the one way it raises them (Fail, from
 // a message). Failures of the layers beneath pass through as they are: their
 // messages already say what failed and where.

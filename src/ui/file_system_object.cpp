@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File attributes on Linux: the owner's read and write bits, and the DOS
 // attribute byte of vfat through its ioctl where the file system has one.
 #include "ui/file_system_object.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file-system object of the database choice: GetFile, and setting a file's
 // Attributes to 0 (normal). On Linux "normal" means the owner may read and write
 // the file; on a file system that keeps DOS attributes (vfat) read-only, hidden,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contrast after WCAG 2.x: relative luminance from linearised sRGB channels.
 #include "ui/frame_colours.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of the frame fraQSO and of the text that sits directly on it (its
 // caption, the sign-off and the running count).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame pace; see frame_pace.h.
 #include "ui/frame_pace.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace of a control that changes faster than a screen can show it: at most
 // one repaint per frame of the screen the control is on.
 #pragma once

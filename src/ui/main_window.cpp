@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run of frmMain: Load, ChooseDatabase and EndProgram, and the window's side
 // of the county sweep (captions, visibility, event processing, stop on close).
 #include "ui/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window frmMain and the run it carries: its Load handler shows the window,
 // lets the user choose the logbook (ChooseDatabase, also File > Open), gets the
 // database password, runs the county sweep and closes the window (EndProgram).

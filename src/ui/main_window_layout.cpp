@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the main window as designed. The design is in twips, measured from
 // each control's container; fraQSO's children are placed from the frame's
 // outer corner, which is exactly a Qt child widget's coordinate origin, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as designed: its title, its File menu, and the frame fraQSO
 // with its six controls at their designed places, sizes, fonts and colours.
 // Positions are given in twips (15 to a pixel at 96 dpi) and converted to Qt's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box on Qt: plain text, so that a file name is shown as it stands.
 #include "ui/message_box.h"
 

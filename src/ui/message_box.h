@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's message box: a text, an OK button only, no icon, and the
 // program's title "Varlo Pemdu" as caption. MessageBox is the seam that tests
 // answer; QtMessageBox shows a modal QMessageBox.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The password prompt on Qt: a QInputDialog in password echo mode, so the typed
 // text never shows. What the entry held is zeroed once it has been read.
 #include "ui/password_prompt.h"

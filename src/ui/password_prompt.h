@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that asks for the database password when the keyring holds none:
 // masked entry, OK and Cancel. PasswordPrompt is the seam that tests answer.
 #pragma once

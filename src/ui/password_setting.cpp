@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyring first, then the prompt.
 #include "ui/password_setting.h"
 

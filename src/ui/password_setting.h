@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the run gets the database password: from the keyring when it holds one
 // for the logbook, else from the prompt, keeping the typed password in the keyring when there is
 // one and using it for this run only when there is none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QtKeychain's jobs are asynchronous; each one is waited for in a local event
 // loop. User input goes on meanwhile (the window turns File > Open off), so that
 // the window can be closed while the keyring waits to be unlocked, which ends

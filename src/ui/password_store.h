@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database password setting in the desktop's keyring (the Secret Service,
 // through QtKeychain), one password per logbook, keyed by the logbook's path.
 // The password is never written to a plain file, a log or the screen:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run between the stop signals' handlers, which are in place from the window's
 // Load to its end.
 #include "ui/program.h"

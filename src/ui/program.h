@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's run: the window's Load, with the stop signals handled as closing
 // the window. main() and the tests that run the program as a process share it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both settings only ever take something away, so a refusal leaves the run as it
 // would be without them; neither fails on Linux as called here.
 #include "ui/secret_memory.h"

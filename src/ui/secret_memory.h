@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database password stays in this process's memory: no core file holds it,
 // and no other process of the user may read it (ptrace, /proc/PID/mem), as
 // password managers keep theirs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-pipe: the handler writes the signal's number into it, which is
 // async-signal-safe, and a socket notifier reads it in the event loop. What the
 // handler must know of the run is one lock-free atomic, so that it holds on

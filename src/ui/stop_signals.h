@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM, SIGINT and SIGHUP stop the run as closing the window does: the
 // handler only notes the signal and wakes the event loop through a pipe, and the
 // run hears of it the next time it processes pending events (once per county),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's catalogues live where Qt was installed (Debian: qt6-translations-l10n in
 // /usr/share/qt6/translations); qtbase holds every text of the widgets the
 // program uses. The program's own catalogues, varlo-pemdu_<language>.qm, are

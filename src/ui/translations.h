@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's language: Qt's own translations (the file dialog, the buttons of
 // the password prompt and the message box) and the program's own messages,
 // for the locale the environment gives (LC_ALL, LC_MESSAGES, LANG).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program started where no window can be shown ends with one line on
 # standard error and the status 1: no abort, no core. With no display named at
 # all the line says just that; with a display that is not there it adds Qt's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb with a fresh, empty HOME and no D-Bus session: the
 # run picks a logbook in the file dialog, is asked for the password (there is no
 # keyring), writes the extract, and leaves HOME as empty as it found it: no

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end, as a user would: start build/varlo-pemdu on a fresh X server with a
 # fresh keyring, pick a logbook of known content by typing its path into the file
 # dialog, type the password into the prompt, wait for the window to close, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One whole run of the real program as a native Wayland client: a nested weston
 # (its X11 back end, inside Xvfb, which gives it a keyboard that xdotool drives)
 # with Qt's own window decorations. Wayland windows are invisible to xdotool, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole sweep over one small logbook that holds every case a county line can
 // meet, checked byte for byte, with the display calls in their order.
 #include "extract/county_sweep.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer of dates and times against Qt's: the civil date of every day of
 // Jet's range as QDate counts it, and every locale's patterns written as
 // QLocale::toString writes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extract file: bytes on disk, and an earlier extract replaced only at close.
 #include "extract/extract_file.h"
 

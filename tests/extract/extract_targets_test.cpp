@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the extract's path may lead to, and what the new file keeps of an earlier
 // one: only a regular file (reached through links or not) is written over, its
 // permission bits stay, and a folder that takes no new file gets the earlier

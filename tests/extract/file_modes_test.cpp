@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file system that keeps no owners or modes (FAT through FUSE, some network
 // shares) refuses fchown and fchmod; the new extract is written all the same.
 // Any other failure of theirs ends the run with the earlier extract kept. These

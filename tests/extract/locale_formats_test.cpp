@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dates and times as the readers of each locale read them: the locale's own short
 // date with a four-digit year and its clock with seconds, and where a locale's
 // texts cannot go into the extract, the same order of day, month and year in

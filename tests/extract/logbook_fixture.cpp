@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small logbooks for the sweep's tests; see logbook_fixture.h.
 #include "logbook_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small logbooks for the sweep's tests, written by jetwriter with the logbook's
 // two tables and a database password, and the globals that point the logbook
 // layer at them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A SweepDisplay that records every call in order, and can run a handler, stop the
 // sweep or fail inside event processing, as the window's handlers would.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a sweep ends early: a failure, or the window closed during the sweep or
 // after its last county. An earlier extract always survives, and no temporary
 // file is left behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep over a realistic logbook (many pages, index trees of several levels)
 // against the same join made by hand from mdb-export's dump of the two tables.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of field values: whole numbers, text, Null, and dates and times (their
 // range, the zero date, rounding, the C forms; each locale's in locale_formats_test).
 #include "extract/value_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to the extract file's code page.
 #include "extract/windows_1252.h"
 

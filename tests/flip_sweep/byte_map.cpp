@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapping a logbook's bytes; see byte_map.h. The engine's own readers find the
 // tables, their definitions and usage maps in the undamaged file; the fields of
 // each page are then laid out here from the format's offsets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each byte of a logbook is, as far as a county sweep reads it: the pages
 // the sweep reaches (the header, the catalog, the award and master tables'
 // definitions, usage maps, data and long-value pages, and their primary keys'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // flip_sweep: how the county sweep meets a damaged logbook.
 //
 //   flip_sweep --logbook FILE [--password-file FILE] --work DIR [--jobs N]

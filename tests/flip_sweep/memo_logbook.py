@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the description (make-logbook --from) of a logbook for the flip sweep
 whose calls are Memo values, so that a sweep reads long values: one call in
 seven is stored in a long-value row of its own, one in 97 in a chain of them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short flip sweep over a small logbook: no flip may crash or hang the sweep,
 # or lose the earlier extract (scripts/flip-sweep runs the long one).
 #   smoke.sh FLIP_SWEEP MAKE_LOGBOOK

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the engine: the input is taken as a database file, opened,
 // its tables listed and read whole, and an index-style lookup made on each.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the SQL parser: the input is read as UTF-8 (invalid bytes
 // become U+FFFD) and parsed. A refusal (jet::Error) is fine; a statement that is
 // accepted must survive a round trip: written back as SQL and parsed again, it

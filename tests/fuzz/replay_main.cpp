@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main for the fuzz targets where libFuzzer is not at hand (the gcc build):
 // feeds each file named on the command line, or each file in a named folder, to
 // the target once, so the regression inputs and the seeds run in every build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files the engine must refuse: databases of other versions, and damaged copies of
 // Access-made Jet 4.0 files (cut short, pages zeroed, wrong page types, offsets
 // and page numbers that point outside the page or the file, loops).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged index pages of the writer's logbook. A lookup through a damaged index
 // must be refused with a message that names the index, the table and the page,
 // never answered with fewer rows or with other rows than a scan finds: the

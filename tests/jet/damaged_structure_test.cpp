@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged structure in a writer-made table: a definition, a row or a long value
 // whose facts disagree with each other. Each must end the statement that meets
 // it with a "Damaged database" error naming the file, the page and the table,

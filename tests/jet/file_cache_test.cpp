@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the file cache keeps from one open of a file to the next (the header, the
 // catalog, table definitions, parsed statements, index and data pages) must
 // never show once the file has changed, and never stand in for the password check.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A database's identity tells two opens of one unchanged file apart from opens
 // of a file replaced or rewritten in between, which is what a run that opens its
 // logbook for every query relies on to notice a change.

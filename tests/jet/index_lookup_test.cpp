@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Index lookups against scans: for every index whose first column has a number
 // key, a lookup of every key in the table finds exactly the rows that a scan with
 // the same condition finds. Run over the Access-made index samples (node pages,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search within an index page, over every page of every index of every
 // Access-made sample and of a logbook of our own, against a plain linear search
 // over the entries' bytes: for each entry's own key, and keys just beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing engine values with the oracles' output.
 #include "oracle_values.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers: comparing engine values with what the two oracles print, the
 // npm package mdb-reader (JSON) and libmdb's mdb-export (CSV).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and changing little- and big-endian fields of a database file held as
 // bytes, for the tests that damage copies of a file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database password: a protected database opens with its exact password only;
 // one without a password opens with any. Over the Access-made samples (passwords
 // as their projects state them) and over writer-made files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Queries over a small writer-made table that holds what the samples lack: empty
 // text beside Null, zero beside Null, memos in all three forms, dates before 1899,
 // exact currency, and text that differs only in case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine only reads: a database in a read-only file opens and answers, and
 // afterwards the folder holds the same file with the same bytes and nothing else
 // (no lock file).

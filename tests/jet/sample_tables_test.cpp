@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every table of every Access-made Jet 4.0 sample, read in full by the engine,
 // against the two independent readers: mdb-reader for every value, and libmdb's
 // mdb-export wherever libmdb is known to print the value faithfully.

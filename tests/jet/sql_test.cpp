@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SQL parser: a table of statements it accepts, with what they parse to, and
 // a table of statements it refuses, with a part of the message that must name
 // what is wrong.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Connection strings: the six pieces as the logbook's queries build them, and
 // values holding ";" or quotes read back whole, so they can never add a keyword.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV forms of logbook-query for values the sample files do not hold: dates
 // before 1899-12-30, a time that rounds up to midnight, dates out of range, and
 // the extremes of the number types.

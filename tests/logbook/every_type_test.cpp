@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every column type our writer makes, through every layer: the bytes the writer
 // stores, the value the engine decodes from them, logbook-query's CSV field, the
 // text of the value that the extract writes (in the C locale and in German), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small test logbooks and the settings guard.
 #include "logbook_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small logbooks for the logbook layer's tests, written by our Jet writer, and a
 // guard that sets the module Common's globals for one test and clears them after.
 #pragma once

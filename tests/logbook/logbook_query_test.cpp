@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // logbook-query: whole tables of Access-made samples against mdb-export, and the
 // CSV forms that mdb-export cannot show (Null against empty text, fractions of a
 // second) on a logbook of our own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OpenRecordset: which file it opens, with which password, and the count it
 // returns, on logbooks written by our Jet writer and on an Access-made sample.
 #include <gtest/gtest.h>

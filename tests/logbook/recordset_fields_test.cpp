@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading fields after OpenRecordset: typed values with Null apart from empty text
 // and zero, the replaced recordset out of reach, and failures that name the table,
 // column or field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dumps a Jet database as JSON through the npm package mdb-reader, an independent
 // reader the test suite compares our own reader and writer against.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every example of the installed docs (the man pages' EXAMPLES and the
 # README's command blocks) as a reader would copy it from the rendered page, in
 # one scratch folder that stands in for HOME, against the programs under ROOT.

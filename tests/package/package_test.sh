@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the package with scripts/package (its own build tree under WORK_DIR, so
 # a second run only rebuilds what changed), checks its control fields and file
 # list, runs desktop-file-validate, appstreamcli and lintian on it, unpacks it

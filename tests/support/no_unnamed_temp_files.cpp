@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded (LD_PRELOAD) into a program under test, this makes every folder look
 // like one on a file system without unnamed temporary files (vfat, network
 // shares): an open with O_TMPFILE fails as the kernel fails it there, and every

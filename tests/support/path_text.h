@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A path as the text the program's layers take: QString from the path's bytes.
 // Kept apart from test_support.h, which the engine's tests use without Qt.
 #pragma once

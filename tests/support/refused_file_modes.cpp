@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded (LD_PRELOAD) into a program under test, this makes fchown and fchmod
 // fail as a file system that keeps no owners or modes fails them (FAT through
 // FUSE says ENOSYS, others EPERM or EOPNOTSUPP): VP_REFUSE_FCHOWN and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded (LD_PRELOAD) into the program under test, this sends the program
 // signals of its own at the very end of a run, where a test cannot time them from
 // outside: while the new extract is synced (fsync) or while it takes its name

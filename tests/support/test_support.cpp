@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared test helpers: paths of the samples and the oracles, temporary folders,
 // and running a command without a shell to read what it prints.
 #include "test_support.h"

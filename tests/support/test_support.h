@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers the test suites share: where the sample files and the oracles
 // live, temporary folders, and running a command to read what it prints.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The header page: the database password, masked as Jet 4 masks it, must unmask
 // to the given one (read by mdb-reader, and by unmasking the page here with the
 // RC4 keystream and the creation-date mask); no password is stored as none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Index pages checked with the walker in index_walker.cpp, which reads the trees
 // from the file without the writer's code: every key once, in order, pointing at
 // the row that holds it, with consistent sibling links on every level.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The index walker. Page layouts (Jet 4): an index page has its type at 0,
 // owner at 4, previous page at 0x0C, next at 0x10, tail at 0x14, the shared
 // prefix length at 0x18, the entry-end bitmap at 0x1B and the entries from

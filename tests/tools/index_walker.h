@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reader of Jet 4.0 index trees for the tests, kept apart from the writer: it
 // finds a table's index in the table definition, descends from the root through
 // node pages to the leaves and reports what it saw, so that tests can check the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libmdb's own view of the writer's indexes, through its C library: the index
 // definitions it reads (kind, key column, root page) and the entries its index
 // walk returns. Its walk stops after the first leaf (it reads a Jet 3 pointer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-logbook as a user runs it: realistic logbooks, exact files from a JSON
 // description, the password from a file or standard input, and clear failures
 // that leave no file behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer refuses two tables, or two columns of one table, whose names Jet
 // takes for one: it compares names without regard to case, accented, Greek and
 // Cyrillic letters included. Names that only look alike stay apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values written by the writer and read back by two independent readers:
 // libmdb's mdb-export and the npm package mdb-reader. One table holds a row per
 // case; each row fills one column and leaves the others Null, so every row also

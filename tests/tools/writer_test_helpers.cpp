@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the writer's tests.
 #include "writer_test_helpers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers the writer's tests share: reading mdb-export's CSV and finding a
 // table's definition page through the catalog as libmdb prints it.
 #pragma once

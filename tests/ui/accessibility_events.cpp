@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the run tells a screen reader, taken where Qt hands it on to the
 // accessibility bus: the count a few times a second and always the last, and
 // one announcement at the end of a finished sweep, none when it was stopped.

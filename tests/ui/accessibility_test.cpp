@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as assistive technology reads it through QAccessible: every
 // control is named by what it shows and described by what that is, and a
 // hidden control is no part of the tree. (What the run tells a screen reader

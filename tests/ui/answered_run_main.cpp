@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's run as a process of its own, with the file dialog and the keyring
 // answered: for the tests that send it signals. Usage: answered_run LOGBOOK
 // PASSWORD. Messages go to standard error; the exit status is the program's.

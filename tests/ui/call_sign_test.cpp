@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder and call sign taken from the chosen file's name: positions of the
 // last "/", " " and ".", and the 16-bit arithmetic with its failures.
 #include "ui/call_sign.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box and the password prompt are wide enough for their whole
 // caption in a title bar that Qt draws itself (Wayland): the caption in the
 // larger title font, with room for the three title-bar buttons on each side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text on the frame's colour stays readable (WCAG contrast of 4.5:1 or
 // more) in an active and an inactive window, under Fusion's light palette and
 // a dark one (Adwaita-Dark's colours). The count is measured from the pixels

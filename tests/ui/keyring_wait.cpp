@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While the keyring waits to be unlocked (here: a Secret Service that never
 // answers), closing the window ends the run as a cancelled prompt does, at once.
 // Runs inside with_silent_keyring.sh's private D-Bus session.

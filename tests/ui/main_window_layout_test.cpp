@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the layout builder creates it: every control's place,
 // size, font and visibility, the tab order, the colours and transparency, the
 // menu, the window before a logbook is chosen, and that nothing moves when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run of a real frmMain on the offscreen platform, with the dialog, the
 // message box, the keyring and the password prompt answered by the test, over
 // real logbook files written by the Jet writer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the run's database password comes from, over real logbooks: a logbook
 // without a password asks nothing; a password from the keyring that the logbook
 // refuses goes from the keyring and the prompt asks once; a typed password that

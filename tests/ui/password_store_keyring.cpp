@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The password setting against a real Secret Service: run only inside the
 // private D-Bus session with an unlocked gnome-keyring that with_keyring.sh
 // starts.

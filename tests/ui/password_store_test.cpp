@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The password setting on a desktop without any keyring: the prompt asks at
 // every run and nothing is kept anywhere.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real dialogs behind the seams, on the offscreen platform: the file-open
 // dialog with its filter, the message box and the password prompt.
 #include <gtest/gtest.h>

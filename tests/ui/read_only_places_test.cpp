@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A logbook on a read-only file system (a locked card, a read-only share): the
 // run ends with a message that says so in words a user can act on, both where
 // the logbook's attributes need a reset and where only the extract cannot be

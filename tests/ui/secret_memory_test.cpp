@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database password stays in the process: the program turns core files off
 // at its start, and the run makes the process non-dumpable before it reads or
 // asks for a password, never before the logbook is chosen (desktop portals

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Secret Service that takes every call and never answers, as a keyring does
 // while it waits to be unlocked: it owns org.freedesktop.secrets on the session
 // bus until it is killed. Prints "ready" once it owns the name.

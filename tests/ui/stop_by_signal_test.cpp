@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM, SIGINT and SIGHUP end a run in the middle of its sweep as closing the
 // window does: no extract, the earlier one kept, no temporary file left, and the
 // exit status 128 + the signal's number. The run is a process of its own, caught

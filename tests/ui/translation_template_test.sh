@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the translation template and checks what it offers to translators.
 # Usage: translation_template_test.sh BUILD_DIR TEMPLATE
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shipped translations hold every message of the sources, each translated,
 # and nothing else: lupdate over the sources changes none of them.
 # Usage: translations_current_test.sh LUPDATE SOURCE_DIR

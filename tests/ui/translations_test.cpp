@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's language: under a German locale Qt's own texts in the file dialog
 // and the password prompt's buttons are German (Debian's qt6-translations-l10n);
 // every text of the program's own speaks each shipped language, with its

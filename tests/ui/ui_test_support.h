@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests share: the offscreen application, answers for the
 // dialog, the message box, the keyring and the password prompt, and a small
 // logbook written by the Jet writer.

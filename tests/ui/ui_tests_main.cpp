@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests' main: one QApplication on Qt's offscreen platform for the
 // whole process, destroyed before Qt's own globals at exit.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as a screen reader's desktop would have it: on a private Xvfb,
 # in a private D-Bus session whose accessibility bus runs and is switched on, so
 # that Qt hands its accessibility events on. No screen reader is started.

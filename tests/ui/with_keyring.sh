@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside a private D-Bus session with a fresh, unlocked
 # gnome-keyring (Secret Service only), so that tests never touch the user's own
 # keyring. Usage: with_keyring.sh COMMAND [ARGS...]

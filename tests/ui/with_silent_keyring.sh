@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside a private D-Bus session whose Secret Service never
 # answers (silent_secret_service). Usage: with_silent_keyring.sh SERVICE COMMAND...
 set -euo pipefail

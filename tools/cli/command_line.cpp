@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line parsing and the exit statuses of the maintainer tools.
 #include "command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the maintainer tools share on their command line: options before the
 // positional arguments, "--opt VALUE" and "--opt=VALUE", "--" to end the
 // options, --help and --version, and the exit statuses (0 done, 1 failed, 2 a

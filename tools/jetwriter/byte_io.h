@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Little helpers that put integers into page buffers and byte strings. Jet stores
 // numbers little-endian; index keys and index page pointers are big-endian.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MSysObjects with the columns Access gives it, of which readers need Id, Name,
 // Type, Flags and LvProp, and rows for the "Tables", "Databases" and
 // "Relationships" containers, the catalog itself and each user table (Id = the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system catalog MSysObjects: its fixed place (definition on page 2), its
 // columns, and its rows for the containers and for every table.
 #pragma once

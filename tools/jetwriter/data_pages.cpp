@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data and long-value pages (layout: data_page:: in jet/format.h). Rows are
 // packed without gaps in row-number order, downward from the end of the page.
 #include "data_pages.h"

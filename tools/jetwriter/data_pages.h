@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packs rows onto data pages: back to back downward from the end of the page, as
 // many as a page holds, each page owned by one table (or marked as long-value
 // page).

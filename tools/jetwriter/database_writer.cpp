@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // write_database: the page plan of a whole file. Page 0 header, page 1 global
 // usage map, pages 2 and 3 the catalog's definition and maps; then each user
 // table (definition, maps, data, long values, index pages, bitmap pages); then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar dates to Jet's Date/Time: days since 1899-12-30, the time of day as
 // the fraction. Before the base date the fraction counts away from zero
 // (1899-12-29 06:00 is -1.25), as Jet stores it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal and Replication ID values in their stored forms (layouts:
 // decimal_value:: and guid_value:: in jet/format.h).
 #include "exact_values.h"

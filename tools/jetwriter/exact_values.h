@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored forms of Decimal and Replication ID values, from their text.
 #pragma once
 

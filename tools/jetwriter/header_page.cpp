@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 0 (layout: header_page:: in jet/format.h). The password is XORed with
 // the creation date's whole day count before the region is masked, so that "no
 // password" is stored as the repeated day mask, as Jet does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 0: the database header, with its RC4-masked region holding the code page,
 // the sort order, the creation date and the database password.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Index pages (layout: index_page:: in jet/format.h). Every child is referenced
 // from its parent (no tail pointer), so readers that only walk node entries find
 // every leaf. Keys are encoded by the engine's jet/index_key.h.

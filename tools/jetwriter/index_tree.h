@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Index keys and index pages: sorted entries cut into prefix-compressed leaf
 // pages, linked to their neighbours, with node levels above them up to one root.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes real Jet 4.0 database files (4096-byte pages) for the test suite, the
 // benchmarks and the demo logbook. Never linked into the program.
 //

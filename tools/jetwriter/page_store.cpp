@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds the pages of the file being written and saves them atomically.
 #include "page_store.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file being written, page by page, held in memory until it is complete.
 // Page numbers are handed out in order, so the page plan follows the order in
 // which the writer asks for pages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows (layout: row:: in jet/format.h). Yes/No columns keep their value in the
 // null-mask bit and have no bytes of their own.
 #include "row_encoder.h"

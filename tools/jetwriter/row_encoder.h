@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns one row of cells into the bytes of a Jet 4.0 row, checking every value
 // against its column. Memo values too long for the row go to long-value pages.
 #pragma once

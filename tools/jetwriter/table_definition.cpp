@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table definition (layout: tdef:: and its entries in jet/format.h), over
 // as many pages as it needs. Every real index has exactly one logical index of
 // the same number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table definition page (TDEF): the table's counts, its columns, its indexes
 // and the pointers to its usage maps.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Assigns column numbers, fixed offsets and variable-column indexes in column
 // order, as Access does, and checks that names and lengths fit the format.
 #include "table_layout.h"

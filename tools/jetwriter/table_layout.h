@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each column of a table lives: its type code, column number, place in the
 // fixed area or in the variable-column table, and its flags, as the table
 // definition and every row of the table record them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One table, start to end. Rows are encoded and placed one at a time, so a
 // generated table is never held in memory whole; index entries (key and row
 // pointer) are collected on the way and turned into trees at the end. The map

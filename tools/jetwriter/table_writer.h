@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes one whole table: its rows on data pages, its long values, its index
 // trees, its usage maps and finally its definition page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 in, Jet text out. Compression follows the rule every reader agrees on:
 // all characters U+0001..U+00FF, at least 3 and at most 1024 of them. A value that
 // starts with U+FEFF would look compressed, so it gets an explicit mode switch.

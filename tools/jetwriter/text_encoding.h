@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text as Jet stores it: UTF-16LE, or the compressed form (text:: in
 // jet/format.h) when every character fits in one byte.
 #pragma once

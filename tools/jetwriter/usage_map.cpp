@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Usage map rows and their bitmap pages (layout: usage_map:: in jet/format.h).
 #include "usage_map.h"
 

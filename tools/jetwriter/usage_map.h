@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Usage maps: the rows that list which pages belong to a table, an index or a
 // long-value column.
 #pragma once

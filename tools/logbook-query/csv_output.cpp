@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV fields for logbook-query, one form for each kind of value.
 #include "csv_output.h"
 

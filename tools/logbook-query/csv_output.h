@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How logbook-query writes a field value as a CSV field: numbers bare, text and
 // dates between double quotes with inner quotes doubled, Yes/No as 1/0 and Null
 // as an empty field, so that Null and empty text ("") can be told apart.

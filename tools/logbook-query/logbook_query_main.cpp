@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // logbook-query: runs one statement on a database file through the logbook
 // layer, exactly as the program's queries run, and prints the result as CSV.
 //

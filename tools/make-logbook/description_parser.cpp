@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // parse_description: the text description that `make-logbook --from` reads, for
 // small hand-made fixtures. It is JSON:
 //

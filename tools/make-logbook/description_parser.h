@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON description that `make-logbook --from` reads, for small hand-made
 // fixtures (format in description_parser.cpp and make-logbook --help).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_logbook: a realistic, reproducible logbook. "QSO - Master" holds the
 // contacts, numbered 1..N in date order as a logging program numbers them;
 // "Book - Varlo - Pemdu" credits contacts to the 3077 counties. Master rows are

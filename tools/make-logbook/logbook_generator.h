@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A realistic, reproducible logbook "Rovudi Zoridi - CALL.mdb" (see
 // make-logbook --help), for the benchmarks, the tests that need a large
 // logbook and trying the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logbook's two tables; see logbook_tables.h.
 #include "make-logbook/logbook_tables.h"
 

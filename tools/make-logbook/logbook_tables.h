@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logbook's two tables as a logging program lays them out, described once
 // for the realistic-logbook generator and for the test suites' small logbooks.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-logbook: the command-line face of the Jet 4.0 writer. Writes a realistic
 // logbook (for the benchmarks and for trying the program) or an exact file from
 // a JSON description (for hand-made test fixtures).
