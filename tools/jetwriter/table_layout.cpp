@@ -65,27 +65,11 @@ ColumnType type_code(Type type) {
   return ColumnType::LongInteger;
 }
 
+// The length a table definition gives a column of this type: the size of its
+// value, and 1 for Yes/No, whose value lives in the null mask.
 std::uint16_t fixed_length(ColumnType code) {
-  switch (code) {
-    case ColumnType::Boolean:
-    case ColumnType::Byte:
-      return 1;
-    case ColumnType::Integer:
-      return 2;
-    case ColumnType::LongInteger:
-    case ColumnType::Single:
-      return 4;
-    case ColumnType::Currency:
-    case ColumnType::Double:
-    case ColumnType::DateTime:
-      return 8;
-    case ColumnType::Guid:
-      return jet::format::guid_value::kSize;
-    case ColumnType::Numeric:
-      return jet::format::decimal_value::kSize;
-    default:
-      return 0;
-  }
+  if (code == ColumnType::Boolean) return 1;
+  return static_cast<std::uint16_t>(jet::format::fixed_value_size(code));
 }
 
 std::u16string checked_name(const std::string& name, const std::string& what) {
