@@ -44,8 +44,8 @@ std::optional<Database> Database::open_if_present(NativeFileName file, std::u16s
 
 std::optional<Database> Database::open(NativeFileName file, std::u16string_view password, FileCache& cache,
                                        bool missing_is_nothing) {
-  auto impl = std::make_shared<Impl>(std::move(file),
-                                     missing_is_nothing ? PageFile::IfMissing::Leave : PageFile::IfMissing::Throw);
+  auto impl = std::make_shared<Impl>(
+      std::move(file), missing_is_nothing ? PageFile::IfMissing::Leave : PageFile::IfMissing::Throw);
   PageFile& pages = impl->file;
   if (pages.missing()) return std::nullopt;
   PageBuffer* first_page = nullptr;

@@ -38,6 +38,8 @@ std::shared_ptr<KnownFile> FileCache::recall(const FileIdentity& identity,
 
 void FileCache::remember(std::shared_ptr<KnownFile> file) { known_ = std::move(file); }
 
-std::uint64_t FileCache::bytes_read_ahead() const { return known_ ? known_->read_ahead().advised_bytes() : 0; }
+std::uint64_t FileCache::bytes_read_ahead() const {
+  return known_ ? known_->read_ahead().advised_bytes() : 0;
+}
 
 }  // namespace jet

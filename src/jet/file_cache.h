@@ -71,8 +71,8 @@ class FileCache {
 
   // What the cache has done since it was made: for tests, and for a look at a run.
   struct Counters {
-    std::uint64_t opens = 0;     // opens through the cache
-    std::uint64_t recalled = 0;  // of those, opens that found the file known
+    std::uint64_t opens = 0;        // opens through the cache
+    std::uint64_t recalled = 0;     // of those, opens that found the file known
     std::uint64_t names_found = 0;  // names remembered under another spelling
   };
   const Counters& counters() const { return counters_; }

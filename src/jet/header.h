@@ -6,8 +6,8 @@
 #include <string>
 
 #include "jet/header_info.h"
-#include "jet/secret_text.h"
 #include "jet/page_file.h"
+#include "jet/secret_text.h"
 
 namespace jet {
 

@@ -141,8 +141,8 @@ void IndexPage::read_bitmap(const IndexOf& of) {
 // The length of the key of an entry of `length` bytes at `start`, the first
 // `shared` of them the shared prefix, by its flag bytes column by column;
 // `flags_end` is set past the last flag byte read.
-std::size_t IndexPage::key_length(const IndexOf& of, std::size_t start, std::size_t shared, std::size_t length,
-                                  std::size_t& flags_end) const {
+std::size_t IndexPage::key_length(const IndexOf& of, std::size_t start, std::size_t shared,
+                                  std::size_t length, std::size_t& flags_end) const {
   std::size_t at = 0;
   for (std::size_t column = 0; column < of.column_count(); ++column) {
     if (at >= length) break;
@@ -163,7 +163,8 @@ std::size_t IndexPage::key_length(const IndexOf& of, std::size_t start, std::siz
 
 // A leaf entry ends with the row pointer; a node entry with a row pointer and
 // its child page (our writer repeats the child pages of the levels below).
-void IndexPage::check_pointers(const IndexOf& of, std::size_t start, std::size_t length, std::size_t key) const {
+void IndexPage::check_pointers(const IndexOf& of, std::size_t start, std::size_t length,
+                               std::size_t key) const {
   const std::size_t pointers = length - std::min(key, length);
   const bool fits = is_leaf() ? pointers == layout::kRowPointerSize
                               : pointers >= layout::kRowPointerSize + layout::kChildPointerSize &&
@@ -194,7 +195,8 @@ void IndexPage::check_entries(const IndexOf& of) const {
   };
   const bool null_prefix = prefix_length_ > 0 && is_null(bytes_.u8(kEntries));
   std::size_t flags_end = 0;
-  const std::size_t first_key = layout_known ? key_length(of, kEntries, 0, first_end - kEntries, flags_end) : 0;
+  const std::size_t first_key =
+      layout_known ? key_length(of, kEntries, 0, first_end - kEntries, flags_end) : 0;
   if (layout_known) check_pointers(of, kEntries, first_end - kEntries, first_key);
   // When the first entry's flag bytes all lie in the shared prefix, so do every
   // entry's, and every key has the first one's length; an entry of the first

@@ -47,10 +47,11 @@ std::optional<CatalogTable> KnownFile::user_table(const PageFile& file, std::u16
 }
 
 std::shared_ptr<const TableDefinition> KnownFile::table_definition(const PageFile& file,
-                                                                  const CatalogTable& table) {
+                                                                   const CatalogTable& table) {
   std::shared_ptr<const TableDefinition>& known = definitions_[table.definition_page];
   if (!known) {
-    known = std::make_shared<const TableDefinition>(read_table_definition(file, table.definition_page, table.name));
+    known = std::make_shared<const TableDefinition>(
+        read_table_definition(file, table.definition_page, table.name));
   }
   return known;
 }

@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "jet/page_store.h"
-#include "jet/read_ahead.h"
 #include "jet/rc4.h"
+#include "jet/read_ahead.h"
 
 namespace jet {
 

@@ -34,8 +34,8 @@ std::shared_ptr<const StatementPlan> plan_statement(std::shared_ptr<const TableD
 const RealIndex* lookup_index(const StatementPlan& plan);
 
 // `values` are the statement's conditions' values (see sql::condition_values),
-// in their order; the cursor keeps `file` and the plan. Throws jet::Error for a statement that does not fit the table (an
-// unknown column, a parameter missing or too many, a value of the wrong type).
+// in their order; the cursor keeps `file` and the plan. Throws jet::Error for a statement that does not fit
+// the table (an unknown column, a parameter missing or too many, a value of the wrong type).
 Cursor open_cursor(std::shared_ptr<const PageFile> file, std::shared_ptr<const StatementPlan> plan,
                    std::span<const sql::Literal> values, const std::optional<std::u16string>& parameter,
                    Access access);

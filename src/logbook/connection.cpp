@@ -19,7 +19,8 @@ constexpr QStringView kProviderKeyword = u"PROVIDER";
 constexpr QStringView kDataSourceKeyword = u"Data Source";
 constexpr QStringView kPasswordKeyword = u"Jet OLEDB:Database Password";
 constexpr QStringView kProvider = u"Microsoft.Jet.OLEDB.4.0";
-static_assert(kProvider.size() + 1 == sizeof kJetProvider, "the provider's name, as logbook_names.h spells it");
+static_assert(kProvider.size() + 1 == sizeof kJetProvider,
+              "the provider's name, as logbook_names.h spells it");
 
 // The engine reads the text where it lies; no copy is needed.
 std::u16string_view View(const QString& text) {
@@ -165,7 +166,8 @@ jet::Database OpenDatabase(const QString& connection_string) {
   jet::FileCache& cache = run_cache != nullptr ? *run_cache : nothing_kept;
   return OpenDatabaseFile(settings.data_source, cache, [&](std::string name) {
     return CallEngine(QString(), [&] {
-      return jet::Database::open_if_present(jet::NativeFileName{std::move(name)}, View(settings.password), cache);
+      return jet::Database::open_if_present(jet::NativeFileName{std::move(name)}, View(settings.password),
+                                            cache);
     });
   });
 }
@@ -176,7 +178,9 @@ bool DatabaseHasPassword(const QString& path) {
   jet::FileCache nothing_kept;
   jet::FileCache* const run_cache = RunFileCache::InUse();
   return OpenDatabaseFile(path, run_cache != nullptr ? *run_cache : nothing_kept, [](std::string name) {
-    return CallEngine(QString(), [&] { return jet::Database::has_password_if_present(jet::NativeFileName{std::move(name)}); });
+    return CallEngine(QString(), [&] {
+      return jet::Database::has_password_if_present(jet::NativeFileName{std::move(name)});
+    });
   });
 }
 

@@ -25,8 +25,9 @@ constexpr char kContext[] = "Accessibility";
 
 constexpr ControlText kControls[] = {
     {"fraQSO",
-     QT_TRANSLATE_NOOP("Accessibility",
-                       "The logbook's call sign, where the extract file is written and how far the sweep has come")},
+     QT_TRANSLATE_NOOP(
+         "Accessibility",
+         "The logbook's call sign, where the extract file is written and how far the sweep has come")},
     {"Cmdcall", QT_TRANSLATE_NOOP("Accessibility", "Call sign, taken from the logbook's file name")},
     {"Cmdfinish", QT_TRANSLATE_NOOP("Accessibility", "Heading of the extract file's path, which follows")},
     {"Cmdoutname", QT_TRANSLATE_NOOP("Accessibility", "Full path of the extract file that the sweep writes")},
@@ -69,9 +70,10 @@ void NameForAssistiveTechnology(const MainWindowControls& controls) {
 }
 
 void AnnounceSweepEnd(QLabel& count, int counties, const QString& extract_file) {
-  const QString text = QCoreApplication::translate("Accessibility", "%1 counties swept; the extract file is %2")
-                           .arg(counties)
-                           .arg(extract_file);
+  const QString text =
+      QCoreApplication::translate("Accessibility", "%1 counties swept; the extract file is %2")
+          .arg(counties)
+          .arg(extract_file);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   QAccessibleAnnouncementEvent announcement(&count, text);
   QAccessible::updateAccessibility(&announcement);

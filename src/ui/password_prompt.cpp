@@ -31,11 +31,11 @@ std::optional<QString> QtPasswordPrompt::Ask(const QString& logbook_path, Why wh
   dialog.setWindowTitle(QCoreApplication::translate("PasswordPrompt", kPasswordPromptTitle));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setTextEchoMode(QLineEdit::Password);
-  QString label =
-      QCoreApplication::translate("PasswordPrompt", "Database password of the logbook\n%1:").arg(logbook_path);
+  QString label = QCoreApplication::translate("PasswordPrompt", "Database password of the logbook\n%1:")
+                      .arg(logbook_path);
   if (why == Why::StoredRefused) {
-    label.prepend(QCoreApplication::translate("PasswordPrompt",
-                                              "The stored password was refused; type the logbook's password") +
+    label.prepend(QCoreApplication::translate(
+                      "PasswordPrompt", "The stored password was refused; type the logbook's password") +
                   QStringLiteral("\n\n"));
   }
   dialog.setLabelText(label);

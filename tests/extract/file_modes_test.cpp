@@ -74,7 +74,8 @@ TEST(ExtractModes, RefusedOwnerOrModeIsSkippedAndAnyOtherFailureEndsTheRun) {
       EXPECT_EQ(message, "");
       EXPECT_EQ(read_file(target), "CNTY ID\r\n");
     } else {
-      EXPECT_EQ(message, "Cannot open the extract file \"" + target.string() + "\": " + std::strerror(c.error));
+      EXPECT_EQ(message,
+                "Cannot open the extract file \"" + target.string() + "\": " + std::strerror(c.error));
       EXPECT_EQ(read_file(target), "earlier\r\n");
     }
     std::size_t files = 0;

@@ -2,8 +2,8 @@
 // What the file cache keeps from one open of a file to the next (the header, the
 // catalog, table definitions, parsed statements, index and data pages) must
 // never show once the file has changed, and never stand in for the password check.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/uio.h>
 #include <unistd.h>
 

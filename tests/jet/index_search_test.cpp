@@ -44,8 +44,8 @@ std::size_t linear_lower_bound(const std::vector<Bytes>& entries, const Bytes& k
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Bytes& entry = entries[i];
     const std::size_t n = std::min(entry.size(), key.size());
-    const bool below = std::lexicographical_compare(entry.begin(), entry.begin() + static_cast<std::ptrdiff_t>(n),
-                                                    key.begin(), key.end());
+    const bool below = std::lexicographical_compare(
+        entry.begin(), entry.begin() + static_cast<std::ptrdiff_t>(n), key.begin(), key.end());
     if (!below) return i;
   }
   return entries.size();
@@ -58,7 +58,8 @@ std::size_t check_searches(const jet::IndexPage& page) {
   for (std::size_t i = 0; i < page.count(); ++i) entries.push_back(whole_entry(page, i));
   std::set<Bytes> keys = {{}, {0x00}, {0xFF}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
   for (const Bytes& entry : entries) {
-    for (std::size_t length : {std::size_t{1}, std::size_t{5}, std::size_t{9}, entry.size() - 4, entry.size()}) {
+    for (std::size_t length :
+         {std::size_t{1}, std::size_t{5}, std::size_t{9}, entry.size() - 4, entry.size()}) {
       if (length == 0 || length > entry.size()) continue;
       Bytes key(entry.begin(), entry.begin() + static_cast<std::ptrdiff_t>(length));
       keys.insert(key);
@@ -92,7 +93,8 @@ std::size_t check_every_index(const fs::path& file, std::u16string_view password
   tables.push_back({u"MSysObjects", 2, false, {}});
   std::size_t searched = 0;
   for (const jet::CatalogTable& table : tables) {
-    const jet::TableDefinition definition = jet::read_table_definition(pages, table.definition_page, table.name);
+    const jet::TableDefinition definition =
+        jet::read_table_definition(pages, table.definition_page, table.name);
     for (const jet::RealIndex& index : definition.real_indexes) {
       const jet::IndexOf of(definition, index);
       std::deque<std::uint32_t> to_read = {index.root_page};

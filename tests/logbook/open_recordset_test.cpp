@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "logbook/logbook_db.h"
 #include "jet/file_cache.h"
+#include "logbook/logbook_db.h"
 #include "logbook_fixture.h"
 #include "test_support.h"
 

@@ -44,8 +44,7 @@ extern "C" {
 
 int fsync(int fd) {
   char link[4096];
-  const ssize_t length =
-      ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link, sizeof link - 1);
+  const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link, sizeof link - 1);
   if (length > 0 && InFolder(std::string(link, static_cast<std::size_t>(length)))) RaiseAt("fsync");
   return next<int (*)(int)>("fsync")(fd);
 }

@@ -45,7 +45,8 @@ std::vector<Event> recorded;
 void Record(QAccessibleEvent* event) {
   QAccessibleInterface* iface = event->accessibleInterface();
   if (iface == nullptr || iface->object() == nullptr) return;
-  Event seen{event->type(), iface->object()->objectName().toStdString(), iface->text(QAccessible::Name), {}, {}};
+  Event seen{
+      event->type(), iface->object()->objectName().toStdString(), iface->text(QAccessible::Name), {}, {}};
   if (event->type() == QAccessible::ValueChanged) {
     seen.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
     seen.text = iface->text(QAccessible::Description);
@@ -115,8 +116,8 @@ TEST(AccessibilityEvents, CountFollowsAFewTimesASecondAndAFinishedSweepIsAnnounc
   EXPECT_EQ(counts.back(), QStringLiteral("Pemdu Count = 3077"));
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].object, "Recordcnt");
-  EXPECT_EQ(ends[0].text,
-            QStringLiteral("3077 counties swept; the extract file is ") + PathText(root.path()) + "/Varlo Pemdu.txt");
+  EXPECT_EQ(ends[0].text, QStringLiteral("3077 counties swept; the extract file is ") +
+                              PathText(root.path()) + "/Varlo Pemdu.txt");
   if (ends[0].type == QAccessible::ValueChanged) {
     EXPECT_EQ(ends[0].value.toInt(), 3077);
   }

@@ -40,7 +40,8 @@ void Collect(QAccessibleInterface* root, std::multimap<std::string, Node>& out) 
     QAccessibleInterface* child = root->child(i);
     if (child == nullptr) continue;
     const std::string object = child->object() != nullptr ? child->object()->objectName().toStdString() : "";
-    out.emplace(object, Node{child->role(), child->text(QAccessible::Name), child->text(QAccessible::Description)});
+    out.emplace(object,
+                Node{child->role(), child->text(QAccessible::Name), child->text(QAccessible::Description)});
     Collect(child, out);
   }
 }
@@ -62,9 +63,11 @@ TEST(Accessibility, HiddenControlsAreNotInTheTreeAndShownOnesSayWhatTheyShow) {
   // button's placeholder, not even the button itself.
   for (const auto& [object, node] : TreeOf(*h.window)) {
     SCOPED_TRACE(object);
-    for (const char* hidden : {"fraQSO", "Cmdcall", "Cmdoutname", "Cmdfinish", "Label1", "Label2", "Recordcnt"})
+    for (const char* hidden :
+         {"fraQSO", "Cmdcall", "Cmdoutname", "Cmdfinish", "Label1", "Label2", "Recordcnt"})
       EXPECT_NE(object, hidden);
-    EXPECT_FALSE(node.name.contains(QStringLiteral("testing")) || node.description.contains(QStringLiteral("testing")));
+    EXPECT_FALSE(node.name.contains(QStringLiteral("testing")) ||
+                 node.description.contains(QStringLiteral("testing")));
   }
   QAccessibleInterface* path_button = QAccessible::queryAccessibleInterface(h.window->Controls().Cmdoutname);
   EXPECT_FALSE(path_button->text(QAccessible::Name).contains(QStringLiteral("testing")));
@@ -84,8 +87,8 @@ TEST(Accessibility, HiddenControlsAreNotInTheTreeAndShownOnesSayWhatTheyShow) {
       {"Cmdcall", QAccessible::Button, "QZ7AB", "Call sign, taken from the logbook's file name"},
       {"Cmdoutname", QAccessible::Button, folder + "Varlo Pemdu.TXT",
        "Full path of the extract file that the sweep writes"},
-      {"Cmdfinish", QAccessible::Button, "The Varlo Pemdu file can be found in:",
-       "Heading of the extract file's path, which follows"},
+      {"Cmdfinish", QAccessible::Button,
+       "The Varlo Pemdu file can be found in:", "Heading of the extract file's path, which follows"},
       {"Label2", QAccessible::StaticText, "ver 1.0", "Version of the program"},
       {"Label1", QAccessible::StaticText, "de QX9ZZ", "Sign-off of the program's author"},
       {"Recordcnt", QAccessible::StaticText, "rlg", "Counties swept of the county IDs 1 to 3077"},

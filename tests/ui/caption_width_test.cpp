@@ -42,8 +42,9 @@ TEST(CaptionWidth, MessageBoxAndPasswordPromptShowTheirWholeCaption) {
   EXPECT_EQ(box.title, QStringLiteral("Varlo Pemdu"));
   EXPECT_GE(box.width, box.needed);
 
-  const Measured prompt =
-      MeasureModal([&] { (void)ui::QtPasswordPrompt(&owner).Ask(QStringLiteral("/a/b.mdb"), ui::PasswordPrompt::Why::NoneStored); });
+  const Measured prompt = MeasureModal([&] {
+    (void)ui::QtPasswordPrompt(&owner).Ask(QStringLiteral("/a/b.mdb"), ui::PasswordPrompt::Why::NoneStored);
+  });
   EXPECT_EQ(prompt.title, QStringLiteral("Database Password"));
   EXPECT_GE(prompt.width, prompt.needed);
 }

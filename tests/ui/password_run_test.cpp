@@ -63,7 +63,8 @@ TEST(PasswordForRun, ComesFromTheHeaderTheKeyringOrOnePrompt) {
       EXPECT_EQ(why, c.stored ? ui::PasswordPrompt::Why::StoredRefused : ui::PasswordPrompt::Why::NoneStored);
     }
     // The keyring is asked about this logbook only.
-    for (const QString& asked_for : h.store->logbooks) EXPECT_EQ(asked_for, QString::fromStdString(logbook.string()));
+    for (const QString& asked_for : h.store->logbooks)
+      EXPECT_EQ(asked_for, QString::fromStdString(logbook.string()));
     EXPECT_EQ(h.store->status == Status::Found ? QStringList{h.store->password} : QStringList{}, c.kept);
     const std::string extract = test_support::read_file(root / "Varlo Pemdu.txt");
     if (c.status == 0) {

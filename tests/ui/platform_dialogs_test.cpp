@@ -311,7 +311,8 @@ TEST(QtDialogs, PasswordPromptZeroesWhatTheEntryHeld) {
       held = entry->text();
       given ? qobject_cast<QDialog*>(modal)->accept() : qobject_cast<QDialog*>(modal)->reject();
     });
-    const std::optional<QString> typed = prompt.Ask(QStringLiteral("/a/b.mdb"), ui::PasswordPrompt::Why::NoneStored);
+    const std::optional<QString> typed =
+        prompt.Ask(QStringLiteral("/a/b.mdb"), ui::PasswordPrompt::Why::NoneStored);
     EXPECT_EQ(typed, given ? std::optional<QString>(QStringLiteral("s3cret99")) : std::nullopt);
     EXPECT_EQ(held, QString(8, QChar(0)));
   }

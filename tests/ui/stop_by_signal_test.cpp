@@ -170,9 +170,10 @@ TEST(StopBySignal, AtTheEndStopsTheRunUntilTheExtractTakesItsPlace) {
       SCOPED_TRACE(std::string("signals ") + c.stop_signals + " at " + c.at +
                    (without_unnamed_files ? ", without unnamed temporary files" : ""));
       std::ofstream(extract, std::ios::binary) << "earlier\r\n";
-      const pid_t pid = StartRun(logbook, {VP_SIGNALS_AT_EXTRACT_END}, without_unnamed_files,
-                                 {"VP_SIGNAL_FOLDER=" + dir.path().string(), std::string("VP_SIGNAL_AT=") + c.at,
-                                  std::string("VP_SIGNALS=") + c.stop_signals});
+      const pid_t pid =
+          StartRun(logbook, {VP_SIGNALS_AT_EXTRACT_END}, without_unnamed_files,
+                   {"VP_SIGNAL_FOLDER=" + dir.path().string(), std::string("VP_SIGNAL_AT=") + c.at,
+                    std::string("VP_SIGNALS=") + c.stop_signals});
       ASSERT_GT(pid, 0);
       const Ended ended = WaitForEnd(pid);
       EXPECT_TRUE(ended.exited) << "killed by the signal instead of handling it";

@@ -135,7 +135,8 @@ TEST(Translations, DesignedCaptionsStayAsDesignedInEveryLanguage) {
 
     EXPECT_NE(QCoreApplication::translate("PasswordPrompt", ui::kPasswordPromptTitle),
               QString::fromLatin1(ui::kPasswordPromptTitle));
-    EXPECT_NE(c.Cmdcall->accessibleDescription(), QStringLiteral("Call sign, taken from the logbook's file name"));
+    EXPECT_NE(c.Cmdcall->accessibleDescription(),
+              QStringLiteral("Call sign, taken from the logbook's file name"));
   }
 }
 
