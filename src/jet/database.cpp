@@ -15,6 +15,8 @@ namespace jet {
 
 struct Database::Impl {
   Impl(NativeFileName name, PageFile::IfMissing if_missing) : file(std::move(name), if_missing) {}
+  Impl(NativeFileName name, std::shared_ptr<const FileDescriptor> held, const FileIdentity& identity)
+      : file(std::move(name), std::move(held), identity) {}
   PageFile file;
   std::shared_ptr<KnownFile> known;  // shared with the cache, if there is one
 };
@@ -44,22 +46,33 @@ std::optional<Database> Database::open_if_present(NativeFileName file, std::u16s
 
 std::optional<Database> Database::open(NativeFileName file, std::u16string_view password, FileCache& cache,
                                        bool missing_is_nothing) {
-  auto impl = std::make_shared<Impl>(
-      std::move(file), missing_is_nothing ? PageFile::IfMissing::Leave : PageFile::IfMissing::Throw);
-  PageFile& pages = impl->file;
-  if (pages.missing()) return std::nullopt;
-  PageBuffer* first_page = nullptr;
-  const std::size_t length = pages.read_start(first_page);
-  impl->known = cache.recall(pages.identity(), pages.start());
-  if (impl->known) {
-    pages.require_whole_pages();
-    pages.set_database_key(impl->known->header().info.database_key);
+  std::shared_ptr<Impl> impl;
+  bool known_before = true;
+  if (std::shared_ptr<KnownFile> held = cache.recall_held(file.bytes)) {
+    impl = std::make_shared<Impl>(std::move(file), held->descriptor(), held->identity());
+    impl->known = std::move(held);
   } else {
-    std::vector<std::uint8_t> as_read(pages.start().begin(), pages.start().end());
-    HeaderPage header = decode_header(pages, *first_page, length);
-    impl->known = std::make_shared<KnownFile>(pages.identity(), std::move(as_read), std::move(header));
-    cache.remember(impl->known);
+    impl = std::make_shared<Impl>(
+        std::move(file), missing_is_nothing ? PageFile::IfMissing::Leave : PageFile::IfMissing::Throw);
+    PageFile& pages = impl->file;
+    if (pages.missing()) return std::nullopt;
+    PageBuffer* first_page = nullptr;
+    const std::size_t length = pages.read_start(first_page);
+    impl->known = cache.recall(pages.identity(), pages.start());
+    if (!impl->known) {
+      // Decoding the header also checks the file's size and sets its key.
+      known_before = false;
+      std::vector<std::uint8_t> as_read(pages.start().begin(), pages.start().end());
+      HeaderPage header = decode_header(pages, *first_page, length);
+      impl->known = std::make_shared<KnownFile>(pages, std::move(as_read), std::move(header));
+      cache.remember(impl->known);
+    }
   }
+  if (known_before) {
+    impl->file.require_whole_pages();
+    impl->file.set_database_key(impl->known->header().info.database_key);
+  }
+  PageFile& pages = impl->file;
   // The store lives as long as what is known of the file, which the pages share.
   pages.keep_pages_in(std::shared_ptr<PageStore>(impl->known, &impl->known->pages()),
                       std::shared_ptr<ReadAhead>(impl->known, &impl->known->read_ahead()));

@@ -5,8 +5,8 @@
 // database password. Nothing is written and no lock file is made. Each Database
 // opens the file anew, which is what the logbook layer does for every query, and
 // reads its rows from the file; an open given a FileCache (jet/file_cache.h)
-// keeps there what it decodes from pages that do not change while the file
-// does not, for the next open of the same file.
+// keeps there the file, open, and what it decodes from pages that do not change
+// while the file does not, for the next open of the same file.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 // The engine's one cache; its rule is in file_cache.h.
 #include "jet/file_cache.h"
 
+#include <sys/stat.h>
+
 #include "jet/known_file.h"
 
 namespace jet {
@@ -23,6 +25,15 @@ void FileCache::remember_found(std::string name, std::string file) {
 void FileCache::forget_found() {
   name_.clear();
   found_file_.clear();
+}
+
+std::shared_ptr<KnownFile> FileCache::recall_held(const std::string& name) {
+  if (!known_ || known_->name() != name) return nullptr;
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0 || FileIdentity::of(status) != known_->identity()) return nullptr;
+  ++counters_.opens;
+  ++counters_.recalled;
+  return known_;
 }
 
 std::shared_ptr<KnownFile> FileCache::recall(const FileIdentity& identity,

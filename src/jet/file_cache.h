@@ -8,6 +8,7 @@
 // anything from one open to the next.
 //
 // What it holds, of one file, the last one opened through it:
+//   - the file itself, open (read-only, no lock), by the name it was opened by;
 //   - the header page as decoded (with the file's password, wiped from memory
 //     when the cache lets it go; secret_text.h), the catalog's entries, the
 //     table definitions, and up to 16 statements as parsed and planned;
@@ -21,12 +22,18 @@
 // And, for one name, the file it was last found as under another spelling
 // (the logbook layer's "....MDB" for "....mdb").
 //
-// What it keys on: every open still opens the file, makes its fstat and reads
-// its header page. What is kept is used only when the file's identity (device,
-// inode, size, modification and change times to the nanosecond; file_identity.h)
-// and the header page's bytes are those it was read with; any difference, or
-// the open of another file, drops all of it. A remembered name is used for
-// that one name only, and only while its file is there.
+// What it keys on: an open of the name the file known was opened by looks at
+// the name (stat). While that shows the file's identity as it was opened
+// (device, inode, size, modification and change times to the nanosecond;
+// file_identity.h), the open reads through the file held open and makes no
+// other call to open it: a file opened, its fstat made and its header page read
+// for every query cost a run of 15,000 queries about 30 ms. Otherwise, and for
+// any other name, the open opens the file anew, makes its fstat and reads its
+// header page, and what is kept is used only when that identity and the header
+// page's bytes are those it was read with; any difference, or the open of
+// another file, drops all of it (the file held open is closed once no Database
+// opened on it is left). A remembered name is used for that one name only, and
+// only while its file is there.
 //
 // What it never holds: results or rows as a query found them (every query finds
 // and decodes its rows anew), the password an open was given (every open checks
@@ -39,7 +46,7 @@
 // thread at a time; nothing here takes a lock.
 //
 // Where the identity cannot see a rewrite: a file rewritten in place, to the
-// same size and with the same header page, within one step of its timestamps.
+// same size, within one step of its timestamps.
 // On vfat a modification time moves in steps of two seconds; elsewhere the
 // kernel stamps a write with a coarse clock that moves once a tick (a few
 // milliseconds), so two writes within one tick leave the same times. A run that
@@ -88,6 +95,10 @@ class FileCache {
 
  private:
   friend class Database;
+  // What is known of the file `name` names, when it is the file known and held
+  // open, as a look at the name (stat) shows; nullptr otherwise, and nothing is
+  // dropped: the open then opens the file anew and calls recall.
+  std::shared_ptr<KnownFile> recall_held(const std::string& name);
   // What is known of the file of this identity and these first bytes, as read
   // before unmasking; nullptr, and whatever was known is dropped, for another.
   std::shared_ptr<KnownFile> recall(const FileIdentity& identity, std::span<const std::uint8_t> header_bytes);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What makes an open file the same file as one opened before: the device and
 // inode it lives on, its size and its modification and change times, all from
-// the fstat that opening makes anyway. Two opens of one path that give different
+// the fstat that opening makes anyway, or a stat of its name. Two opens of one path that give different
 // identities saw two different files (replaced, or written in between).
 #pragma once
 

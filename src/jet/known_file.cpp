@@ -15,8 +15,12 @@ constexpr std::size_t kMaxStatements = 16;
 
 }  // namespace
 
-KnownFile::KnownFile(const FileIdentity& identity, std::vector<std::uint8_t> header_bytes, HeaderPage header)
-    : identity_(identity), header_bytes_(std::move(header_bytes)), header_(std::move(header)) {}
+KnownFile::KnownFile(const PageFile& file, std::vector<std::uint8_t> header_bytes, HeaderPage header)
+    : name_(file.name()),
+      identity_(file.identity()),
+      descriptor_(file.descriptor()),
+      header_bytes_(std::move(header_bytes)),
+      header_(std::move(header)) {}
 
 bool KnownFile::describes(const FileIdentity& identity, std::span<const std::uint8_t> header_bytes) const {
   return identity == identity_ && header_bytes.size() == header_bytes_.size() &&

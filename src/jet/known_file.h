@@ -36,10 +36,16 @@ class KnownFile {
   static constexpr std::size_t kMaxIndexPageBytes = 16 * 1024 * 1024;
   static constexpr std::size_t kMaxDataPageBytes = 8 * 1024 * 1024;
 
-  // `header_bytes` are the file's first bytes as read, before unmasking.
-  KnownFile(const FileIdentity& identity, std::vector<std::uint8_t> header_bytes, HeaderPage header);
+  // Of the file `file` opened and found of `header`; `header_bytes` are its
+  // first bytes as read, before unmasking. The file stays open while known.
+  KnownFile(const PageFile& file, std::vector<std::uint8_t> header_bytes, HeaderPage header);
 
   bool describes(const FileIdentity& identity, std::span<const std::uint8_t> header_bytes) const;
+
+  // The name the file was opened by, its identity then, and the file held open.
+  const std::string& name() const { return name_; }
+  const FileIdentity& identity() const { return identity_; }
+  const std::shared_ptr<const FileDescriptor>& descriptor() const { return descriptor_; }
 
   const HeaderPage& header() const { return header_; }
   PageStore& pages() { return pages_; }
@@ -66,7 +72,9 @@ class KnownFile {
   GivenStatement statement(std::u16string_view text);
 
  private:
+  std::string name_;
   FileIdentity identity_;
+  std::shared_ptr<const FileDescriptor> descriptor_;
   std::vector<std::uint8_t> header_bytes_;
   HeaderPage header_;
   std::optional<Catalog> catalog_;

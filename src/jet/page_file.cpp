@@ -21,16 +21,16 @@ PageFile::PageFile(const std::filesystem::path& path) : PageFile(NativeFileName{
 PageFile::PageFile(NativeFileName name) : PageFile(std::move(name), IfMissing::Throw) {}
 
 PageFile::PageFile(NativeFileName name, IfMissing if_missing) : name_(std::move(name.bytes)) {
-  fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) {
+  const int fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     int error = errno;
     if (error == ENOENT && if_missing == IfMissing::Leave) return;
     throw Error("Cannot open the database '" + name_ + "': " + std::strerror(error));
   }
+  auto descriptor = std::make_shared<const FileDescriptor>(fd);
   struct stat status {};
-  if (::fstat(fd_, &status) != 0) {
+  if (::fstat(fd, &status) != 0) {
     int error = errno;
-    ::close(fd_);
     throw Error("Cannot read the database '" + name_ + "': " + std::strerror(error));
   }
   std::string problem;
@@ -41,20 +41,22 @@ PageFile::PageFile(NativeFileName name, IfMissing if_missing) : name_(std::move(
   } else if (status.st_size == 0) {
     problem = "'" + name_ + "' is empty, not a Jet 4.0 database";
   }
-  if (!problem.empty()) {
-    ::close(fd_);
-    throw Error(problem);
-  }
+  if (!problem.empty()) throw Error(problem);
   size_ = static_cast<std::uint64_t>(status.st_size);
   identity_ = FileIdentity::of(status);
+  descriptor_ = std::move(descriptor);
 }
+
+PageFile::PageFile(NativeFileName name, std::shared_ptr<const FileDescriptor> held,
+                   const FileIdentity& identity)
+    : name_(std::move(name.bytes)), descriptor_(std::move(held)), size_(identity.size), identity_(identity) {}
 
 std::size_t PageFile::read_start(PageBuffer*& first_page) {
   const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kPageSize, size_));
   std::uint8_t* bytes = start_.data();
   std::size_t done = 0;
   while (done < wanted) {
-    ssize_t got = ::pread(fd_, bytes + done, wanted - done, static_cast<off_t>(done));
+    ssize_t got = ::pread(fd(), bytes + done, wanted - done, static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
@@ -80,9 +82,7 @@ void PageFile::require_whole_pages() {
   page_count_ = static_cast<std::uint32_t>(size_ / kPageSize);
 }
 
-PageFile::~PageFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
+PageFile::~PageFile() = default;
 
 void PageFile::fail(const std::string& what) const { throw_damaged("'" + name_ + "'", what); }
 
@@ -94,7 +94,7 @@ void PageFile::advise_reading(std::uint32_t first, std::uint32_t count) const {
   const off_t end = std::min<off_t>(static_cast<off_t>(size_),
                                     (static_cast<off_t>(first) + count) * static_cast<off_t>(kPageSize));
   for (off_t at = static_cast<off_t>(first) * static_cast<off_t>(kPageSize); at < end; at += kRequest)
-    ::posix_fadvise(fd_, at, std::min(kRequest, end - at), POSIX_FADV_WILLNEED);
+    ::posix_fadvise(fd(), at, std::min(kRequest, end - at), POSIX_FADV_WILLNEED);
 }
 
 void PageFile::decrypt(std::uint32_t number, PageBuffer& buffer) const {
@@ -123,7 +123,7 @@ Page PageFile::read(std::uint32_t number) const {
     // and is taken for a cold one once, so that it is not asked again; a real
     // failure shows in the read below.
     iovec into{buffer->data(), kPageSize};
-    const ssize_t got = ::preadv2(fd_, &into, 1, start, RWF_NOWAIT);
+    const ssize_t got = ::preadv2(fd(), &into, 1, start, RWF_NOWAIT);
     if (got > 0) {
       done = static_cast<std::size_t>(got);
     } else if (got < 0 && errno != EINTR) {
@@ -131,7 +131,7 @@ Page PageFile::read(std::uint32_t number) const {
     }
   }
   while (done < kPageSize) {
-    ssize_t got = ::pread(fd_, buffer->data() + done, kPageSize - done, start + static_cast<off_t>(done));
+    ssize_t got = ::pread(fd(), buffer->data() + done, kPageSize - done, start + static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       int error = got < 0 ? errno : 0;

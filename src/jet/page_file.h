@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The database file as a sequence of 4096-byte pages, read on demand.
 //
-// The file is opened read-only and read with pread, one page at a time, so opening
-// costs the same whatever the file's size. Pages of an encrypted database are
+// The file is opened read-only (or taken as held open by the FileCache) and read
+// with pread, one page at a time, so opening costs the same whatever the file's
+// size. Pages of an encrypted database are
 // decrypted as they are read. Index and data pages are looked up in, and go to,
 // the store of the file's FileCache (file_cache.h) when it is given one.
 #pragma once
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "jet/checked_bytes.h"
+#include "jet/file_descriptor.h"
 #include "jet/file_identity.h"
 #include "jet/format.h"
 #include "jet/native_file_name.h"
@@ -53,7 +55,10 @@ class PageFile {
   // instead of throwing; nothing else may then be asked of it.
   enum class IfMissing { Throw, Leave };
   PageFile(NativeFileName name, IfMissing if_missing);
-  bool missing() const { return fd_ < 0; }
+  // The file `name` held open by an earlier open, which found it of `identity`;
+  // nothing is read. Its start() is empty.
+  PageFile(NativeFileName name, std::shared_ptr<const FileDescriptor> held, const FileIdentity& identity);
+  bool missing() const { return descriptor_ == nullptr; }
   PageFile(const PageFile&) = delete;
   PageFile& operator=(const PageFile&) = delete;
   ~PageFile();
@@ -62,6 +67,8 @@ class PageFile {
   std::uint64_t size() const { return size_; }
   // The file as the fstat at opening saw it.
   const FileIdentity& identity() const { return identity_; }
+  // The open file, to be shared by whatever holds it open for later opens.
+  const std::shared_ptr<const FileDescriptor>& descriptor() const { return descriptor_; }
 
   // Reads the file's first page (or as much as there is), undecrypted, into
   // `first_page` and returns the number of bytes read: enough to tell what kind
@@ -104,12 +111,13 @@ class PageFile {
 
  private:
   std::string name_;
-  int fd_ = -1;
+  std::shared_ptr<const FileDescriptor> descriptor_;  // nullptr when missing
   std::uint64_t size_ = 0;
   FileIdentity identity_;
+  int fd() const { return descriptor_->get(); }
   void decrypt(std::uint32_t number, PageBuffer& buffer) const;
   // The header page, as read_start read it; held in place, since every open
-  // needs it.
+  // of the file anew needs it.
   PageBuffer start_;
   std::size_t start_length_ = 0;
   std::uint32_t page_count_ = 0;

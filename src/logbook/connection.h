@@ -31,8 +31,9 @@ QString BuildConnectionString(const QString& path, const QString& password);
 // Throws DatabaseError naming the piece that is malformed, unknown or repeated.
 ConnectionSettings ParseConnectionString(const QString& connection_string);
 
-// An open database file. Each connection opens the file anew and keeps nothing
-// once it is gone; a recordset owns the one it opened.
+// An open database file. Each connection opens the file anew, or takes it as
+// the run's file cache holds it open while it is the same file, and keeps
+// nothing once it is gone; a recordset owns the one it opened.
 class Connection {
  public:
   // Checks the provider, finds the file (logbook_file.h) and opens it with the

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +111,36 @@ TEST(FileCache, AChangedFileIsReadAfresh) {
     c.change(Calls(ManyCalls("K")), file);
     EXPECT_EQ(CallOf(file, cache, 2999), "K2999");
   }
+}
+
+std::size_t OpenDescriptors() {
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// The file known stays open between opens, one descriptor however many opens,
+// and is closed with the cache; yet every open looks for it by its name, so a
+// file removed or renamed away is not read on through what was held.
+TEST(FileCache, TheFileHeldOpenIsReadOnlyWhileItsNameShowsIt) {
+  test_support::TempDir folder;
+  const fs::path file = folder / "calls.mdb";
+  jw::write_database(Calls(ManyCalls("K")), file);
+  const std::size_t before = OpenDescriptors();
+  {
+    jet::FileCache cache;
+    for (int id = 1; id <= 50; ++id) ASSERT_EQ(CallOf(file, cache, id), "K" + std::to_string(id));
+    EXPECT_EQ(OpenDescriptors(), before + 1) << "one file held open";
+    EXPECT_EQ(cache.counters().recalled, 49u);
+
+    fs::rename(file, folder / "moved.mdb");
+    EXPECT_THROW(Open(file, cache), jet::Error) << "renamed away";
+    EXPECT_EQ(jet::Database::open_if_present(jet::NativeFileName{file.string()}, u"", cache), std::nullopt);
+    fs::rename(folder / "moved.mdb", file);
+    EXPECT_EQ(CallOf(file, cache, 2999), "K2999") << "back under its name";
+    fs::remove(file);
+    EXPECT_THROW(Open(file, cache), jet::Error) << "removed";
+  }
+  EXPECT_EQ(OpenDescriptors(), before) << "closed with the cache";
 }
 
 // A database shares what it uses with the cache: it reads on after the cache,
