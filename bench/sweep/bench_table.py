@@ -104,8 +104,8 @@ def measure_size(bench, cache, server, program, password, qsos, file, repetition
 
 
 def system_calls(bench, file):
-    """The logbook's opens, reads and read advice of one sweep without the window,
-    from strace."""
+    """The logbook's opens, looks at its name (stat), reads and read advice of
+    one sweep without the window, from strace."""
     real = re.escape(str(file.resolve()))
     opened = re.compile(rf"^\d+ +openat\(.*\) = \d+<{real}>$")
     # Every read of the logbook, also one that found nothing to read (-1 EAGAIN).
@@ -126,7 +126,15 @@ def system_calls(bench, file):
                 read_bytes += max(int(found.group(1)), 0)
             elif advised.match(line):
                 advice += 1
-    return {"opens": opens, "reads": reads, "pages": read_bytes / 4096, "advice": advice}
+    # Paths in full this time, which the reads' buffers would flood.
+    looked_at = re.compile(r'^\d+ +(?:newfstatat|statx|stat|lstat)\((?:AT_FDCWD, )?"'
+                           + re.escape(str(file)) + '"')
+    with tempfile.NamedTemporaryFile(prefix="vp-bench-strace-", mode="r") as trace:
+        subprocess.run(["strace", "-f", "-s", "4096", "-o", trace.name,
+                        "-e", "trace=newfstatat,statx,stat,lstat", *bench.argv(file, "none")],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        looks = sum(1 for line in trace if looked_at.match(line))
+    return {"opens": opens, "looks": looks, "reads": reads, "pages": read_bytes / 4096, "advice": advice}
 
 
 def instructions(bench, file):
@@ -218,12 +226,13 @@ def main():
     print(f"Counts of one sweep without the window (strace, callgrind), per query, {cache.label}; "
           "they do not drift with the machine's load")
     print()
-    print("| contacts | queries | opens of the logbook | reads | page reads (bytes / 4096) | read advice "
-          "| instructions | minor page faults of the run |")
-    print("|---:|---:|---:|---:|---:|---:|---:|---:|")
+    print("| contacts | queries | opens of the logbook | looks at its name | reads | page reads (bytes / 4096) "
+          "| read advice | instructions | minor page faults of the run |")
+    print("|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
     for c in counts:
         q = c["queries"]
-        print(f"| {c['qsos']:,} | {q:,} | {c['opens'] / q:.3f} | {c['reads'] / q:.3f} | {c['pages'] / q:.3f} "
+        print(f"| {c['qsos']:,} | {q:,} | {c['opens'] / q:.3f} | {c['looks'] / q:.3f} | {c['reads'] / q:.3f} "
+              f"| {c['pages'] / q:.3f} "
               f"| {c['advice']} in all | {c['instructions'] / q:,.0f} | {c['faults']:,} |")
     print()
 
