@@ -19,6 +19,7 @@
 //   valgrind --tool=callgrind --toggle-collect='bench::Measured*' build/bench/sweep/bench_sweep ...
 #include <QApplication>
 #include <QFile>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -138,7 +139,11 @@ int main(int argc, char** argv) {
         queries = QueriesOfASweep();
       }
     }
-    std::printf("{\"seconds\": %.9f, \"queries\": %ld}\n", seconds, queries);
+    // JSON's number, whatever decimal separator the locale that Qt took on has.
+    char number[32];
+    const auto written = std::to_chars(number, number + sizeof number, seconds, std::chars_format::fixed, 9);
+    std::printf("{\"seconds\": %.*s, \"queries\": %ld}\n", static_cast<int>(written.ptr - number), number,
+                queries);
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_sweep: %s\n", error.what());
