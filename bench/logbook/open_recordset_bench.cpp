@@ -132,9 +132,10 @@ void BM_MasterLookup_OpenRecordset(benchmark::State& state) {
 void BM_ConnectionString(benchmark::State& state) {
   UseLogbook();
   for (auto _ : state) {
-    const QString path = logbook::LogbookPath(Common::DataFolder, Common::CallSign);
-    const auto settings =
-        logbook::ParseConnectionString(logbook::BuildConnectionString(path, Common::DatabasePassword()));
+    const QString password = Common::DatabasePassword();
+    const logbook::ConnectionString connection(
+        logbook::LogbookPathPieces(Common::DataFolder, Common::CallSign), password);
+    const logbook::ConnectionSettings settings(connection.View());
     benchmark::DoNotOptimize(settings.data_source.data());
   }
 }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include "logbook/connection.h"
+#include "logbook/ignoring_case.h"
 #include "logbook/recordset.h"
 #include "logbook/wiped_text.h"
 
@@ -41,10 +42,15 @@ namespace logbook {
 
 bool IsActionStatement(const QString& sql) {
   // A word's first occurrence is the first character exactly when the statement
-  // starts with it. All three tests are made, whatever the first one found.
-  const bool insert = sql.startsWith(u"INSERT", Qt::CaseInsensitive);
-  const bool remove = sql.startsWith(u"DELETE", Qt::CaseInsensitive);
-  const bool update = sql.startsWith(u"UPDATE", Qt::CaseInsensitive);
+  // starts with it. All three tests are made, whatever the first one found. The
+  // words are compared as Qt compares without regard to case.
+  static constexpr QStringView kInsert = u"INSERT";
+  static constexpr QStringView kDelete = u"DELETE";
+  static constexpr QStringView kUpdate = u"UPDATE";
+  const QStringView start = QStringView(sql).left(kInsert.size());
+  const bool insert = SameIgnoringCase(start, kInsert);
+  const bool remove = SameIgnoringCase(start, kDelete);
+  const bool update = SameIgnoringCase(start, kUpdate);
   return insert || remove || update;
 }
 
@@ -74,13 +80,33 @@ Field RecordsetVariable::Fields(const QString& name) const {
   return recordset_->FieldNamed(name);
 }
 
+namespace {
+
+// The logbook's name around the call sign, as logbook_names.h spells it, in UTF-16.
+constexpr QStringView kLogbookStart = u"Rovudi Zoridi - ";
+constexpr QStringView kLogbookEnd = u".mdb";
+
+constexpr bool SpelledAs(QStringView text, const char* ascii) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].unicode() != static_cast<unsigned char>(*ascii++)) return false;
+  }
+  return *ascii == '\0';
+}
+static_assert(SpelledAs(kLogbookStart, kLogbookFileStart) && SpelledAs(kLogbookEnd, kLogbookFileEnd));
+
+}  // namespace
+
+std::array<QStringView, 4> LogbookPathPieces(const QString& folder, const QString& call_sign) {
+  return {folder, kLogbookStart, call_sign, kLogbookEnd};
+}
+
 QString LogbookPath(const QString& folder, const QString& call_sign) {
-  // Not constexpr: under -fsanitize=undefined gcc cannot fold the constructor's null test.
-  const QLatin1StringView kStart(kLogbookFileStart);
-  const QLatin1StringView kEnd(kLogbookFileEnd);
+  const std::array<QStringView, 4> pieces = LogbookPathPieces(folder, call_sign);
+  qsizetype size = 0;
+  for (const QStringView piece : pieces) size += piece.size();
   QString path;
-  path.reserve(folder.size() + kStart.size() + call_sign.size() + kEnd.size());
-  path.append(folder).append(kStart).append(call_sign).append(kEnd);
+  path.reserve(size);
+  for (const QStringView piece : pieces) path.append(piece);
   return path;
 }
 
@@ -97,11 +123,10 @@ namespace Common {
 std::int32_t OpenRecordset(logbook::RecordsetVariable& recordset, const QString& sql,
                            const std::optional<QString>& parameter) {
   using namespace logbook;
-  // Built from the values of this moment, as every query builds them; it holds
-  // the password, so it is wiped once the statement ran or failed.
-  QString connection =
-      BuildConnectionString(LogbookPath(Common::DataFolder, Common::CallSign), Common::DatabasePassword());
-  const WipedOnExit wiped(connection);
+  // Built from the values of this moment, as every query builds them, in a
+  // buffer of its own that is wiped once the statement ran or failed.
+  const QString password = Common::DatabasePassword();
+  const ConnectionString connection(LogbookPathPieces(Common::DataFolder, Common::CallSign), password);
 
   // The new recordset takes the variable's place before the statement runs; the
   // old one, and its connection, go now. A recordset made new in the old one's
@@ -119,9 +144,10 @@ std::int32_t OpenRecordset(logbook::RecordsetVariable& recordset, const QString&
   opened.SetLockType(adLockOptimistic);
 
   if (parameter) {
-    opened.OpenWithParameter(sql, connection, *parameter, adOpenUnspecified, adLockUnspecified, adCmdText);
+    opened.OpenWithParameter(sql, connection.View(), *parameter, adOpenUnspecified, adLockUnspecified,
+                             adCmdText);
   } else {
-    opened.Open(sql, connection, adOpenUnspecified, adLockUnspecified, adCmdText);
+    opened.Open(sql, connection.View(), adOpenUnspecified, adLockUnspecified, adCmdText);
   }
 
   if (!IsActionStatement(sql)) return opened.RecordCount();

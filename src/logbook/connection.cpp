@@ -3,14 +3,16 @@
 #include "logbook/connection.h"
 
 #include <QCoreApplication>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "jet/file_cache.h"
 #include "logbook/ignoring_case.h"
 #include "logbook/logbook_db.h"
 #include "logbook/logbook_file.h"
-#include "logbook/wiped_text.h"
 
 namespace logbook {
 namespace {
@@ -23,99 +25,132 @@ static_assert(kProvider.size() + 1 == sizeof kJetProvider,
               "the provider's name, as logbook_names.h spells it");
 
 // The engine reads the text where it lies; no copy is needed.
-std::u16string_view View(const QString& text) {
-  return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                             static_cast<std::size_t>(text.size()));
+std::u16string_view View(QStringView text) {
+  return std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size()));
 }
 
+qsizetype Size(std::span<const QStringView> pieces) {
+  qsizetype size = 0;
+  for (const QStringView piece : pieces) size += piece.size();
+  return size;
+}
+
+// Where the first of `a` or `b` lies in `text` from `from` on, or text's size;
+// eight characters at a time, as a connection string is read for every query.
+qsizetype FindEither(QStringView text, qsizetype from, char16_t a, char16_t b) {
+  using Block = std::uint16_t __attribute__((vector_size(16)));
+  constexpr qsizetype kBlock = sizeof(Block) / sizeof(char16_t);
+  const char16_t* const chars = text.utf16();
+  const qsizetype size = text.size();
+  for (; size - from >= kBlock; from += kBlock) {
+    Block block;
+    std::memcpy(&block, chars + from, sizeof block);
+    const auto found = (block == a) | (block == b);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    // Each character found is 16 set bits.
+    if (halves[0] != 0) return from + __builtin_ctzll(halves[0]) / 16;
+    if (halves[1] != 0) return from + 4 + __builtin_ctzll(halves[1]) / 16;
+  }
+  while (from < size && chars[from] != a && chars[from] != b) ++from;
+  return from;
+}
+qsizetype Find(QStringView text, qsizetype from, char16_t c) { return FindEither(text, from, c, c); }
+
 // The one quoting rule: a value that holds ";" or begins with a double quote is
-// written between double quotes, with inner quotes doubled.
-void AppendConnectionStringValue(QString& text, QStringView value) {
-  if (!value.contains(u';') && !value.startsWith(u'"')) {
-    text.append(value);
+// written between double quotes, with inner quotes doubled. The value is the
+// pieces joined.
+void AppendConnectionStringValue(WipedBuffer& text, std::span<const QStringView> value) {
+  bool quoted = false;
+  bool first = true;
+  for (const QStringView piece : value) {
+    if (piece.isEmpty()) continue;
+    quoted = quoted || (first && piece.front() == u'"') || Find(piece, 0, u';') != piece.size();
+    first = false;
+  }
+  if (!quoted) {
+    for (const QStringView piece : value) text.Append(piece);
     return;
   }
-  text.append(u'"');
-  for (const QChar c : value) {
-    if (c == u'"') text.append(u'"');
-    text.append(c);
+  text.Append(u'"');
+  for (const QStringView piece : value) {
+    for (const QChar c : piece) {
+      if (c == u'"') text.Append(u'"');
+      text.Append(c.unicode());
+    }
   }
-  text.append(u'"');
+  text.Append(u'"');
+}
+
+constexpr QStringView kStart = u"PROVIDER=";
+constexpr QStringView kSource = u";Data Source=";
+constexpr QStringView kPassword = u";Jet OLEDB:Database Password=";
+
+// Room for both values quoted, every character of them a doubled quote.
+qsizetype ConnectionStringRoom(std::span<const QStringView> path, QStringView password) {
+  return kStart.size() + kProvider.size() + kSource.size() + kPassword.size() + 1 + 2 * (Size(path) + 2) +
+         2 * (password.size() + 2);
 }
 
 }  // namespace
 
-QString BuildConnectionString(const QString& path, const QString& password) {
-  // UTF-16 already, as the string is: a query builds it anew every time, and
-  // these are copied, not converted.
-  constexpr QStringView kStart = u"PROVIDER=";
-  constexpr QStringView kSource = u";Data Source=";
-  constexpr QStringView kPassword = u";Jet OLEDB:Database Password=";
-  QString text;
-  // Room for both values quoted.
-  text.reserve(kStart.size() + kProvider.size() + kSource.size() + kPassword.size() +
-               2 * (path.size() + password.size()) + 5);
-  text += kStart;
-  text += kProvider;
-  text += kSource;
-  AppendConnectionStringValue(text, path);
-  text += kPassword;
-  AppendConnectionStringValue(text, password);
-  text += u';';
-  return text;
+ConnectionString::ConnectionString(std::span<const QStringView> path, QStringView password)
+    : text_(ConnectionStringRoom(path, password)) {
+  text_.Append(kStart);
+  text_.Append(kProvider);
+  text_.Append(kSource);
+  AppendConnectionStringValue(text_, path);
+  text_.Append(kPassword);
+  AppendConnectionStringValue(text_, std::span(&password, 1));
+  text_.Append(u';');
 }
 
-ConnectionSettings ParseConnectionString(const QString& string) {
-  // Read through views: a connection string is read for every query, and only a
-  // value that is kept, or a piece named in an error, becomes a string of its own.
-  const QStringView text(string);
-  ConnectionSettings settings;
+ConnectionSettings::ConnectionSettings(QStringView text) : values_(text.size()) {
+  // One pass over the text; the values are unquoted into values_, which can
+  // hold them all since none is longer than the text it was read from.
   bool seen_provider = false;
   bool seen_source = false;
   bool seen_password = false;
+  const qsizetype size = text.size();
   qsizetype at = 0;
-  while (at < text.size()) {
-    const qsizetype equals = text.indexOf(u'=', at);
-    const qsizetype semicolon = text.indexOf(u';', at);
-    if (semicolon == at) {  // an empty piece
-      ++at;
+  while (at < size) {
+    const qsizetype equals = FindEither(text, at, u'=', u';');
+    if (equals == size || text[equals] == u';') {
+      // A piece without "=": nothing but blanks, or malformed.
+      const QStringView piece = text.sliced(at, equals - at);
+      if (!piece.trimmed().isEmpty()) {
+        Fail(QCoreApplication::translate("Connection", "The connection string piece \"%1\" has no \"=\"")
+                 .arg(piece));
+      }
+      at = equals + 1;
       continue;
     }
-    if (equals < 0 || (semicolon >= 0 && semicolon < equals)) {
-      const QStringView piece = text.mid(at, semicolon < 0 ? text.size() - at : semicolon - at);
-      if (piece.trimmed().isEmpty()) {
-        at = semicolon < 0 ? text.size() : semicolon + 1;
-        continue;
-      }
-      Fail(QCoreApplication::translate("Connection", "The connection string piece \"%1\" has no \"=\"")
-               .arg(piece));
-    }
-    const QStringView keyword = text.mid(at, equals - at).trimmed();
-    QString value;
+    const QStringView keyword = text.sliced(at, equals - at).trimmed();
+    const qsizetype value_start = values_.Size();
     at = equals + 1;
-    if (at < text.size() && text[at] == u'"') {
+    if (at < size && text[at] == u'"') {
       ++at;
       // Copied a run at a time: from here to the next quote.
       for (;;) {
-        const qsizetype quote = text.indexOf(u'"', at);
-        if (quote < 0) {
+        const qsizetype quote = Find(text, at, u'"');
+        if (quote == size) {
           Fail(QCoreApplication::translate("Connection",
                                            "The value of \"%1\" in the connection string lacks its closing "
                                            "double quote")
                    .arg(keyword));
         }
-        value += text.mid(at, quote - at);
+        values_.Append(text.sliced(at, quote - at));
         at = quote;
-        if (at + 1 < text.size() && text[at + 1] == u'"') {
-          value += u'"';
+        if (at + 1 < size && text[at + 1] == u'"') {
+          values_.Append(u'"');
           at += 2;
           continue;
         }
         ++at;
         break;
       }
-      while (at < text.size() && text[at] == u' ') ++at;
-      if (at < text.size() && text[at] != u';') {
+      while (at < size && text[at] == u' ') ++at;
+      if (at < size && text[at] != u';') {
         Fail(QCoreApplication::translate(
                  "Connection", "The quoted value of \"%1\" in the connection string is followed by more text")
                  .arg(keyword));
@@ -123,23 +158,25 @@ ConnectionSettings ParseConnectionString(const QString& string) {
       ++at;
     } else {
       // The piece's first ";" lies past its "=" (or there is none): it ends the value.
-      value = text.mid(at, semicolon < 0 ? text.size() - at : semicolon - at).toString();
-      at = semicolon < 0 ? text.size() : semicolon + 1;
+      const qsizetype semicolon = Find(text, at, u';');
+      values_.Append(text.sliced(at, semicolon - at));
+      at = semicolon + 1;
     }
+    const QStringView value = values_.Mid(value_start);
 
-    const auto take = [&](bool& seen, QString& into) {
+    const auto take = [&](bool& seen, QStringView& into) {
       if (seen)
         Fail(QCoreApplication::translate("Connection", "The connection string gives \"%1\" twice")
                  .arg(keyword));
       seen = true;
-      into = std::move(value);
+      into = value;
     };
     if (SameIgnoringCase(keyword, kProviderKeyword)) {
-      take(seen_provider, settings.provider);
+      take(seen_provider, provider);
     } else if (SameIgnoringCase(keyword, kDataSourceKeyword)) {
-      take(seen_source, settings.data_source);
+      take(seen_source, data_source);
     } else if (SameIgnoringCase(keyword, kPasswordKeyword)) {
-      take(seen_password, settings.password);
+      take(seen_password, password);
     } else {
       Fail(QCoreApplication::translate("Connection", "The connection string keyword \"%1\" is not supported")
                .arg(keyword));
@@ -149,21 +186,19 @@ ConnectionSettings ParseConnectionString(const QString& string) {
     Fail(QCoreApplication::translate("Connection", "The connection string names no PROVIDER"));
   if (!seen_source)
     Fail(QCoreApplication::translate("Connection", "The connection string names no Data Source"));
-  return settings;
 }
 
 namespace {
 
-jet::Database OpenDatabase(const QString& connection_string) {
-  ConnectionSettings settings = ParseConnectionString(connection_string);
-  const WipedOnExit wiped(settings.password);
+jet::Database OpenDatabase(QStringView connection_string) {
+  const ConnectionSettings settings(connection_string);
   if (!SameIgnoringCase(settings.provider, kProvider)) {
     Fail(QCoreApplication::translate("Connection", "The provider \"%1\" is not available; only \"%2\" is")
              .arg(settings.provider, QString::fromLatin1(kJetProvider)));
   }
-  jet::FileCache nothing_kept;
   jet::FileCache* const run_cache = RunFileCache::InUse();
-  jet::FileCache& cache = run_cache != nullptr ? *run_cache : nothing_kept;
+  std::optional<jet::FileCache> nothing_kept;
+  jet::FileCache& cache = run_cache != nullptr ? *run_cache : nothing_kept.emplace();
   return OpenDatabaseFile(settings.data_source, cache, [&](std::string name) {
     return CallEngine(QString(), [&] {
       return jet::Database::open_if_present(jet::NativeFileName{std::move(name)}, View(settings.password),
@@ -184,7 +219,7 @@ bool DatabaseHasPassword(const QString& path) {
   });
 }
 
-Connection::Connection(const QString& connection_string) : database_(OpenDatabase(connection_string)) {}
+Connection::Connection(QStringView connection_string) : database_(OpenDatabase(connection_string)) {}
 
 Connection::~Connection() = default;
 

@@ -9,27 +9,49 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <optional>
+#include <span>
 
 #include "jet/database.h"
 #include "logbook/errors.h"
 #include "logbook/logbook_names.h"
+#include "logbook/wiped_text.h"
 
 namespace logbook {
 
-// The keywords a connection string may carry.
-struct ConnectionSettings {
-  QString provider;     // PROVIDER
-  QString data_source;  // Data Source: the database file's path, taken whole
-  QString password;     // Jet OLEDB:Database Password; empty when not given
+// A connection string as a query builds it: "PROVIDER=Microsoft.Jet.OLEDB.4.0;
+// Data Source=" + path + ";Jet OLEDB:Database Password=" + password + ";", each
+// value quoted only where it must be. It holds the password, so it lies in a
+// buffer of its own that is wiped when it goes (wiped_text.h). The path is
+// given as the pieces it is made of (LogbookPathPieces in logbook_db.h), so
+// that it need not be joined first; or whole.
+class ConnectionString {
+ public:
+  ConnectionString(std::span<const QStringView> path, QStringView password);
+  ConnectionString(QStringView path, QStringView password)
+      : ConnectionString(std::span(&path, 1), password) {}
+  QStringView View() const { return text_.View(); }
+
+ private:
+  WipedBuffer text_;
 };
 
-// "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";Jet OLEDB:Database
-// Password=" + password + ";", each value quoted only where it must be.
-QString BuildConnectionString(const QString& path, const QString& password);
+// The keywords of a connection string, read in one pass, their values unquoted
+// into a buffer of their own that is wiped when they go (the password is among
+// them). Throws DatabaseError naming the piece that is malformed, unknown or
+// repeated.
+class ConnectionSettings {
+ public:
+  explicit ConnectionSettings(QStringView connection_string);
 
-// Throws DatabaseError naming the piece that is malformed, unknown or repeated.
-ConnectionSettings ParseConnectionString(const QString& connection_string);
+  QStringView provider;     // PROVIDER
+  QStringView data_source;  // Data Source: the database file's path, taken whole
+  QStringView password;     // Jet OLEDB:Database Password; empty when not given
+
+ private:
+  WipedBuffer values_;
+};
 
 // An open database file. Each connection opens the file anew, or takes it as
 // the run's file cache holds it open while it is the same file, and keeps
@@ -39,7 +61,7 @@ class Connection {
   // Checks the provider, finds the file (logbook_file.h) and opens it with the
   // password, through the run's file cache when there is one (RunFileCache in
   // logbook_db.h). Throws PasswordRefusedError or DatabaseError.
-  explicit Connection(const QString& connection_string);
+  explicit Connection(QStringView connection_string);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringView>
+#include <cstring>
 
 namespace logbook {
 
@@ -13,7 +14,8 @@ namespace logbook {
 // non-ASCII characters fold to ASCII letters).
 inline bool SameIgnoringCase(QStringView text, QStringView word) {
   if (text.size() != word.size()) return false;
-  if (text == word) return true;
+  if (std::memcmp(text.utf16(), word.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t)) == 0)
+    return true;
   const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t c = text[i].unicode();

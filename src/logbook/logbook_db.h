@@ -11,6 +11,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -118,7 +120,9 @@ bool DatabaseHasPassword(const QString& path);
 // character, so a blank or a line break ahead of it makes no action statement.
 bool IsActionStatement(const QString& sql);
 
-// The logbook's path: folder + "Rovudi Zoridi - " + call sign + ".mdb".
+// The logbook's path: folder + "Rovudi Zoridi - " + call sign + ".mdb"; as those
+// pieces, viewing `folder` and `call_sign`, or joined.
+std::array<QStringView, 4> LogbookPathPieces(const QString& folder, const QString& call_sign);
 QString LogbookPath(const QString& folder, const QString& call_sign);
 
 }  // namespace logbook

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringConverter>
 #include <QStringList>
 #include <algorithm>
 #include <filesystem>
@@ -20,8 +21,18 @@ QString Shown(const std::filesystem::path& path) { return QFile::decodeName(path
 
 }  // namespace
 
-std::string MatchWithoutCase(const QString& path) {
-  const std::filesystem::path wanted(QFile::encodeName(path).toStdString());
+std::string NativeName(QStringView path) {
+  // The encoder QFile::encodeName uses (QString::toLocal8Bit), without its
+  // QByteArray in between.
+  QStringEncoder encoder(QStringEncoder::System, QStringEncoder::Flag::Stateless);
+  std::string name(static_cast<std::size_t>(encoder.requiredSpace(path.size())), '\0');
+  const char* const end = encoder.appendToBuffer(name.data(), path);
+  name.resize(static_cast<std::size_t>(end - name.data()));
+  return name;
+}
+
+std::string MatchWithoutCase(QStringView path) {
+  const std::filesystem::path wanted(NativeName(path));
   const std::filesystem::path folder = wanted.parent_path();
   const QString name = Shown(wanted.filename());
   std::vector<std::filesystem::path> matches;
@@ -49,7 +60,7 @@ std::string MatchWithoutCase(const QString& path) {
           .arg(path, QString::number(matches.size()), names.join(QStringLiteral(", "))));
 }
 
-void FailNotFound(const QString& path) {
+void FailNotFound(QStringView path) {
   Fail(QCoreApplication::translate("LogbookFile", "The database file \"%1\" was not found").arg(path));
 }
 

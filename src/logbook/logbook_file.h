@@ -12,8 +12,8 @@
 // its own at the file system.
 #pragma once
 
-#include <QFile>
 #include <QString>
+#include <QStringView>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,13 +22,17 @@
 
 namespace logbook {
 
+// The system's bytes of a path, as QFile::encodeName gives them, written
+// straight into the string that the engine takes.
+std::string NativeName(QStringView path);
+
 // The one file in the folder of `path` whose name matches its name without
 // regard to case, as the system's bytes. Throws DatabaseError when there is none
 // ("not found", naming the path) or when two or more match (naming them all).
-std::string MatchWithoutCase(const QString& path);
+std::string MatchWithoutCase(QStringView path);
 
 // Throws the DatabaseError that says the file of `path` was not found.
-[[noreturn]] void FailNotFound(const QString& path);
+[[noreturn]] void FailNotFound(QStringView path);
 
 // `open(name)` opened on the file that `path` names: the file remembered for it
 // in `cache` (when there is one) while that file is there, else the file of the
@@ -36,9 +40,9 @@ std::string MatchWithoutCase(const QString& path);
 // `open` takes the system's bytes of a name and gives nothing when no file of
 // that name exists; what it throws goes on.
 template <typename Open>
-auto OpenDatabaseFile(const QString& path, jet::FileCache& cache, Open&& open)
+auto OpenDatabaseFile(QStringView path, jet::FileCache& cache, Open&& open)
     -> std::remove_reference_t<decltype(*open(std::string()))> {
-  std::string exact = QFile::encodeName(path).toStdString();
+  std::string exact = NativeName(path);
   if (std::optional<std::string> found = cache.found_as(exact)) {
     if (auto opened = open(*std::move(found))) return *std::move(opened);
     cache.forget_found();  // renamed or removed: looked for anew

@@ -35,17 +35,17 @@ std::optional<FileIdentity> Recordset::SourceFile() const {
   return FileIdentity(connection_->File());
 }
 
-void Recordset::Open(const QString& source, const QString& active_connection, int cursor_type, int lock_type,
+void Recordset::Open(const QString& source, QStringView active_connection, int cursor_type, int lock_type,
                      int options) {
   OpenWith(source, active_connection, std::nullopt, cursor_type, lock_type, options);
 }
 
-void Recordset::OpenWithParameter(const QString& source, const QString& active_connection,
+void Recordset::OpenWithParameter(const QString& source, QStringView active_connection,
                                   const QString& parameter, int cursor_type, int lock_type, int options) {
   OpenWith(source, active_connection, parameter, cursor_type, lock_type, options);
 }
 
-void Recordset::OpenWith(const QString& source, const QString& active_connection,
+void Recordset::OpenWith(const QString& source, QStringView active_connection,
                          const std::optional<QString>& parameter, int cursor_type, int lock_type,
                          int options) {
   if (open_)

@@ -56,11 +56,11 @@ class Recordset {
   // or lock type of -1 keeps the property set before; `options` must be
   // adCmdText. Throws PasswordRefusedError or DatabaseError; the recordset then
   // stays unopened.
-  void Open(const QString& source, const QString& active_connection, int cursor_type = adOpenUnspecified,
+  void Open(const QString& source, QStringView active_connection, int cursor_type = adOpenUnspecified,
             int lock_type = adLockUnspecified, int options = adCmdText);
   // The same, with `parameter` as the input value of the statement's one
   // placeholder; it never enters the SQL text.
-  void OpenWithParameter(const QString& source, const QString& active_connection, const QString& parameter,
+  void OpenWithParameter(const QString& source, QStringView active_connection, const QString& parameter,
                          int cursor_type = adOpenUnspecified, int lock_type = adLockUnspecified,
                          int options = adCmdText);
 
@@ -90,8 +90,8 @@ class Recordset {
   Field FieldNamed(const QString& name) const;
 
  private:
-  void OpenWith(const QString& source, const QString& active_connection,
-                const std::optional<QString>& parameter, int cursor_type, int lock_type, int options);
+  void OpenWith(const QString& source, QStringView active_connection, const std::optional<QString>& parameter,
+                int cursor_type, int lock_type, int options);
   // `what` names what is read: a text marked for translation in the context
   // "Recordset", translated only for a failure, with `field` as its %1 if given.
   void RequireOpen(const char* what, const QString& field = QString()) const;

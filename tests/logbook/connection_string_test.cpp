@@ -8,15 +8,15 @@
 
 namespace {
 
-using logbook::BuildConnectionString;
-using logbook::ParseConnectionString;
+using logbook::ConnectionSettings;
+using logbook::ConnectionString;
 
 TEST(ConnectionString, IsTheSixPiecesWithAnEmptyPasswordPassedThrough) {
-  EXPECT_EQ(BuildConnectionString(QStringLiteral("/logs/Rovudi Zoridi - QZ7AB.mdb"), QString()),
+  EXPECT_EQ(ConnectionString(u"/logs/Rovudi Zoridi - QZ7AB.mdb", QString()).View(),
             QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=/logs/Rovudi Zoridi - QZ7AB.mdb;"
                            "Jet OLEDB:Database Password=;"));
   EXPECT_EQ(
-      BuildConnectionString(QStringLiteral("/l/a.mdb"), QStringLiteral("k3x9m2pq")),
+      ConnectionString(u"/l/a.mdb", u"k3x9m2pq").View(),
       QStringLiteral(
           "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=/l/a.mdb;Jet OLEDB:Database Password=k3x9m2pq;"));
 }
@@ -36,21 +36,28 @@ TEST(ConnectionString, PathAndPasswordReadBackWhole) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    const auto settings = ParseConnectionString(
-        BuildConnectionString(QString::fromUtf8(c.path), QString::fromUtf8(c.password)));
+    const QString path = QString::fromUtf8(c.path);
+    const QString password = QString::fromUtf8(c.password);
+    const ConnectionString whole(path, password);
+    const ConnectionSettings settings(whole.View());
     EXPECT_EQ(settings.provider, QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
     EXPECT_EQ(settings.data_source, QString::fromUtf8(c.path));
     EXPECT_EQ(settings.password, QString::fromUtf8(c.password));
+    // Given in pieces, as a query gives the logbook's path, it is the same string.
+    for (qsizetype cut = 0; cut <= path.size(); ++cut) {
+      const QStringView pieces[] = {QStringView(path).left(cut), QStringView(), QStringView(path).mid(cut)};
+      EXPECT_EQ(ConnectionString(pieces, password).View(), whole.View()) << cut;
+    }
   }
 }
 
 TEST(ConnectionString, KeywordsMatchWithoutRegardToCase) {
-  const auto settings = ParseConnectionString(QStringLiteral(
-      "provider=Microsoft.Jet.OLEDB.4.0; DATA SOURCE=/l/a.mdb ;jet oledb:database password=pw"));
+  const ConnectionSettings settings(
+      u"provider=Microsoft.Jet.OLEDB.4.0; DATA SOURCE=/l/a.mdb ;jet oledb:database password=pw");
   EXPECT_EQ(settings.provider, QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
   EXPECT_EQ(settings.data_source, QStringLiteral("/l/a.mdb "));
   EXPECT_EQ(settings.password, QStringLiteral("pw"));
-  EXPECT_EQ(ParseConnectionString(QStringLiteral("PROVIDER=p;Data Source=/a.mdb")).password, QString());
+  EXPECT_EQ(ConnectionSettings(u"PROVIDER=p;Data Source=/a.mdb").password, QString());
 }
 
 TEST(ConnectionString, MalformedStringsAreRefusedNamingThePiece) {
@@ -69,7 +76,7 @@ TEST(ConnectionString, MalformedStringsAreRefusedNamingThePiece) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     try {
-      ParseConnectionString(QString::fromUtf8(c.text));
+      const ConnectionSettings settings(QString::fromUtf8(c.text));
       ADD_FAILURE() << "accepted";
     } catch (const logbook::DatabaseError& error) {
       EXPECT_NE(std::string(error.what()).find(c.fragment), std::string::npos) << error.what();

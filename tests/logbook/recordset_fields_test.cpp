@@ -135,8 +135,8 @@ TEST_F(RecordsetFields, FailuresNameWhatFailed) {
 
 TEST_F(RecordsetFields, OpensOnlyCommandTextThroughTheJetProvider) {
   const QString sql = QStringLiteral("SELECT * FROM [QSO - Master]");
-  const QString jet = logbook::BuildConnectionString(QString::fromStdU16String(file_.u16string()),
-                                                     QStringLiteral("k3x9m2pq"));
+  const QString jet =
+      logbook::ConnectionString(QString::fromStdU16String(file_.u16string()), u"k3x9m2pq").View().toString();
   logbook::Recordset other_provider;
   QString ace = jet;
   ace.replace(QStringLiteral("Microsoft.Jet.OLEDB.4.0"), QStringLiteral("Microsoft.ACE.OLEDB.12.0"));
@@ -154,8 +154,8 @@ TEST_F(RecordsetFields, OpensOnlyCommandTextThroughTheJetProvider) {
 // The recordset holds one row: MoveNext decodes the next, and the record count,
 // asked for anywhere, counts the rows ahead without moving the current row.
 TEST_F(RecordsetFields, MovesRowByRowAndCountsWithoutLosingItsPlace) {
-  const QString jet = logbook::BuildConnectionString(QString::fromStdU16String(file_.u16string()),
-                                                     QStringLiteral("k3x9m2pq"));
+  const QString jet =
+      logbook::ConnectionString(QString::fromStdU16String(file_.u16string()), u"k3x9m2pq").View().toString();
   const QString sql = QStringLiteral("SELECT [QSO ID], [Call] FROM [QSO - Master]");
   const auto id = [](const logbook::Recordset& recordset) {
     return std::get<qint32>(recordset.CurrentRow()[0]);

@@ -61,7 +61,7 @@ int Run(const cli::Arguments& arguments) {
   const QString file = QString::fromLocal8Bit(positional[0]);
   const QString sql = QString::fromLocal8Bit(positional[1]);
   const QString password = arguments.has("--password-stdin") ? ReadPassword() : QString();
-  const QString connection = logbook::BuildConnectionString(file, password);
+  const logbook::ConnectionString connection(file, password);
 
   // The same recordset, set up the same way, as every query of the program uses.
   logbook::Recordset recordset;
@@ -69,9 +69,9 @@ int Run(const cli::Arguments& arguments) {
   recordset.SetCursorType(logbook::adOpenDynamic);
   recordset.SetLockType(logbook::adLockOptimistic);
   if (positional.size() == 3) {
-    recordset.OpenWithParameter(sql, connection, QString::fromLocal8Bit(positional[2]));
+    recordset.OpenWithParameter(sql, connection.View(), QString::fromLocal8Bit(positional[2]));
   } else {
-    recordset.Open(sql, connection);
+    recordset.Open(sql, connection.View());
   }
 
   std::string out;
