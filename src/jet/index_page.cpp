@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "jet/index_key.h"
 #include "jet/text.h"
@@ -16,6 +18,19 @@ namespace {
 
 namespace layout = format::index_page;
 using layout::kEntries;
+
+// The head of an entry's ordering bytes: the first `n` of them (1 to 8) as
+// one big-endian number, zeros after them. Of two entries whose heads differ,
+// the one with the greater head is the greater (an entry that another starts
+// with is the smaller). The word read ends with the n-th byte; for fewer than
+// eight it reaches back before the entry, which entries allow: they start
+// past the page's header.
+std::uint64_t head_of(const std::uint8_t* at, std::size_t n) {
+  static_assert(std::endian::native == std::endian::little && kEntries >= 8);
+  std::uint64_t word;
+  std::memcpy(&word, at + n - 8, sizeof word);
+  return __builtin_bswap64(word) << (8 * (8 - n));
+}
 
 std::string hex(std::uint8_t byte) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -108,13 +123,17 @@ void IndexPage::read_bitmap(const IndexOf& of) {
   std::array<std::uint64_t, (kBitmapBytes + 7) / 8> words{};
   std::memcpy(words.data(), bytes_.sub(layout::kEntryBitmap, kBitmapBytes).raw().data(), kBitmapBytes);
   words[0] &= ~std::uint64_t{1};  // bit 0 marks nothing
-  std::size_t data_end = kEntries;
+  // Decoded in one pass into room for a mark at every bit, then kept at the
+  // size found: the first entry's end of its shared prefix, then each mark.
+  std::array<std::uint16_t, kBitmapBytes * 8 + 1> ends;
   std::size_t marks = 0;
   for (std::size_t w = 0; w < words.size(); ++w) {
-    if (words[w] == 0) continue;
-    data_end = kEntries + 64 * w + 63 - static_cast<std::size_t>(std::countl_zero(words[w]));
-    marks += static_cast<std::size_t>(std::popcount(words[w]));
+    for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
+      ends[++marks] =
+          static_cast<std::uint16_t>(kEntries + 64 * w + static_cast<std::size_t>(std::countr_zero(bits)));
+    }
   }
+  const std::size_t data_end = marks == 0 ? kEntries : ends[marks];
   if (data_end > kPageSize) {
     fail(of, "an entry ends at " + std::to_string(data_end) + ", past the end of the page");
   }
@@ -126,16 +145,9 @@ void IndexPage::read_bitmap(const IndexOf& of) {
                  ", but the page's free space of " + std::to_string(free_space) + " bytes ends them at " +
                  std::to_string(kPageSize - std::min(free_space, kPageSize)));
   }
-  ends_.resize(marks + 1);
-  std::uint16_t* end = ends_.data();
   // The checks refuse a prefix longer than the first entry.
-  *end = static_cast<std::uint16_t>(kEntries + std::min(prefix_length_, kPageSize - kEntries));
-  for (std::size_t w = 0; w < words.size(); ++w) {
-    for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
-      *++end =
-          static_cast<std::uint16_t>(kEntries + 64 * w + static_cast<std::size_t>(std::countr_zero(bits)));
-    }
-  }
+  ends[0] = static_cast<std::uint16_t>(kEntries + std::min(prefix_length_, kPageSize - kEntries));
+  ends_.assign(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(marks + 1));
 }
 
 // The length of the key of an entry of `length` bytes at `start`, the first
@@ -209,47 +221,114 @@ void IndexPage::check_entries(const IndexOf& of) const {
   // shared prefix, so entries compare by the bytes after it that order them:
   // for the first entry those after its prefix, for the others all they store
   // but a node entry's child pointer.
-  const std::span<const std::uint8_t> entries = bytes_.sub(kEntries, ends_.back() - kEntries).raw();
-  const auto ordering = [&](std::size_t start, std::size_t end) {
-    return entries.subspan(start - kEntries, end - std::min(end, after_ordering + start));
+  const std::uint8_t* const page = bytes_.sub(0, ends_.back()).raw().data();
+  const std::size_t prefix = prefix_length_;
+  const auto ordering_size = [after_ordering](std::size_t stored) {
+    return stored - std::min(stored, after_ordering);
   };
-  std::span<const std::uint8_t> previous = ordering(own_start(0), first_end);
-  std::size_t previous_key = first_key;
-  const std::size_t entry_count = count();
-  for (std::size_t entry = 1; entry < entry_count; ++entry) {
-    const std::size_t start = start_of(entry);
-    const std::size_t end = end_of(entry);
-    const std::size_t length = prefix_length_ + (end - start);
-    std::size_t key = first_key;
-    // An entry of the first one's length is long enough for a key, and of its
-    // layout when that lies in the prefix (the most entries of most pages).
-    if (!(layout_of_first && length == first_length)) {
-      if (length <= pointers) {
-        fail(of, "the entry at offset " + std::to_string(start) + " is " + std::to_string(length) +
-                     " bytes long, too short for a key");
-      }
-      if (layout_known) {
-        key = key_in_prefix ? first_key : key_length(of, start, prefix_length_, length, flags_end);
-        check_pointers(of, start, length, key);
-      }
-    }
-    const std::span<const std::uint8_t> current = ordering(start, end);
-    const std::size_t common = std::min(previous.size(), current.size());
-    std::size_t differ = 0;
-    while (differ < common && previous[differ] == current[differ]) ++differ;
-    if (differ < common ? previous[differ] > current[differ] : previous.size() >= current.size()) {
-      fail(of, "its entries are out of order: the entry at offset " + std::to_string(start) +
-                   " is not above the one before it");
+  // An entry storing the first one's bytes after the prefix is long enough for
+  // a key, and of the first one's layout when that lies in the prefix (the
+  // most entries of most pages); the others' are looked at one by one.
+  const std::size_t first_stored = first_length - prefix;
+  const auto key_of = [&](std::size_t start, std::size_t stored) {
+    return layout_of_first && stored == first_stored ? first_key
+                                                     : entry_key(of, start, stored, first_key, key_in_prefix);
+  };
+  // The entry that ends at `end` against the one before it, byte by byte; out
+  // of line, as few entries need it (below).
+  const auto compare_closely = [&](const std::uint16_t* end) __attribute__((noinline)) {
+    const std::size_t previous = end[-2];
+    const std::size_t start = end[-1];
+    const std::size_t previous_size = ordering_size(start - previous);
+    const std::size_t size = ordering_size(end[0] - start);
+    const std::size_t common = std::min(previous_size, size);
+    const std::size_t differ = static_cast<std::size_t>(
+        std::mismatch(page + previous, page + previous + common, page + start).first - (page + previous));
+    if (differ < common ? page[previous + differ] > page[start + differ] : previous_size >= size) {
+      refuse_entry(of, start, " is not above the one before it", "its entries are out of order: ");
     }
     // Equal keys differ only in their row pointers, after the key.
-    if (unique_key && prefix_length_ + differ >= key && key == previous_key &&
-        !(prefix_length_ > 0 ? null_prefix : is_null(current[0]))) {
-      fail(of, "the entry at offset " + std::to_string(start) +
-                   " holds the same key as the one before it, in a unique index");
+    if (!unique_key) return;
+    const std::size_t key = key_of(start, end[0] - start);
+    const std::size_t previous_key = end == &ends_[2] ? first_key : key_of(previous, start - previous);
+    if (prefix + differ >= key && key == previous_key && !(prefix > 0 ? null_prefix : is_null(page[start]))) {
+      refuse_entry(of, start, " holds the same key as the one before it, in a unique index");
     }
-    previous = current;
-    previous_key = key;
+  };
+  // Most entries are told apart from the one before by their heads (head_of):
+  // an entry whose head is above the one before's is above it, and holds
+  // another key when the heads differ in the bits of its key's bytes after the
+  // prefix (both entries hold those bytes whole: check_pointers). Every other
+  // pair is compared byte by byte.
+  const auto key_bits = [&](std::size_t key) {
+    if (!unique_key) return ~std::uint64_t{0};
+    const std::size_t bytes = key - std::min(key, prefix);
+    return bytes >= 8 ? ~std::uint64_t{0} : ~(~std::uint64_t{0} >> (8 * bytes));
+  };
+  const auto stand_apart = [](std::uint64_t previous, std::uint64_t current, std::uint64_t bits) {
+    return current > previous && ((current ^ previous) & bits) != 0;
+  };
+  // The head's length and key bits of an entry of the first one's length and
+  // layout, worked out once.
+  const std::size_t fast_stored = layout_of_first && ordering_size(first_stored) > 0
+                                      ? first_stored
+                                      : std::numeric_limits<std::size_t>::max();
+  const std::size_t fast_head_size = std::min<std::size_t>(ordering_size(first_stored), 8);
+  const std::uint64_t fast_key_bits = key_bits(first_key);
+  const auto head_at = [&](std::size_t start, std::size_t size) {
+    return size == 0 ? 0 : head_of(page + start, std::min<std::size_t>(size, 8));
+  };
+  // Any other entry's, out of line.
+  const auto other_entry = [&](std::size_t start, std::size_t stored) __attribute__((noinline)) {
+    const std::size_t key = key_of(start, stored);
+    return std::pair(head_at(start, ordering_size(stored)), key_bits(key));
+  };
+
+  // What the entry that ends at `end` stores after the prefix.
+  const auto stored_at = [](const std::uint16_t* end) { return std::size_t{end[0]} - end[-1]; };
+  const std::uint16_t* const last_end = &ends_.back();
+  const std::uint16_t* end = &ends_[1];
+  std::uint64_t previous_head = head_at(ends_[0], ordering_size(first_end - ends_[0]));
+  while (end != last_end) {
+    ++end;
+    // A run of entries of the first one's length that stand apart from the
+    // one before by their heads, the most entries of most pages: a loop
+    // without calls, so that what it needs stays in registers.
+    for (; end <= last_end && stored_at(end) == fast_stored; ++end) {
+      const std::uint64_t head = head_of(page + end[-1], fast_head_size);
+      if (!stand_apart(previous_head, head, fast_key_bits)) break;
+      previous_head = head;
+    }
+    if (end > last_end) break;
+    const auto [head, bits] = stored_at(end) == fast_stored
+                                  ? std::pair(head_of(page + end[-1], fast_head_size), fast_key_bits)
+                                  : other_entry(end[-1], stored_at(end));
+    if (!stand_apart(previous_head, head, bits)) compare_closely(end);
+    previous_head = head;
   }
+}
+
+// The key length of an entry whose layout is not the first one's, at `start`
+// and storing `stored` bytes after the shared prefix, once it is found to fit.
+std::size_t IndexPage::entry_key(const IndexOf& of, std::size_t start, std::size_t stored,
+                                 std::size_t first_key, bool key_in_prefix) const {
+  const std::size_t pointers =
+      is_leaf() ? layout::kRowPointerSize : layout::kRowPointerSize + layout::kChildPointerSize;
+  const std::size_t length = prefix_length_ + stored;
+  if (length <= pointers) {
+    refuse_entry(of, start, " is " + std::to_string(length) + " bytes long, too short for a key");
+  }
+  if (!of.layout_known()) return first_key;
+  std::size_t flags_end = 0;
+  const std::size_t key =
+      key_in_prefix ? first_key : key_length(of, start, prefix_length_, length, flags_end);
+  check_pointers(of, start, length, key);
+  return key;
+}
+
+void IndexPage::refuse_entry(const IndexOf& of, std::size_t start, const std::string& what,
+                             const char* before) const {
+  fail(of, before + ("the entry at offset " + std::to_string(start)) + what);
 }
 
 std::uint32_t IndexPage::trailing_pointer(std::size_t entry) const {

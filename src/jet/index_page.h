@@ -112,6 +112,13 @@ class IndexPage {
   std::size_t key_length(const IndexOf& of, std::size_t start, std::size_t shared, std::size_t length,
                          std::size_t& flags_end) const;
   void check_pointers(const IndexOf& of, std::size_t start, std::size_t length, std::size_t key) const;
+  std::size_t entry_key(const IndexOf& of, std::size_t start, std::size_t stored, std::size_t first_key,
+                        bool key_in_prefix) const;
+  // Fails naming the entry at `start`: "BEFOREthe entry at offset START WHAT";
+  // out of line, so that the checks' loop builds no message.
+  [[noreturn, gnu::cold, gnu::noinline]] void refuse_entry(const IndexOf& of, std::size_t start,
+                                                           const std::string& what,
+                                                           const char* before = "") const;
   // Where the entry's bytes begin, and where those after the shared prefix do.
   std::size_t start_of(std::size_t entry) const {
     return entry == 0 ? format::index_page::kEntries : ends_[entry];
