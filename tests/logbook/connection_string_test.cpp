@@ -51,6 +51,25 @@ TEST(ConnectionString, PathAndPasswordReadBackWhole) {
   }
 }
 
+// The reader looks for "=", ";" and quotes a block of characters at a time: a
+// mark at any place, in a text of any length, is found where it is.
+TEST(ConnectionString, MarksAreFoundAtEveryPlace) {
+  for (const char16_t mark : {u';', u'"', u'='}) {
+    for (qsizetype size = 1; size <= 20; ++size) {
+      for (qsizetype at = 0; at < size; ++at) {
+        QString value(size, u'x');
+        value[at] = mark;
+        SCOPED_TRACE(value.toStdString());
+        const QString path = QStringLiteral("/l/") + value + QStringLiteral(".mdb");
+        const ConnectionString text(path, value);
+        const ConnectionSettings settings(text.View());
+        EXPECT_EQ(settings.data_source, path);
+        EXPECT_EQ(settings.password, value);
+      }
+    }
+  }
+}
+
 TEST(ConnectionString, KeywordsMatchWithoutRegardToCase) {
   const ConnectionSettings settings(
       u"provider=Microsoft.Jet.OLEDB.4.0; DATA SOURCE=/l/a.mdb ;jet oledb:database password=pw");
