@@ -61,19 +61,23 @@ std::shared_ptr<const TableDefinition> KnownFile::table_definition(const PageFil
 }
 
 KnownFile::GivenStatement KnownFile::statement(std::u16string_view text) {
-  sql::read_shape(text, shape_);
-  const auto known = std::find_if(statements_.begin(), statements_.end(),
-                                  [&](const auto& statement) { return statement->shape_key == shape_.key; });
+  const auto known = std::find_if(statements_.begin(), statements_.end(), [&](const auto& statement) {
+    return statement->shape.fits(text, literals_);
+  });
   if (known != statements_.end()) {
     // The newest first, so that the statements a program repeats are found at once.
     std::rotate(statements_.begin(), known, known + 1);
   } else {
-    auto parsed = std::make_shared<KnownStatement>(KnownStatement{shape_.key, sql::parse(text), nullptr});
+    sql::SelectStatement parsed = sql::parse(text);
+    auto made =
+        std::make_shared<KnownStatement>(KnownStatement{sql::Shape(text), std::move(parsed), nullptr});
+    made->shape.fits(text, literals_);  // a text fits its own shape
     if (statements_.size() >= kMaxStatements) statements_.pop_back();
-    statements_.insert(statements_.begin(), std::move(parsed));
+    statements_.insert(statements_.begin(), std::move(made));
   }
   const std::shared_ptr<KnownStatement>& given = statements_.front();
-  return {given, sql::condition_values(given->parsed, shape_)};
+  sql::condition_values(given->parsed, literals_, values_);
+  return {given, values_};
 }
 
 }  // namespace jet

@@ -56,18 +56,18 @@ class KnownFile {
   std::optional<CatalogTable> user_table(const PageFile& file, std::u16string_view name);
   std::shared_ptr<const TableDefinition> table_definition(const PageFile& file, const CatalogTable& table);
 
-  // A statement parsed once for every text of its shape (see sql::Shape), and
-  // planned against its table once a query has found the table.
+  // A statement parsed once for every text that fits its shape (see
+  // sql::Shape), and planned against its table once a query has found the table.
   struct KnownStatement {
-    std::string shape_key;
+    sql::Shape shape;
     sql::SelectStatement parsed;
     std::shared_ptr<const StatementPlan> plan;
   };
   // The statement of a text, kept or parsed now, and the values this text gives
-  // its conditions.
+  // its conditions (in a buffer of this KnownFile's, until the next statement()).
   struct GivenStatement {
     std::shared_ptr<KnownStatement> known;
-    std::vector<sql::Literal> values;
+    std::span<const sql::Literal> values;
   };
   GivenStatement statement(std::u16string_view text);
 
@@ -84,10 +84,10 @@ class KnownFile {
   // The statements parsed last, newest first: a program runs few statements,
   // though maybe with other values each time.
   std::vector<std::shared_ptr<KnownStatement>> statements_;
-  // The shape of the text given last: a buffer, kept so that reading the next
-  // text's shape allocates nothing (it would cost a query about 1,000
-  // instructions more).
-  sql::Shape shape_;
+  // The literals of the text given last and its conditions' values: buffers,
+  // kept so that reading the next text's allocates nothing.
+  std::vector<std::u16string> literals_;
+  std::vector<sql::Literal> values_;
   PageStore pages_{kMaxIndexPageBytes, kMaxDataPageBytes};
   ReadAhead read_ahead_;
 };

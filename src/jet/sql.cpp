@@ -9,6 +9,7 @@
 #include "jet/sql.h"
 
 #include <cstddef>
+#include <cstring>
 #include <forward_list>
 #include <optional>
 #include <string>
@@ -47,12 +48,20 @@ Literal::Kind number_kind(std::u16string_view digits) {
 
 // A condition's value: a quoted text's characters, or a number's digits with
 // the "-" written before them, if any; `written` counts the literals before it.
+// Written into `into`, whose string is reused.
+void write_literal(Literal& into, bool is_text, std::u16string_view value, bool negative,
+                   std::size_t written) {
+  into.kind = is_text ? Literal::Kind::Text : number_kind(value);
+  into.written = written;
+  into.text.clear();
+  if (negative) into.text = u"-";
+  into.text += value;
+}
+
 Literal literal_value(bool is_text, std::u16string_view value, bool negative, std::size_t written) {
-  if (is_text) return {Literal::Kind::Text, std::u16string(value), written};
-  std::u16string number;
-  if (negative) number = u"-";
-  number += value;
-  return {number_kind(value), std::move(number), written};
+  Literal literal;
+  write_literal(literal, is_text, value, negative, written);
+  return literal;
 }
 
 // ---------------------------------------------------------------- tokens
@@ -60,12 +69,13 @@ Literal literal_value(bool is_text, std::u16string_view value, bool negative, st
 // Tokens view the statement's text, so tokenizing allocates little; only a
 // quoted text with doubled quotes needs its own, unescaped copy. Numbers and
 // quoted texts are the literals, counted in the order written; the parser reads
-// their tokens only to take their values, which read_shape relies on.
+// their tokens only to take their values, which Shape relies on.
 struct Token {
   enum class Kind { End, Word, Bracketed, Number, Text, Symbol };
   Kind kind = Kind::End;
   std::u16string_view text;  // the word, the name without brackets, the digits, the unquoted text, the symbol
   std::size_t end = 0;       // past it in the statement, brackets and quotes included
+  std::size_t start = 0;     // where it starts in the statement
   std::size_t literals_before = 0;  // the numbers and quoted texts before it
 };
 
@@ -158,12 +168,13 @@ void for_each_token(std::u16string_view sql, Unescaped& unescaped, Take take) {
       continue;
     }
     Token token = scan_token(sql, i, unescaped);
+    token.start = i;
     token.literals_before = literals;
     if (is_literal(token)) ++literals;
     take(token);
     i = token.end;
   }
-  take(Token{Token::Kind::End, {}, sql.size(), literals});
+  take(Token{Token::Kind::End, {}, sql.size(), sql.size(), literals});
 }
 
 bool is_keyword(const Token& token, std::u16string_view keyword) {
@@ -479,45 +490,63 @@ SelectStatement parse(std::u16string_view text) {
   }
 }
 
-void read_shape(std::u16string_view text, Shape& shape) {
-  shape.key.clear();
-  shape.literals.clear();
+Shape::Shape(std::u16string_view text) : text_(text) {
   Unescaped unescaped;
-  const auto append = [&](const void* bytes, std::size_t size) {
-    shape.key.append(static_cast<const char*>(bytes), size);
-  };
   try {
     for_each_token(text, unescaped, [&](const Token& token) {
-      // The kind, and the length of the text that follows (none for a literal).
-      const bool literal = is_literal(token);
-      const std::size_t length = literal ? 0 : token.text.size();
-      const std::size_t kind_and_length = length << 8 | static_cast<std::size_t>(token.kind);
-      append(&kind_and_length, sizeof kind_and_length);
-      if (literal) {
-        shape.literals.emplace_back(token.text);
-      } else {
-        append(token.text.data(), length * sizeof(char16_t));
-      }
+      if (is_literal(token)) places_.push_back({token.start, token.end, token.kind == Token::Kind::Text});
     });
   } catch (const SyntaxError& error) {
     throw statement_error(error, text);
   }
 }
 
-std::vector<Literal> condition_values(const SelectStatement& statement, const Shape& shape) {
-  std::vector<Literal> values;
-  values.reserve(statement.conditions.size());
-  for (const Condition& condition : statement.conditions) {
-    const Literal& literal = condition.value;
+bool Shape::fits(std::u16string_view text, std::vector<std::u16string>& literals) const {
+  // Between the literals, and after the last, the texts are the same; each of
+  // those stretches starts where a token starts in both, so the tokenizer reads
+  // the same tokens from both (a token at a stretch's end looks no further than
+  // the literal's first character, a digit or a quote in both). At each place,
+  // the token the tokenizer reads must be a literal of the same kind.
+  const auto same = [&](std::size_t at, std::size_t kept_at, std::size_t size) {
+    return text.size() - at >= size &&
+           std::memcmp(text.data() + at, text_.data() + kept_at, size * sizeof(char16_t)) == 0;
+  };
+  literals.resize(places_.size());
+  std::size_t at = 0;
+  std::size_t kept_at = 0;
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    const Place& place = places_[i];
+    if (!same(at, kept_at, place.start - kept_at)) return false;
+    at += place.start - kept_at;
+    if (at == text.size()) return false;
+    Unescaped unescaped;
+    Token token;
+    try {
+      token = scan_token(text, at, unescaped);
+    } catch (const SyntaxError&) {
+      return false;  // not made of tokens: refused as parse refuses it
+    }
+    if (token.kind != (place.is_text ? Token::Kind::Text : Token::Kind::Number)) return false;
+    literals[i].assign(token.text);
+    at = token.end;
+    kept_at = place.end;
+  }
+  return text.size() - at == text_.size() - kept_at && same(at, kept_at, text_.size() - kept_at);
+}
+
+void condition_values(const SelectStatement& statement, const std::vector<std::u16string>& literals,
+                      std::vector<Literal>& values) {
+  values.resize(statement.conditions.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const Literal& literal = statement.conditions[i].value;
     if (literal.kind == Literal::Kind::Placeholder) {
-      values.push_back({});
+      values[i] = {};
       continue;
     }
     const bool is_text = literal.kind == Literal::Kind::Text;
     const bool negative = !is_text && literal.text.front() == u'-';
-    values.push_back(literal_value(is_text, shape.literals.at(literal.written), negative, literal.written));
+    write_literal(values[i], is_text, literals.at(literal.written), negative, literal.written);
   }
-  return values;
 }
 
 }  // namespace jet::sql

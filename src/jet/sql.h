@@ -10,10 +10,11 @@
 // naming what is not supported.
 //
 // A program runs the same statement with other values written into it (a
-// county's number). read_shape cuts a text into its tokens as parse does and
-// holds the literals' values apart; two texts of one shape parse to the same
-// statement but for those values, so a statement parsed once serves every text
-// of its shape (condition_values gives each its values).
+// county's number). A Shape is a statement's text with its literals marked;
+// another text that is the same text with other literals of the same kinds in
+// their places parses to the same statement but for those values, so a
+// statement parsed once serves every text that fits its shape
+// (condition_values gives each its values).
 #pragma once
 
 #include <cstddef>
@@ -34,7 +35,7 @@ struct Literal {
   enum class Kind { WholeNumber, Fraction, Text, Placeholder };
   Kind kind = Kind::Placeholder;
   std::u16string text;  // the number as written ("-17", "2.50"), or the unquoted text
-  // Which of the text's literals gives the value (see Shape::literals); nothing
+  // Which of the text's literals gives the value (see Shape::fits); nothing
   // for the placeholder.
   std::size_t written = 0;
 };
@@ -55,23 +56,40 @@ struct SelectStatement {
 // Throws jet::Error with the statement and what is wrong or not supported.
 SelectStatement parse(std::u16string_view text);
 
-// What the tokenizer reads of a statement's text, with its literals' values
-// held apart. The parser reads a number's or a quoted text's token only to take
-// its value, so texts with the same key parse alike: to the same statement but
-// for the literals' values, or both are refused.
-struct Shape {
-  // Each token by its kind and, but for a number or a quoted text, its text.
-  std::string key;
-  // The numbers' digits and the texts' unquoted characters, in the order written.
-  std::vector<std::u16string> literals;
+// A statement's text, and where its literals (numbers and quoted texts) lie
+// in it. Another text fits when it is this text byte for byte, but for other
+// literals of the same kinds in the literals' places: the tokenizer then reads
+// the same tokens from both but for those literals, so both parse alike: to the
+// same statement but for the literals' values, or both are refused. A text
+// written otherwise (other blanks, another case) does not fit, though it may
+// parse to the same statement.
+class Shape {
+ public:
+  // Throws jet::Error, as parse does, for a text that is not made of tokens
+  // (an unterminated quote or bracket).
+  explicit Shape(std::u16string_view text);
+
+  // Whether `text` fits; if so, `literals` holds its literals' values, in the
+  // order written: a number's digits, a quoted text's characters unquoted. The
+  // strings of `literals` are reused, so that a buffer kept for it allocates
+  // nothing for short literals.
+  bool fits(std::u16string_view text, std::vector<std::u16string>& literals) const;
+
+ private:
+  struct Place {
+    std::size_t start = 0;  // where the literal's token starts in the text
+    std::size_t end = 0;    // past it, quotes included
+    bool is_text = false;   // a quoted text, not a number
+  };
+  std::u16string text_;
+  std::vector<Place> places_;
 };
 
-// Reads `text` into `shape`, reusing its buffers. Throws jet::Error, as parse
-// does, for a text that is not made of tokens (an unterminated quote or bracket).
-void read_shape(std::u16string_view text, Shape& shape);
-
-// The values of `statement`'s conditions, in their order, as a text of `shape`
-// gives them; `statement` is the parse of a text of the same shape.
-std::vector<Literal> condition_values(const SelectStatement& statement, const Shape& shape);
+// Writes into `values` the values of `statement`'s conditions, in their
+// order, as a text that fits the shape of the text `statement` was parsed from
+// gives them (`literals`, from Shape::fits). The strings of `values` are
+// reused, as Shape::fits reuses those of `literals`.
+void condition_values(const SelectStatement& statement, const std::vector<std::u16string>& literals,
+                      std::vector<Literal>& values);
 
 }  // namespace jet::sql

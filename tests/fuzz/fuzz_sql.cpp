@@ -4,10 +4,10 @@
 // accepted must survive a round trip: written back as SQL and parsed again, it
 // must give the same statement.
 //
-// A statement's parse serves every text of its shape (sql::read_shape), with the
-// values that text gives (sql::condition_values), and that must be the text's
-// own parse. The input is split at its NUL bytes: the first piece is the
-// statement. The second, if any, is another text: of the same shape, it must be
+// A statement's parse serves every text that fits its shape (sql::Shape), with
+// the values that text gives (sql::condition_values), and that must be the
+// text's own parse. The input is split at its NUL bytes: the first piece is the
+// statement. The second, if any, is another text: if it fits, it must be
 // accepted or refused as the first is. The statement is also written back with
 // the pieces after the first in the places of its literals, in order.
 #include <cstddef>
@@ -118,37 +118,38 @@ bool same(const jet::sql::SelectStatement& a, const jet::sql::SelectStatement& b
 
 // The shape of `text`, or nothing for a text that is not made of tokens.
 std::optional<jet::sql::Shape> shape_of(std::u16string_view text) {
-  jet::sql::Shape shape;
   try {
-    jet::sql::read_shape(text, shape);
+    return jet::sql::Shape(text);
   } catch (const jet::Error&) {
     return std::nullopt;
   }
-  return shape;
 }
 
-// `statement`, parsed from a text of `shape`'s key, with the values `shape` gives.
-jet::sql::SelectStatement with_values(jet::sql::SelectStatement statement, const jet::sql::Shape& shape) {
-  const std::vector<jet::sql::Literal> values = jet::sql::condition_values(statement, shape);
+// `statement`, parsed from a text that `literals` came from, or one that fits
+// its shape, with the values `literals` give.
+jet::sql::SelectStatement with_values(jet::sql::SelectStatement statement,
+                                      const std::vector<std::u16string>& literals) {
+  std::vector<jet::sql::Literal> values;
+  jet::sql::condition_values(statement, literals, values);
   if (values.size() != statement.conditions.size()) std::abort();
   for (std::size_t i = 0; i < values.size(); ++i) statement.conditions[i].value = values[i];
   return statement;
 }
 
-// `other`, when it has the shape of `text` (parsed to `statement`, or refused),
-// must parse to `statement` with its own values, or be refused too.
+// `other`, when it fits the shape of `text` (parsed to `statement`, or
+// refused), must parse to `statement` with its own values, or be refused too.
 void check_same_shape(std::u16string_view text, const std::optional<jet::sql::SelectStatement>& statement,
                       std::u16string_view other) {
   const auto shape = shape_of(text);
-  const auto other_shape = shape_of(other);
-  if (!shape || !other_shape || shape->key != other_shape->key) return;
+  std::vector<std::u16string> literals;
+  if (!shape || !shape->fits(other, literals)) return;
   std::optional<jet::sql::SelectStatement> fresh;
   try {
     fresh = jet::sql::parse(other);
   } catch (const jet::Error&) {
   }
   if (fresh.has_value() != statement.has_value()) std::abort();
-  if (fresh && !same(with_values(*statement, *other_shape), *fresh)) std::abort();
+  if (fresh && !same(with_values(*statement, literals), *fresh)) std::abort();
 }
 
 }  // namespace
@@ -182,9 +183,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const jet::Error&) {
     std::abort();  // an accepted statement, written back, must be accepted again
   }
-  // A text's own shape gives the values it was parsed with.
+  // A text fits its own shape, which gives the values it was parsed with.
   const auto shape = shape_of(text);
-  if (!shape || !same(with_values(statement, *shape), statement)) std::abort();
+  std::vector<std::u16string> literals;
+  if (!shape || !shape->fits(text, literals) || !same(with_values(statement, literals), statement))
+    std::abort();
   if (!pieces.empty()) check_same_shape(write_sql(statement), statement, write_sql(statement, pieces));
   return 0;
 }

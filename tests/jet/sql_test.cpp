@@ -56,22 +56,25 @@ std::string render(const jet::sql::SelectStatement& s) {
   return out;
 }
 
-// The shape of `text`, or nothing for a text that is not made of tokens.
-std::optional<jet::sql::Shape> ShapeOf(std::u16string_view text) {
-  jet::sql::Shape shape;
+// The literals of `text` when it fits the shape of `parsed`, or nothing.
+std::optional<std::vector<std::u16string>> LiteralsFitting(std::u16string_view parsed,
+                                                           std::u16string_view text) {
+  std::vector<std::u16string> literals;
   try {
-    jet::sql::read_shape(text, shape);
+    if (jet::sql::Shape(parsed).fits(text, literals)) return literals;
   } catch (const jet::Error&) {
-    return std::nullopt;
   }
-  return shape;
+  return std::nullopt;
 }
 
-// `statement` with the values that `text`, a text of its shape, gives it.
-jet::sql::SelectStatement WithValuesOf(jet::sql::SelectStatement statement, std::u16string_view text) {
-  const auto shape = ShapeOf(text);
-  if (!shape) return {};
-  const auto values = jet::sql::condition_values(statement, *shape);
+// `statement`, parsed from `parsed`, with the values that `text`, a text that
+// fits its shape, gives it.
+jet::sql::SelectStatement WithValuesOf(jet::sql::SelectStatement statement, std::u16string_view parsed,
+                                       std::u16string_view text) {
+  const auto literals = LiteralsFitting(parsed, text);
+  if (!literals) return {};
+  std::vector<jet::sql::Literal> values;
+  jet::sql::condition_values(statement, *literals, values);
   for (std::size_t i = 0; i < values.size(); ++i) statement.conditions.at(i).value = values[i];
   return statement;
 }
@@ -119,7 +122,7 @@ TEST(SqlParse, AcceptsTheStatementForms) {
     try {
       const auto parsed = jet::sql::parse(c.sql);
       EXPECT_EQ(render(parsed), c.parse);
-      EXPECT_EQ(render(WithValuesOf(parsed, c.sql)), c.parse) << "a text's shape gives its own values";
+      EXPECT_EQ(render(WithValuesOf(parsed, c.sql, c.sql)), c.parse) << "a text's shape gives its own values";
     } catch (const jet::Error& e) {
       ADD_FAILURE() << "refused: " << e.what();
     }
@@ -140,7 +143,7 @@ TEST(SqlParse, KeepsNonAsciiNamesAndText) {
 struct SameShape {
   std::u16string parsed;  // parsed first
   std::u16string text;    // then given
-  bool same_shape;
+  bool fits;
 };
 
 TEST(SqlParse, TextsOfOneShapeParseAlikeButForTheirValues) {
@@ -156,15 +159,15 @@ TEST(SqlParse, TextsOfOneShapeParseAlikeButForTheirValues) {
       {t + u"17;", t + u"18;", true},
       {t + u"-17", t + u"-5.5", true},
       {t + u"- 17", t + u"- 5", true},  // "-5", though not written so
-      {t + u"- 17", t + u"-5", true},
       {t + u"'x'", t + u"''", true},
       {t + u"'it''s'", t + u"'ab''''c'", true},
       {t + u"'x'", t + u"'[x'", true},
       {u"SELECT a FROM t WHERE [a]=17AND[b]='x'", u"SELECT a FROM t WHERE [a]=1.5AND[b]=']'", true},
       {t + u"1 AND b = 'y'", t + u"22 AND b = 'it''s AND b = ''z'", true},
-      // Blanks between tokens are free.
-      {t + u"17 ", t + u"18", true},
-      {t + u"17", u"SELECT  a\nFROM t\tWHERE a=18", true},
+      // Other blanks between the tokens: parsed anew.
+      {t + u"17 ", t + u"18", false},
+      {t + u"17", u"SELECT  a\nFROM t\tWHERE a=18", false},
+      {t + u"- 17", t + u"-5", false},
       // Another kind of literal, or no literal.
       {t + u"17", t + u"'17'", false},
       {t + u"'x'", t + u"5", false},
@@ -190,14 +193,12 @@ TEST(SqlParse, TextsOfOneShapeParseAlikeButForTheirValues) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(utf8(c.parsed) + " -> " + utf8(c.text));
-    const auto first = ShapeOf(c.parsed);
-    const auto second = ShapeOf(c.text);
-    ASSERT_TRUE(first);
-    const bool same_shape = second && first->key == second->key;
-    EXPECT_EQ(same_shape, c.same_shape);
-    if (!same_shape) continue;
+    const bool fits = LiteralsFitting(c.parsed, c.text).has_value();
+    EXPECT_EQ(fits, c.fits);
+    if (!fits) continue;
     try {
-      EXPECT_EQ(render(WithValuesOf(jet::sql::parse(c.parsed), c.text)), render(jet::sql::parse(c.text)));
+      EXPECT_EQ(render(WithValuesOf(jet::sql::parse(c.parsed), c.parsed, c.text)),
+                render(jet::sql::parse(c.text)));
     } catch (const jet::Error& e) {
       ADD_FAILURE() << "refused: " << e.what();
     }
