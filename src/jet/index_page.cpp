@@ -234,9 +234,8 @@ void IndexPage::check_entries(const IndexOf& of) const {
     return layout_of_first && stored == first_stored ? first_key
                                                      : entry_key(of, start, stored, first_key, key_in_prefix);
   };
-  // The entry that ends at `end` against the one before it, byte by byte; out
-  // of line, as few entries need it (below).
-  const auto compare_closely = [&](const std::uint16_t* end) __attribute__((noinline)) {
+  // The entry that ends at `end` against the one before it, byte by byte.
+  const auto compare_closely = [&](const std::uint16_t* end) {
     const std::size_t previous = end[-2];
     const std::size_t start = end[-1];
     const std::size_t previous_size = ordering_size(start - previous);
@@ -255,56 +254,42 @@ void IndexPage::check_entries(const IndexOf& of) const {
       refuse_entry(of, start, " holds the same key as the one before it, in a unique index");
     }
   };
-  // Most entries are told apart from the one before by their heads (head_of):
-  // an entry whose head is above the one before's is above it, and holds
-  // another key when the heads differ in the bits of its key's bytes after the
-  // prefix (both entries hold those bytes whole: check_pointers). Every other
-  // pair is compared byte by byte.
-  const auto key_bits = [&](std::size_t key) {
-    if (!unique_key) return ~std::uint64_t{0};
-    const std::size_t bytes = key - std::min(key, prefix);
-    return bytes >= 8 ? ~std::uint64_t{0} : ~(~std::uint64_t{0} >> (8 * bytes));
-  };
-  const auto stand_apart = [](std::uint64_t previous, std::uint64_t current, std::uint64_t bits) {
-    return current > previous && ((current ^ previous) & bits) != 0;
-  };
-  // The head's length and key bits of an entry of the first one's length and
-  // layout, worked out once.
-  const std::size_t fast_stored = layout_of_first && ordering_size(first_stored) > 0
-                                      ? first_stored
-                                      : std::numeric_limits<std::size_t>::max();
-  const std::size_t fast_head_size = std::min<std::size_t>(ordering_size(first_stored), 8);
-  const std::uint64_t fast_key_bits = key_bits(first_key);
+  // Most entries are told apart from the one before by their heads (head_of)
+  // of `head_size` bytes: as many as a key of the first one's layout holds
+  // after the prefix, up to eight, in a unique index (both entries hold those
+  // bytes whole: check_pointers); up to eight of all in any other. An entry
+  // whose head is above the one before's is above it, and holds another key.
+  // Every other pair is compared byte by byte.
+  const std::size_t head_size = std::min<std::size_t>(
+      unique_key ? first_key - std::min(first_key, prefix) : ordering_size(first_stored), 8);
   const auto head_at = [&](std::size_t start, std::size_t size) {
-    return size == 0 ? 0 : head_of(page + start, std::min<std::size_t>(size, 8));
+    const std::size_t n = std::min(size, head_size);
+    return n == 0 ? 0 : head_of(page + start, n);
   };
-  // Any other entry's, out of line.
-  const auto other_entry = [&](std::size_t start, std::size_t stored) __attribute__((noinline)) {
-    const std::size_t key = key_of(start, stored);
-    return std::pair(head_at(start, ordering_size(stored)), key_bits(key));
+  // An entry of the first one's length and layout, the most entries of most
+  // pages; no other entry is told apart by its head.
+  const std::size_t fast_stored =
+      layout_of_first && head_size > 0 ? first_stored : std::numeric_limits<std::size_t>::max();
+  // Any other entry, out of line: its layout, then its order and key.
+  const auto check_other = [&](const std::uint16_t* end) __attribute__((noinline)) {
+    key_of(end[-1], end[0] - end[-1]);
+    compare_closely(end);
   };
 
   // What the entry that ends at `end` stores after the prefix.
   const auto stored_at = [](const std::uint16_t* end) { return std::size_t{end[0]} - end[-1]; };
   const std::uint16_t* const last_end = &ends_.back();
-  const std::uint16_t* end = &ends_[1];
   std::uint64_t previous_head = head_at(ends_[0], ordering_size(first_end - ends_[0]));
-  while (end != last_end) {
-    ++end;
-    // A run of entries of the first one's length that stand apart from the
-    // one before by their heads, the most entries of most pages: a loop
-    // without calls, so that what it needs stays in registers.
+  for (const std::uint16_t* end = &ends_[2]; end <= last_end; ++end) {
+    // A loop without calls, so that what it needs stays in registers.
     for (; end <= last_end && stored_at(end) == fast_stored; ++end) {
-      const std::uint64_t head = head_of(page + end[-1], fast_head_size);
-      if (!stand_apart(previous_head, head, fast_key_bits)) break;
+      const std::uint64_t head = head_of(page + end[-1], head_size);
+      if (head <= previous_head) break;
       previous_head = head;
     }
     if (end > last_end) break;
-    const auto [head, bits] = stored_at(end) == fast_stored
-                                  ? std::pair(head_of(page + end[-1], fast_head_size), fast_key_bits)
-                                  : other_entry(end[-1], stored_at(end));
-    if (!stand_apart(previous_head, head, bits)) compare_closely(end);
-    previous_head = head;
+    check_other(end);
+    previous_head = head_at(end[-1], ordering_size(stored_at(end)));
   }
 }
 
