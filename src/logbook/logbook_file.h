@@ -47,9 +47,10 @@ auto OpenDatabaseFile(QStringView path, jet::FileCache& cache, Open&& open)
     if (auto opened = open(*std::move(found))) return *std::move(opened);
     cache.forget_found();  // renamed or removed: looked for anew
   }
-  if (auto opened = open(exact)) return *std::move(opened);
+  // The open takes the name it is given; past it, the name is made again.
+  if (auto opened = open(std::move(exact))) return *std::move(opened);
   std::string match = MatchWithoutCase(path);
-  cache.remember_found(std::move(exact), match);
+  cache.remember_found(NativeName(path), match);
   if (auto opened = open(std::move(match))) return *std::move(opened);
   cache.forget_found();  // gone since the folder was read
   FailNotFound(path);
