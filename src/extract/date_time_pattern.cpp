@@ -12,17 +12,16 @@ namespace {
 // The most digits that WriteNumber writes.
 constexpr qsizetype kMaxDigits = 8;
 
-// Writes `value` (not negative) with at least `digits` digits at `at`; returns the end.
+// Writes `value` (not negative, at most kMaxDigits digits) with at least `digits`
+// digits at `at`; returns the end.
 QChar* WriteNumber(QChar* at, int value, int digits) {
-  std::array<char16_t, kMaxDigits> reversed{};
-  int count = 0;
-  do {
-    reversed[static_cast<std::size_t>(count++)] = static_cast<char16_t>(u'0' + value % 10);
-    value /= 10;
-  } while (value > 0 && count < kMaxDigits);
-  for (int pad = count; pad < digits; ++pad) *at++ = u'0';
-  while (count > 0) *at++ = QChar(reversed[static_cast<std::size_t>(--count)]);
-  return at;
+  int length = 1;
+  for (int left = value; left >= 10 && length < kMaxDigits; left /= 10) ++length;
+  QChar* const end = at + std::max(length, digits);
+  // From the last digit back: once the value is used up, what is left is zeros.
+  for (QChar* digit = end; digit != at; value /= 10)
+    *--digit = QChar(static_cast<char16_t>(u'0' + value % 10));
+  return end;
 }
 
 QChar* WriteText(QChar* at, const QString& text) { return std::copy(text.begin(), text.end(), at); }

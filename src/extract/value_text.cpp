@@ -124,16 +124,21 @@ QString ValueText(const logbook::FieldValue& value, const DateTimeFormats& forma
 }
 
 void AppendWholeNumber(QString& out, qint64 value) {
-  std::array<char16_t, 20> digits{};
-  std::size_t start = digits.size();
   // The magnitude as unsigned, so that the smallest value does not overflow.
   quint64 rest = value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+  // Counted first, so that the digits are written where they go with one resize:
+  // a number is written for every county and every contact.
+  qsizetype length = value < 0 ? 2 : 1;
+  for (quint64 left = rest; left >= 10; left /= 10) ++length;
+  const qsizetype start = out.size();
+  out.resize(start + length);
+  QChar* const begin = out.data() + start;
+  QChar* at = begin + length;
   do {
-    digits[--start] = static_cast<char16_t>(u'0' + rest % 10);
+    *--at = QChar(static_cast<char16_t>(u'0' + rest % 10));
     rest /= 10;
   } while (rest > 0);
-  if (value < 0) digits[--start] = u'-';
-  out.append(QStringView(digits.data() + start, static_cast<qsizetype>(digits.size() - start)));
+  if (value < 0) *--at = u'-';
 }
 
 void AppendValueText(const logbook::FieldValue& value, const DateTimeFormats& formats, QString& out) {
