@@ -15,6 +15,24 @@ constexpr qsizetype kMaxDigits = 8;
 // Writes `value` (not negative, at most kMaxDigits digits) with at least `digits`
 // digits at `at`; returns the end.
 QChar* WriteNumber(QChar* at, int value, int digits) {
+  // Days, months, hours, minutes and seconds in one or two digits and years in
+  // four, without a loop.
+  if (value < 10 && digits <= 1) {
+    *at = QChar(static_cast<char16_t>(u'0' + value));
+    return at + 1;
+  }
+  if (value < 100 && digits <= 2) {
+    at[0] = QChar(static_cast<char16_t>(u'0' + value / 10));
+    at[1] = QChar(static_cast<char16_t>(u'0' + value % 10));
+    return at + 2;
+  }
+  if (value < 10000 && digits == 4) {
+    at[0] = QChar(static_cast<char16_t>(u'0' + value / 1000));
+    at[1] = QChar(static_cast<char16_t>(u'0' + value / 100 % 10));
+    at[2] = QChar(static_cast<char16_t>(u'0' + value / 10 % 10));
+    at[3] = QChar(static_cast<char16_t>(u'0' + value % 10));
+    return at + 4;
+  }
   int length = 1;
   for (int left = value; left >= 10 && length < kMaxDigits; left /= 10) ++length;
   QChar* const end = at + std::max(length, digits);
