@@ -103,19 +103,18 @@ DateTimePattern DateTimePattern::CTime() {
                          QStringLiteral("AM"), QStringLiteral("PM"));
 }
 
-void DateTimePattern::AppendDate(QString& out, const CivilDate& date) const {
-  Append(out, date.year, date.month, date.day, 0, 0, 0);
+void DateTimePattern::WriteDate(QString& out, qsizetype start, const CivilDate& date) const {
+  Write(out, start, date.year, date.month, date.day, 0, 0, 0);
 }
 
-void DateTimePattern::AppendTime(QString& out, int hour, int minute, int second) const {
-  Append(out, 0, 0, 0, hour, minute, second);
+void DateTimePattern::WriteTime(QString& out, qsizetype start, int hour, int minute, int second) const {
+  Write(out, start, 0, 0, 0, hour, minute, second);
 }
 
-void DateTimePattern::Append(QString& out, int year, int month, int day, int hour, int minute,
-                             int second) const {
+void DateTimePattern::Write(QString& out, qsizetype start, int year, int month, int day, int hour, int minute,
+                            int second) const {
   // Written where the text goes, room for the longest made once: a date is
   // written for every contact.
-  const qsizetype start = out.size();
   out.resize(start + max_size_);
   QChar* const begin = out.data() + start;
   QChar* at = begin;
