@@ -102,14 +102,13 @@ void CountySweep::ExtractCounties() {
   }
 }
 
-// Steps of one county; a failure names the county. Every slot is either
-// written over or emptied, so that none keeps the last county's text.
+// Steps of one county; a failure names the county.
 void CountySweep::SweepCounty() {
   try {
+    ClearSlots();
     WriteAwardQuery(award_sql_, cntyid);
     if (Query(award_sql_) != 1) {
-      ClearSlots();  // no award row, or more than one: the county's slots stay empty
-      return;
+      return;  // no award row, or more than one: the county's slots stay empty
     }
     ReadSlots();
     ResolveSlot(pemduqso1, pemducall1, pemdudate1);
@@ -139,19 +138,11 @@ std::int32_t CountySweep::Query(const QString& sql, const std::optional<QString>
   return count;
 }
 
-namespace {
-
-void Clear(QString& slot) {
-  if (!slot.isEmpty()) slot.resize(0);  // kept as a buffer for the next county's text
-}
-
-}  // namespace
-
 void CountySweep::ClearSlots() {
   for (QString* slot :
        {&pemduqso1, &pemduqso2, &pemduqso3, &pemduqso4, &pemduqso5, &pemducall1, &pemdudate1, &pemducall2,
         &pemdudate2, &pemducall3, &pemdudate3, &pemducall4, &pemdudate4, &pemducall5, &pemdudate5}) {
-    Clear(*slot);
+    if (!slot->isEmpty()) slot->resize(0);  // kept as a buffer for the next county's text
   }
 }
 
@@ -160,22 +151,17 @@ void CountySweep::ReadSlots() {
   const std::array<QString*, 5> qso_slots = {&pemduqso1, &pemduqso2, &pemduqso3, &pemduqso4, &pemduqso5};
   for (std::size_t i = 0; i < qso_slots.size(); ++i) {
     const logbook::FieldValue value = Common::QueryRecordset.Fields(kQsoFields[i]).Value();
+    if (logbook::IsNull(value)) continue;
     QString& slot = *qso_slots[i];
-    if (logbook::IsNull(value)) {
-      Clear(slot);
-      continue;
-    }
-    SetValueText(value, formats_, slot);
+    AppendValueText(value, formats_, slot);
     if (QStringView(slot) == u" ") slot.resize(0);
   }
 }
 
 void CountySweep::ResolveSlot(const QString& qso, QString& call, QString& date) {
-  // No QSO ID, or one the master table does not hold: call and date stay empty.
-  if (qso.isEmpty() || Query(kMasterLookup, qso) == 0) {
-    Clear(call);
-    Clear(date);
-    return;
+  if (qso.isEmpty()) return;
+  if (Query(kMasterLookup, qso) == 0) {
+    return;  // a QSO ID the master table does not hold: call and date stay empty
   }
   ReadContactField(kCallField, qso, call);
   ReadContactField(kDateField, qso, date);
@@ -191,7 +177,7 @@ void CountySweep::ReadContactField(const QString& field, const QString& qso, QSt
             .arg(cntyid)
             .arg(qso, field));
   }
-  SetValueText(value, formats_, slot);
+  AppendValueText(value, formats_, slot);
 }
 
 // The county ID and the five slots' calls and dates, joined by "," (the

@@ -82,7 +82,7 @@ class CountySweep {
   void ClearSlots();
   void ReadSlots();
   void ResolveSlot(const QString& qso, QString& call, QString& date);
-  // Writes the text of the contact's field over the slot.
+  // Appends the text of the contact's field to the (empty) slot.
   void ReadContactField(const QString& field, const QString& qso, QString& slot) const;
   std::int32_t Query(const QString& sql, const std::optional<QString>& parameter = std::nullopt);
 

@@ -15,24 +15,6 @@ constexpr qsizetype kMaxDigits = 8;
 // Writes `value` (not negative, at most kMaxDigits digits) with at least `digits`
 // digits at `at`; returns the end.
 QChar* WriteNumber(QChar* at, int value, int digits) {
-  // Days, months, hours, minutes and seconds in one or two digits and years in
-  // four, without a loop.
-  if (value < 10 && digits <= 1) {
-    *at = QChar(static_cast<char16_t>(u'0' + value));
-    return at + 1;
-  }
-  if (value < 100 && digits <= 2) {
-    at[0] = QChar(static_cast<char16_t>(u'0' + value / 10));
-    at[1] = QChar(static_cast<char16_t>(u'0' + value % 10));
-    return at + 2;
-  }
-  if (value < 10000 && digits == 4) {
-    at[0] = QChar(static_cast<char16_t>(u'0' + value / 1000));
-    at[1] = QChar(static_cast<char16_t>(u'0' + value / 100 % 10));
-    at[2] = QChar(static_cast<char16_t>(u'0' + value / 10 % 10));
-    at[3] = QChar(static_cast<char16_t>(u'0' + value % 10));
-    return at + 4;
-  }
   int length = 1;
   for (int left = value; left >= 10 && length < kMaxDigits; left /= 10) ++length;
   QChar* const end = at + std::max(length, digits);
@@ -103,18 +85,19 @@ DateTimePattern DateTimePattern::CTime() {
                          QStringLiteral("AM"), QStringLiteral("PM"));
 }
 
-void DateTimePattern::WriteDate(QString& out, qsizetype start, const CivilDate& date) const {
-  Write(out, start, date.year, date.month, date.day, 0, 0, 0);
+void DateTimePattern::AppendDate(QString& out, const CivilDate& date) const {
+  Append(out, date.year, date.month, date.day, 0, 0, 0);
 }
 
-void DateTimePattern::WriteTime(QString& out, qsizetype start, int hour, int minute, int second) const {
-  Write(out, start, 0, 0, 0, hour, minute, second);
+void DateTimePattern::AppendTime(QString& out, int hour, int minute, int second) const {
+  Append(out, 0, 0, 0, hour, minute, second);
 }
 
-void DateTimePattern::Write(QString& out, qsizetype start, int year, int month, int day, int hour, int minute,
-                            int second) const {
+void DateTimePattern::Append(QString& out, int year, int month, int day, int hour, int minute,
+                             int second) const {
   // Written where the text goes, room for the longest made once: a date is
   // written for every contact.
+  const qsizetype start = out.size();
   out.resize(start + max_size_);
   QChar* const begin = out.data() + start;
   QChar* at = begin;

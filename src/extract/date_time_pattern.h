@@ -49,23 +49,20 @@ class DateTimePattern {
   static DateTimePattern CDate();
   static DateTimePattern CTime();
 
-  // Write the text into `out` from `start` on (at most its size), in place of
-  // what `out` held from there: `out.size()` appends, 0 replaces it all.
-  void WriteDate(QString& out, qsizetype start, const CivilDate& date) const;
-  void WriteTime(QString& out, qsizetype start, int hour, int minute, int second) const;
+  void AppendDate(QString& out, const CivilDate& date) const;
+  void AppendTime(QString& out, int hour, int minute, int second) const;
 
   // The same pattern in QLocale::toString's notation ("dd.MM.yyyy", "h:mm:ss aP"),
   // which writes the same text in a locale with these day-period texts.
   QString QtFormat() const;
 
  private:
-  void Write(QString& out, qsizetype start, int year, int month, int day, int hour, int minute,
-             int second) const;
+  void Append(QString& out, int year, int month, int day, int hour, int minute, int second) const;
 
   std::vector<Piece> pieces_;
   QString am_;
   QString pm_;
-  qsizetype max_size_ = 0;  // the most characters that Write writes
+  qsizetype max_size_ = 0;  // the most characters that Append writes
 };
 
 }  // namespace extract

@@ -6,7 +6,6 @@
 #include "extract/value_text.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -55,26 +54,7 @@ QString DecimalValueText(const logbook::Decimal& value, const QLocale& locale) {
   return text;
 }
 
-// The digits of `value` in `out` from `start` on, in place of the rest.
-void WriteWholeNumber(QString& out, qsizetype start, qint64 value) {
-  // The magnitude as unsigned, so that the smallest value does not overflow.
-  quint64 rest = value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
-  // Counted first, so that the digits are written where they go with one resize:
-  // a number is written for every county and every contact.
-  qsizetype length = value < 0 ? 2 : 1;
-  for (quint64 left = rest; left >= 10; left /= 10) ++length;
-  out.resize(start + length);
-  QChar* const begin = out.data() + start;
-  QChar* at = begin + length;
-  do {
-    *--at = QChar(static_cast<char16_t>(u'0' + rest % 10));
-    rest /= 10;
-  } while (rest > 0);
-  if (value < 0) *--at = u'-';
-}
-
-// The text of a date in `out` from `start` on, in place of the rest.
-void WriteDateTimeText(QString& out, qsizetype start, double days, const DateTimeFormats& formats) {
+void AppendDateTimeText(QString& out, double days, const DateTimeFormats& formats) {
   if (!std::isfinite(days) || days < kFirstDay || days >= kLastDay) {
     Fail<ValueTextError>(
         QCoreApplication::translate(
@@ -89,18 +69,18 @@ void WriteDateTimeText(QString& out, qsizetype start, double days, const DateTim
     seconds -= kSecondsPerDay;
     ++day_number;
   }
-  const auto write_time = [&](qsizetype at) {
-    formats.time.WriteTime(out, at, static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
-                           static_cast<int>(seconds % 60));
+  const auto append_time = [&] {
+    formats.time.AppendTime(out, static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
+                            static_cast<int>(seconds % 60));
   };
   if (day_number == 0) {  // the zero date: the time of day alone
-    write_time(start);
+    append_time();
     return;
   }
-  formats.date.WriteDate(out, start, CivilDateOf(day_number));
+  formats.date.AppendDate(out, CivilDateOf(day_number));
   if (seconds != 0) {
     out += u' ';
-    write_time(out.size());
+    append_time();
   }
 }
 
@@ -108,7 +88,7 @@ void WriteDateTimeText(QString& out, qsizetype start, double days, const DateTim
 
 QString DateTimeText(double days, const DateTimeFormats& formats) {
   QString text;
-  WriteDateTimeText(text, 0, days, formats);
+  AppendDateTimeText(text, days, formats);
   return text;
 }
 
@@ -129,7 +109,9 @@ QString ValueText(const logbook::FieldValue& value, const DateTimeFormats& forma
         } else if constexpr (std::is_same_v<T, logbook::Currency>) {
           return CurrencyText(v.ten_thousandths, formats.locale);
         } else if constexpr (std::is_same_v<T, logbook::DateTime>) {
-          return DateTimeText(v.days, formats);
+          QString text;
+          AppendDateTimeText(text, v.days, formats);
+          return text;
         } else if constexpr (std::is_same_v<T, logbook::Decimal>) {
           return DecimalValueText(v, formats.locale);
         } else if constexpr (std::is_same_v<T, QByteArray>) {
@@ -141,24 +123,39 @@ QString ValueText(const logbook::FieldValue& value, const DateTimeFormats& forma
       value);
 }
 
-void AppendWholeNumber(QString& out, qint64 value) { WriteWholeNumber(out, out.size(), value); }
+void AppendWholeNumber(QString& out, qint64 value) {
+  // The magnitude as unsigned, so that the smallest value does not overflow.
+  quint64 rest = value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+  // Counted first, so that the digits are written where they go with one resize:
+  // a number is written for every county and every contact.
+  qsizetype length = value < 0 ? 2 : 1;
+  for (quint64 left = rest; left >= 10; left /= 10) ++length;
+  const qsizetype start = out.size();
+  out.resize(start + length);
+  QChar* const begin = out.data() + start;
+  QChar* at = begin + length;
+  do {
+    *--at = QChar(static_cast<char16_t>(u'0' + rest % 10));
+    rest /= 10;
+  } while (rest > 0);
+  if (value < 0) *--at = u'-';
+}
 
-void SetValueText(const logbook::FieldValue& value, const DateTimeFormats& formats, QString& out) {
+void AppendValueText(const logbook::FieldValue& value, const DateTimeFormats& formats, QString& out) {
   // Texts, whole numbers and dates, what a sweep reads, are written straight
-  // over `out`; the rest go through ValueText.
+  // into `out`; the rest go through ValueText.
   if (const auto* text = std::get_if<QString>(&value)) {
-    out.resize(text->size());
-    std::copy(text->begin(), text->end(), out.begin());
+    out.append(QStringView(*text));
   } else if (const auto* date = std::get_if<logbook::DateTime>(&value)) {
-    WriteDateTimeText(out, 0, date->days, formats);
+    AppendDateTimeText(out, date->days, formats);
   } else if (const auto* long_integer = std::get_if<qint32>(&value)) {
-    WriteWholeNumber(out, 0, *long_integer);
+    AppendWholeNumber(out, *long_integer);
   } else if (const auto* integer = std::get_if<qint16>(&value)) {
-    WriteWholeNumber(out, 0, *integer);
+    AppendWholeNumber(out, *integer);
   } else if (const auto* byte = std::get_if<quint8>(&value)) {
-    WriteWholeNumber(out, 0, *byte);
+    AppendWholeNumber(out, *byte);
   } else {
-    out = ValueText(value, formats);
+    out.append(ValueText(value, formats));
   }
 }
 

@@ -25,8 +25,8 @@ void AppendWholeNumber(QString& out, qint64 value);
 
 // Throws ValueTextError for Null, binary values and dates out of range.
 QString ValueText(const logbook::FieldValue& value, const DateTimeFormats& formats);
-// The same text as all of `out`, which keeps its buffer: no allocation for a
-// text, a whole number or a date once `out` has grown to hold it.
-void SetValueText(const logbook::FieldValue& value, const DateTimeFormats& formats, QString& out);
+// The same text appended to `out`, which keeps its buffer: no allocation for a
+// text or a whole number once `out` has grown to hold it.
+void AppendValueText(const logbook::FieldValue& value, const DateTimeFormats& formats, QString& out);
 
 }  // namespace extract

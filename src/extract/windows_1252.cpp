@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 
 namespace extract {
 namespace {
@@ -29,32 +27,14 @@ char ByteOf(char16_t c) {
 }
 
 // Writes the bytes of `text` at `out`, at most one a character; returns the end.
-// Four ASCII characters at a time where they come in a row, as most of an
-// extract's text does.
 char* WriteWindows1252(char* out, QStringView text) {
-  const char16_t* at = text.utf16();
-  const char16_t* const end = at + text.size();
-  constexpr std::uint64_t kNotAscii = 0xFF80'FF80'FF80'FF80;
-  while (at != end) {
-    if (end - at >= 4) {
-      std::uint64_t four = 0;
-      std::memcpy(&four, at, sizeof four);
-      if ((four & kNotAscii) == 0) {
-        out[0] = static_cast<char>(at[0]);
-        out[1] = static_cast<char>(at[1]);
-        out[2] = static_cast<char>(at[2]);
-        out[3] = static_cast<char>(at[3]);
-        at += 4;
-        out += 4;
-        continue;
-      }
-    }
-    const char16_t c = *at++;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
     if (c < 0x80) {
       *out++ = static_cast<char>(c);
-    } else if (QChar::isHighSurrogate(c) && at != end && QChar::isLowSurrogate(*at)) {
+    } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
       *out++ = '?';  // the pair is one character
-      ++at;
+      ++i;
     } else {
       *out++ = QChar::isSurrogate(c) ? '?' : ByteOf(c);
     }

@@ -86,7 +86,7 @@ TEST(DateTimePattern, WritesWhatQtWritesInEveryLocale) {
     const QLocale& writer = formats.locale;
     for (const QDate& date : dates) {
       QString ours;
-      formats.date.WriteDate(ours, 0, {date.year(), date.month(), date.day()});
+      formats.date.AppendDate(ours, {date.year(), date.month(), date.day()});
       const QString qt = Plain(writer.toString(date, date_format));
       if (ours != qt) {
         ADD_FAILURE() << where << ": \"" << ours.toStdString() << "\" instead of \"" << qt.toStdString()
@@ -96,7 +96,7 @@ TEST(DateTimePattern, WritesWhatQtWritesInEveryLocale) {
     }
     for (const QTime& time : times) {
       QString ours;
-      formats.time.WriteTime(ours, 0, time.hour(), time.minute(), time.second());
+      formats.time.AppendTime(ours, time.hour(), time.minute(), time.second());
       const QString qt = Plain(writer.toString(time, time_format));
       if (ours != qt) {
         ADD_FAILURE() << where << ": \"" << ours.toStdString() << "\" instead of \"" << qt.toStdString()

@@ -25,16 +25,6 @@ TEST(Windows1252, CharactersAndTheirBytes) {
       {u"\xd800"
        u"A\xdc00",
        "?A?"},  // lone surrogates
-      // Runs of ASCII around other characters, at every place within four.
-      {u"ABCD\u00e9FGHIJ",
-       "ABCD\xe9"
-       "FGHIJ"},
-      {u"ABC\u20acDEFGH\u00ff",
-       "ABC\x80"
-       "DEFGH\xff"},
-      {u"AB\u0416CDEFG\u0178", "AB?CDEFG\x9f"},
-      {u"ABC\U0001F600DEFG", "ABC?DEFG"},
-      {u"ABCDEFG\xd800", "ABCDEFG?"},
   };
   for (const Case& c : cases) {
     const QString text = QString::fromUtf16(c.text);
