@@ -13,93 +13,97 @@
 namespace jet {
 namespace {
 
-// A decimal number as written: sign, whole digits, fraction digits, exponent.
+// A decimal number as written: sign, whole digits, fraction digits, exponent;
+// the digits are views into the condition's text.
 struct DecimalText {
   bool negative = false;
-  std::string whole;     // without leading zeros
-  std::string fraction;  // without trailing zeros
+  std::u16string_view whole;     // without leading zeros
+  std::u16string_view fraction;  // without trailing zeros
   bool has_exponent = false;
-  long exponent = 0;  // as written, kept within +-100000
-  double value = 0;
+  long exponent = 0;              // as written, kept within +-100000
+  std::u16string_view unsigned_;  // the number without its sign, for double_value
 };
 
 std::optional<DecimalText> parse_decimal(std::u16string_view text) {
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
   DecimalText number;
-  std::string plain;  // for from_chars, which takes no '+'
   std::size_t i = 0;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
     number.negative = text[i] == u'-';
-    if (number.negative) plain.push_back('-');
     ++i;
   }
-  std::size_t digits = 0;
-  for (; i < text.size() && is_digit(text[i]); ++i, ++digits) {
-    plain.push_back(static_cast<char>(text[i]));
-    if (!number.whole.empty() || text[i] != u'0') number.whole.push_back(static_cast<char>(text[i]));
-  }
+  const std::size_t unsigned_start = i;
+  while (i < text.size() && text[i] == u'0') ++i;
+  const std::size_t whole_start = i;
+  while (i < text.size() && is_digit(text[i])) ++i;
+  number.whole = text.substr(whole_start, i - whole_start);
+  std::size_t digits = i - unsigned_start;
   if (i < text.size() && text[i] == u'.') {
-    plain.push_back('.');
-    for (++i; i < text.size() && is_digit(text[i]); ++i, ++digits) {
-      plain.push_back(static_cast<char>(text[i]));
-      number.fraction.push_back(static_cast<char>(text[i]));
-    }
+    const std::size_t fraction_start = ++i;
+    while (i < text.size() && is_digit(text[i])) ++i;
+    digits += i - fraction_start;
+    std::size_t fraction_end = i;
+    while (fraction_end > fraction_start && text[fraction_end - 1] == u'0') --fraction_end;
+    number.fraction = text.substr(fraction_start, fraction_end - fraction_start);
   }
   if (digits == 0) return std::nullopt;
-  while (!number.fraction.empty() && number.fraction.back() == '0') number.fraction.pop_back();
   if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
     number.has_exponent = true;
-    plain.push_back('e');
     ++i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-      plain.push_back(static_cast<char>(text[i++]));
-    const bool negative_exponent = text[i - 1] == u'-';
+    const bool negative_exponent = i < text.size() && text[i] == u'-';
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
     std::size_t exponent_digits = 0;
     for (; i < text.size() && is_digit(text[i]); ++i, ++exponent_digits) {
-      plain.push_back(static_cast<char>(text[i]));
       number.exponent = std::min(number.exponent * 10 + (text[i] - u'0'), 100000L);
     }
     if (exponent_digits == 0) return std::nullopt;
     if (negative_exponent) number.exponent = -number.exponent;
   }
   if (i != text.size()) return std::nullopt;
-  const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), number.value);
-  if (result.ec == std::errc::result_out_of_range) {
-    number.value =
-        number.negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-  } else if (result.ec != std::errc()) {
-    return std::nullopt;
-  }
+  number.unsigned_ = text.substr(unsigned_start);
   return number;
+}
+
+// The double nearest to the number, infinite beyond the range of a double. Only
+// the columns that compare as a double, and numbers with an exponent, need it.
+double double_value(const DecimalText& number) {
+  // The text is one from_chars reads whole (digits, point, exponent), so only
+  // its range can fail.
+  std::string plain;
+  plain.reserve(number.unsigned_.size());
+  for (const char16_t c : number.unsigned_) plain.push_back(static_cast<char>(c));
+  double value = 0;
+  const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (result.ec == std::errc::result_out_of_range) value = std::numeric_limits<double>::infinity();
+  return number.negative ? -value : value;
 }
 
 // The whole number the text denotes, when it denotes one that fits in int64.
 std::optional<std::int64_t> whole_value(const DecimalText& number) {
   if (number.has_exponent) {
-    const double v = number.value;
+    const double v = double_value(number);
     if (!std::isfinite(v) || v != std::trunc(v) || std::fabs(v) >= 9.2e18) return std::nullopt;
     return static_cast<std::int64_t>(v);
   }
   if (!number.fraction.empty() || number.whole.size() > 18) return std::nullopt;
   std::int64_t v = 0;
-  for (char digit : number.whole) v = v * 10 + (digit - '0');
+  for (const char16_t digit : number.whole) v = v * 10 + (digit - u'0');
   return number.negative ? -v : v;
 }
 
 // The value in ten-thousandths, when the text denotes an exact Currency amount.
 std::optional<std::int64_t> currency_value(const DecimalText& number) {
   if (number.has_exponent) {
-    const double v = number.value * 10000.0;
+    const double v = double_value(number) * 10000.0;
     if (!std::isfinite(v) || v != std::trunc(v) || std::fabs(v) >= 9.2e18) return std::nullopt;
     return static_cast<std::int64_t>(v);
   }
   if (number.fraction.size() > 4 || number.whole.size() > 14) return std::nullopt;
   std::int64_t v = 0;
-  for (char digit : number.whole) v = v * 10 + (digit - '0');
-  std::string fraction = number.fraction;
-  fraction.resize(4, '0');
-  for (char digit : fraction) v = v * 10 + (digit - '0');
+  for (const char16_t digit : number.whole) v = v * 10 + (digit - u'0');
+  for (std::size_t k = 0; k < 4; ++k)
+    v = v * 10 + (k < number.fraction.size() ? number.fraction[k] - u'0' : 0);
   return number.negative ? -v : v;
 }
 
@@ -107,7 +111,10 @@ std::optional<std::int64_t> currency_value(const DecimalText& number) {
 // in 128 bits: "-1110.5540" and "-1.110554E3" are -1110.554 at scale 3, and
 // "1.0001" is no value of scale 3. Worked on the digits, never through a double.
 std::optional<Decimal> decimal_value(const DecimalText& number, std::uint8_t scale) {
-  std::string digits = number.whole + number.fraction;
+  std::string digits;
+  digits.reserve(number.whole.size() + number.fraction.size());
+  for (const char16_t c : number.whole) digits.push_back(static_cast<char>(c));
+  for (const char16_t c : number.fraction) digits.push_back(static_cast<char>(c));
   long shift = number.exponent - static_cast<long>(number.fraction.size()) + scale;
   while (!digits.empty() && digits.back() == '0') {
     digits.pop_back();
@@ -203,7 +210,7 @@ Target make_target(const TableDefinition& table, const ColumnDefinition& column,
   }
   switch (column.type) {
     case ColumnType::Boolean:
-      return Target{&column, false, number->value != 0};
+      return Target{&column, false, double_value(*number) != 0};
     case ColumnType::Byte:
       return whole_target<std::uint8_t>(column, whole_value(*number));
     case ColumnType::Integer:
@@ -215,13 +222,17 @@ Target make_target(const TableDefinition& table, const ColumnDefinition& column,
       return Target{&column, true, Null{}};
     case ColumnType::Single: {
       // Compared as stored: "1.1" finds the Single nearest to 1.1.
-      const auto narrow = static_cast<float>(number->value);
+      const auto narrow = static_cast<float>(double_value(*number));
       return Target{&column, !std::isfinite(narrow), narrow};
     }
-    case ColumnType::Double:
-      return Target{&column, !std::isfinite(number->value), number->value};
-    case ColumnType::DateTime:
-      return Target{&column, !std::isfinite(number->value), DateTime{number->value}};
+    case ColumnType::Double: {
+      const double value = double_value(*number);
+      return Target{&column, !std::isfinite(value), value};
+    }
+    case ColumnType::DateTime: {
+      const double value = double_value(*number);
+      return Target{&column, !std::isfinite(value), DateTime{value}};
+    }
     case ColumnType::Numeric:
       if (const auto v = decimal_value(*number, column.scale)) return Target{&column, false, *v};
       return Target{&column, true, Null{}};
