@@ -107,7 +107,9 @@ char16_t fold_case(char16_t c) {
 
 bool equal_ignoring_case(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
+  // From the end: names of one result often differ only there ("Field 1",
+  // "Field 2").
+  for (std::size_t i = a.size(); i-- > 0;) {
     if (a[i] != b[i] && fold_case(a[i]) != fold_case(b[i])) return false;
   }
   return true;
