@@ -165,9 +165,8 @@ EntryBeside entry_beside(const IndexPage& leaf, std::size_t entry, const IndexOf
 
 }  // namespace
 
-IndexedRows find_rows(const PageFile& file, const TableDefinition& table, const RealIndex& index,
+IndexedRows find_rows(const PageFile& file, const RealIndex& index, const IndexOf& of,
                       std::span<const std::uint8_t> key_prefix, EntriesBeside* beside) {
-  const IndexOf of(table, index);
   const std::span<const std::uint8_t> key = key_prefix;
   LookupPages pages(file, of);
   // Descend: in each node take the first child whose last entry is not below the

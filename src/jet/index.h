@@ -60,10 +60,13 @@ struct EntriesBeside {
   std::size_t count = 0;
 };
 
+class IndexOf;
+
 // The rows whose entry starts with `key_prefix`, in index order; when there are
 // none, and `beside` is given, the entries beside go there. `key_prefix` is
-// the first key column's key.
-IndexedRows find_rows(const PageFile& file, const TableDefinition& table, const RealIndex& index,
+// the first key column's key; `of` is what the index's pages are checked
+// against, IndexOf(table, index), made once for the lookups of a statement.
+IndexedRows find_rows(const PageFile& file, const RealIndex& index, const IndexOf& of,
                       std::span<const std::uint8_t> key_prefix, EntriesBeside* beside = nullptr);
 
 }  // namespace jet

@@ -16,6 +16,7 @@
 #include "jet/field_decoding.h"
 #include "jet/index.h"
 #include "jet/index_key.h"
+#include "jet/index_page.h"
 #include "jet/long_value.h"
 #include "jet/row_location.h"
 #include "jet/table_definition.h"
@@ -45,6 +46,7 @@ struct StatementPlan {
     std::size_t condition = 0;
   };
   std::optional<IndexLookup> lookup;  // none when no condition fits an index
+  std::optional<IndexOf> lookup_of;   // of lookup->index, which its pages are checked against
 };
 
 // Where a cursor stands: the page being scanned and the next slot on it, or the
@@ -322,6 +324,7 @@ std::shared_ptr<const StatementPlan> plan_statement(std::shared_ptr<const TableD
     plan->conditions.push_back({column, column ? std::u16string() : condition.column.column});
   }
   plan->lookup = choose_index(table, plan->conditions);
+  if (plan->lookup) plan->lookup_of.emplace(table, *plan->lookup->index);
   return plan;
 }
 
@@ -367,7 +370,7 @@ Cursor open_cursor(std::shared_ptr<const PageFile> opened, std::shared_ptr<const
     run->lookup_text = value_of(lookup->condition);
     if (key) {
       EntriesBeside beside;
-      run->found = find_rows(file, table, *lookup->index, key->bytes(), &beside);
+      run->found = find_rows(file, *lookup->index, *shape.lookup_of, key->bytes(), &beside);
       check_entries_beside(*run, beside, lookup->index->columns.front().ascending, run->at.budget);
     }
   }

@@ -17,6 +17,7 @@
 #include "jet/header.h"
 #include "jet/index.h"
 #include "jet/index_key.h"
+#include "jet/index_page.h"
 #include "jet/row_location.h"
 #include "jet/table_scan.h"
 #include "jet/text.h"
@@ -87,7 +88,7 @@ IndexCheck check_every_index(const fs::path& path) {
         EXPECT_TRUE(key.has_value());
         if (!key) continue;
         std::vector<std::string> found;
-        for (const auto& hit : jet::find_rows(file, table, index, *key)) {
+        for (const auto& hit : jet::find_rows(file, index, jet::IndexOf(table, index), *key)) {
           const auto located = jet::locate_row(file, hit.page, hit.row);
           EXPECT_TRUE(located.has_value()) << "the index points at a deleted row";
           if (located) found.push_back(row_bytes(jet::RowView(table, located->bytes)));
@@ -194,7 +195,9 @@ TEST_F(WriterLogbook, ALookupReadsOnePagePerLevel) {
   for (std::int32_t id : {1, 75000, 149999, 150000}) {
     SCOPED_TRACE(id);
     const std::uint64_t before = file.pages_read();
-    const auto rows = jet::find_rows(file, table, table.real_indexes.at(0), *jet::encode_key(id, true));
+    const auto rows =
+        jet::find_rows(file, table.real_indexes.at(0), jet::IndexOf(table, table.real_indexes.at(0)),
+                       *jet::encode_key(id, true));
     EXPECT_EQ(rows.size(), 1u);
     EXPECT_LE(file.pages_read() - before, 4u);  // three levels, perhaps the next leaf
   }
