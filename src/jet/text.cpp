@@ -87,8 +87,7 @@ bool stored_text_equals_ignoring_case(std::span<const std::uint8_t> bytes, std::
   return equal && at == wanted.size();
 }
 
-char16_t fold_case(char16_t c) {
-  if (c < 0x80) return ascii_upper(c);
+char16_t fold_case_beyond_ascii(char16_t c) {
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 0x20);
   if (c == 0xFF) return 0x178;
   if (c >= 0x100 && c <= 0x17F) {  // Latin Extended-A pairs, mostly upper at even code points
@@ -103,16 +102,6 @@ char16_t fold_case(char16_t c) {
   if (c >= 0x450 && c <= 0x45F) return static_cast<char16_t>(c - 0x50);
   if (c >= 0xFF41 && c <= 0xFF5A) return static_cast<char16_t>(c - 0x20);
   return c;
-}
-
-bool equal_ignoring_case(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  // From the end: names of one result often differ only there ("Field 1",
-  // "Field 2").
-  for (std::size_t i = a.size(); i-- > 0;) {
-    if (a[i] != b[i] && fold_case(a[i]) != fold_case(b[i])) return false;
-  }
-  return true;
 }
 
 std::string to_utf8(std::u16string_view text) {

@@ -21,11 +21,6 @@ bool stored_text_equals_ignoring_case(std::span<const std::uint8_t> bytes, std::
 // Plain UTF-16LE, as in column and index names.
 std::u16string decode_utf16le(std::span<const std::uint8_t> bytes);
 
-// Case folding as Jet's General sort order compares names and text: letters of
-// the Latin, Greek and Cyrillic blocks compare without regard to case.
-char16_t fold_case(char16_t c);
-bool equal_ignoring_case(std::u16string_view a, std::u16string_view b);
-
 // The characters of SQL text and of numbers written as text, where only ASCII
 // counts: blanks (space, tab, line breaks, form feed, vertical tab), decimal
 // digits, and letters compared without regard to case (keywords).
@@ -40,6 +35,21 @@ constexpr bool equal_ignoring_ascii_case(std::u16string_view a, std::u16string_v
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
+  }
+  return true;
+}
+
+// Case folding as Jet's General sort order compares names and text: letters of
+// the Latin, Greek and Cyrillic blocks compare without regard to case. Inline
+// for ASCII, which names and most texts are made of.
+char16_t fold_case_beyond_ascii(char16_t c);
+inline char16_t fold_case(char16_t c) { return c < 0x80 ? ascii_upper(c) : fold_case_beyond_ascii(c); }
+inline bool equal_ignoring_case(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  // From the end: names of one result often differ only there ("Field 1",
+  // "Field 2").
+  for (std::size_t i = a.size(); i-- > 0;) {
+    if (a[i] != b[i] && fold_case(a[i]) != fold_case(b[i])) return false;
   }
   return true;
 }
