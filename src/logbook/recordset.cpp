@@ -179,7 +179,7 @@ const std::vector<FieldValue>& Recordset::CurrentRow() const {
 Field Recordset::FieldNamed(const QString& name) const {
   RequireOpen(QT_TRANSLATE_NOOP("Recordset", "its field \"%1\""), name);
   const std::optional<std::size_t> index = cursor_->column_named(std::u16string_view(
-      reinterpret_cast<const char16_t*>(name.utf16()), static_cast<std::size_t>(name.size())));
+      reinterpret_cast<const char16_t*>(name.constData()), static_cast<std::size_t>(name.size())));
   if (!index) {
     Fail(QCoreApplication::translate("Recordset", "The result of \"%1\" has no field \"%2\" (its fields: %3)")
              .arg(source_, name, FieldNames().join(QStringLiteral(", "))));
