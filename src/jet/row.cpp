@@ -10,6 +10,9 @@
 // checks are bounds, and for every other table equalities.
 #include "jet/row.h"
 
+#include <bit>
+#include <cstring>
+
 #include "jet/text.h"
 
 namespace jet {
@@ -67,9 +70,12 @@ RowView::RowView(const TableDefinition& table, CheckedBytes row) : table_(&table
   // The offsets, first to last, then the end of the data, which lies before
   // them; all of it, and the null mask, was found inside the row above.
   const std::uint8_t* raw = row_.raw().data();
+  // Little-endian is the machine's own order: each offset is one load.
+  static_assert(std::endian::native == std::endian::little);
   const auto offset_at = [&](std::size_t k) {
-    const std::size_t at = var_table_end_ - 2 * (k + 1);
-    return static_cast<std::size_t>(raw[at] | raw[at + 1] << 8);
+    std::uint16_t offset;
+    std::memcpy(&offset, raw + var_table_end_ - 2 * (k + 1), sizeof offset);
+    return static_cast<std::size_t>(offset);
   };
   const std::size_t data_end_at = var_table_end_ - 2 * (static_cast<std::size_t>(var_count_) + 1);
   std::size_t previous = offset_at(0);
